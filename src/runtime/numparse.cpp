@@ -1,0 +1,152 @@
+#include "runtime/numparse.h"
+
+#include "runtime/errors.h"
+#include "runtime/rounding.h"
+#include "runtime/text.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace strativa {
+
+namespace {
+
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Checks the numeric form and returns it without grouping commas, ready for strtod
+// (a "D" exponent becomes "E"). Empty when the text is not numeric.
+QByteArray NumericForm(const QString& text)
+{
+    const QString t = Trim(text);
+    QByteArray out;
+    int i = 0;
+    const int n = static_cast<int>(t.size());
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) out += t[i++].toLatin1();
+    int digits = 0;
+    bool lastWasComma = false;
+    while (i < n && (IsDigit(t[i]) || t[i] == QLatin1Char(','))) {
+        lastWasComma = t[i] == QLatin1Char(',');
+        if (!lastWasComma) {
+            out += t[i].toLatin1();
+            ++digits;
+        }
+        ++i;
+    }
+    if (digits == 0 && lastWasComma) return {};  // commas alone are no number
+    if (i < n && t[i] == QLatin1Char('.')) {
+        out += '.';
+        ++i;
+        while (i < n && IsDigit(t[i])) {
+            out += t[i++].toLatin1();
+            ++digits;
+        }
+    }
+    if (digits == 0) return {};
+    if (i < n && (t[i] == QLatin1Char('E') || t[i] == QLatin1Char('e') || t[i] == QLatin1Char('D') ||
+                  t[i] == QLatin1Char('d'))) {
+        out += 'E';
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) out += t[i++].toLatin1();
+        int expDigits = 0;
+        while (i < n && IsDigit(t[i])) {
+            out += t[i++].toLatin1();
+            ++expDigits;
+        }
+        if (expDigits == 0) return {};
+    }
+    if (i != n) return {};
+    return out;
+}
+
+}  // namespace
+
+bool IsNumeric(const QString& text)
+{
+    return !NumericForm(text).isEmpty();
+}
+
+double ToDouble(const QString& text)
+{
+    const QByteArray form = NumericForm(text);
+    if (form.isEmpty()) Raise(err::TypeMismatch);
+    errno = 0;
+    const double v = std::strtod(form.constData(), nullptr);
+    if (std::isinf(v)) Raise(err::Overflow);
+    return v;  // underflow to zero or a denormal is accepted, as the runtime does
+}
+
+float ToSingle(const QString& text)
+{
+    return CSng(ToDouble(text));
+}
+
+std::int16_t ToInt16(const QString& text)
+{
+    return CInt(ToDouble(text));
+}
+
+std::int32_t ToInt32(const QString& text)
+{
+    return CLng(ToDouble(text));
+}
+
+double Val(const QString& text)
+{
+    QByteArray form;
+    int i = 0;
+    const int n = static_cast<int>(text.size());
+    auto skipBlanks = [&] {
+        while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') || text[i] == QLatin1Char('\n')))
+            ++i;
+    };
+    skipBlanks();
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        form += text[i++].toLatin1();
+        skipBlanks();
+    }
+    bool point = false;
+    int digits = 0;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')) continue;
+        if (IsDigit(c)) {
+            form += c.toLatin1();
+            ++digits;
+        } else if (c == QLatin1Char('.') && !point) {
+            form += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return 0.0;
+    if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e') || text[i] == QLatin1Char('D') ||
+                  text[i] == QLatin1Char('d'))) {
+        QByteArray exp = "E";
+        int j = i + 1;
+        auto skip = [&] {
+            while (j < n &&
+                   (text[j] == QLatin1Char(' ') || text[j] == QLatin1Char('\t') || text[j] == QLatin1Char('\n')))
+                ++j;
+        };
+        skip();
+        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) exp += text[j++].toLatin1();
+        int expDigits = 0;
+        for (; j < n; ++j) {
+            if (text[j] == QLatin1Char(' ') || text[j] == QLatin1Char('\t') || text[j] == QLatin1Char('\n')) continue;
+            if (!IsDigit(text[j])) break;
+            exp += text[j].toLatin1();
+            ++expDigits;
+        }
+        if (expDigits > 0) form += exp;
+    }
+    const double v = std::strtod(form.constData(), nullptr);
+    if (std::isinf(v)) Raise(err::Overflow);
+    return v;
+}
+
+}  // namespace strativa
