@@ -1,0 +1,34 @@
+#include "platform/busycursor.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace strativa {
+
+BusyCursor::BusyCursor(QWidget* window) : window_(window)
+{
+    if (window_) window_->setCursor(Qt::WaitCursor);
+}
+
+BusyCursor::BusyCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    Restore();
+}
+
+void BusyCursor::Restore()
+{
+    if (!active_) return;
+    active_ = false;
+    if (window_)
+        window_->unsetCursor();
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+}  // namespace strativa

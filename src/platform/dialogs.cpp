@@ -1,0 +1,37 @@
+#include "platform/dialogs.h"
+
+#include <cassert>
+
+namespace strativa {
+
+namespace {
+Dialogs*& Installed()
+{
+    static Dialogs* dialogs = nullptr;
+    return dialogs;
+}
+}  // namespace
+
+Dialogs& Dlg()
+{
+    assert(Installed() && "no Dialogs implementation installed");
+    return *Installed();
+}
+
+void InstallDialogs(Dialogs* dialogs)
+{
+    Installed() = dialogs;
+}
+
+MsgResult MsgBox(const QString& text, MsgButtons buttons, const QString& title, int defaultButton, MsgIcon icon)
+{
+    MessageRequest r;
+    r.text = text;
+    r.title = title.isEmpty() ? QString::fromLatin1(kDefaultTitle) : title;
+    r.buttons = buttons;
+    r.defaultButton = defaultButton;
+    r.icon = icon;
+    return Dlg().Message(r);
+}
+
+}  // namespace strativa

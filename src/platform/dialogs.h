@@ -1,0 +1,57 @@
+#pragma once
+// Every message box, question, file dialog and printer setup of the program goes through
+// Dialogs. The application installs the Qt implementation; tests install a scripted one
+// that records each request and answers from a script.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace strativa {
+
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgResult { OK, Cancel, Yes, No };
+enum class MsgIcon { None, Information, Question, Exclamation, Critical };
+
+inline constexpr const char* kDefaultTitle = "Strativa";  // the title of a box shown without one
+
+struct MessageRequest {
+    QString text;
+    QString title;  // never empty: the default title is filled in by MsgBox()
+    MsgButtons buttons = MsgButtons::OK;
+    int defaultButton = 0;  // 0 = first button, 1 = second, 2 = third
+    MsgIcon icon = MsgIcon::None;
+};
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;       // "Strativa Files (*.sva)|*.sva|All Files (*.*)|*.*" style pairs
+    int filterIndex = 1;  // 1-based, as the pairs are counted
+    QString fileName;     // proposed name or starting folder
+    QString defaultExt;
+    bool overwritePrompt = false;
+    bool fileMustExist = false;
+    bool pathMustExist = false;
+    bool hideReadOnly = false;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MsgResult Message(const MessageRequest& request) = 0;
+    // The chosen path; nothing when the user cancels.
+    virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> SaveFile(const FileDialogRequest& request) = 0;
+    // The printer setup dialog; false when the user cancels.
+    virtual bool PrinterSetup() = 0;
+};
+
+// The installed implementation. Installing replaces the previous one (not owned).
+Dialogs& Dlg();
+void InstallDialogs(Dialogs* dialogs);
+
+// A message box; an empty title gives the default title.
+MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, const QString& title = QString(),
+                 int defaultButton = 0, MsgIcon icon = MsgIcon::None);
+
+}  // namespace strativa

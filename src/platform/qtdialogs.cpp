@@ -1,0 +1,131 @@
+#include "platform/qtdialogs.h"
+
+#include "platform/printerdevice.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+namespace strativa {
+
+namespace {
+
+// A message is never shown under the hourglass: the arrow is pushed for its duration.
+class ArrowWhileShown {
+public:
+    ArrowWhileShown() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowWhileShown() { QApplication::restoreOverrideCursor(); }
+};
+
+QWidget* Parent()
+{
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon ToQt(MsgIcon icon)
+{
+    switch (icon) {
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QFileDialog::Options Options(const FileDialogRequest& r)
+{
+    QFileDialog::Options o;
+    if (!r.overwritePrompt) o |= QFileDialog::DontConfirmOverwrite;
+    return o;
+}
+
+}  // namespace
+
+QStringList QtFilters(const QString& pipeFilter)
+{
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString desc = parts[i];
+        out << (desc.contains(QLatin1Char('(')) ? desc : desc + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return out;
+}
+
+MsgResult QtDialogs::Message(const MessageRequest& r)
+{
+    ArrowWhileShown arrow;
+    QMessageBox box(ToQt(r.icon), r.title, r.text, QMessageBox::NoButton, Parent());
+    QList<QPair<QMessageBox::StandardButton, MsgResult>> buttons;
+    switch (r.buttons) {
+        case MsgButtons::OK:
+            buttons = {{QMessageBox::Ok, MsgResult::OK}};
+            break;
+        case MsgButtons::OKCancel:
+            buttons = {{QMessageBox::Ok, MsgResult::OK}, {QMessageBox::Cancel, MsgResult::Cancel}};
+            break;
+        case MsgButtons::YesNo:
+            buttons = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+            break;
+        case MsgButtons::YesNoCancel:
+            buttons = {{QMessageBox::Yes, MsgResult::Yes},
+                       {QMessageBox::No, MsgResult::No},
+                       {QMessageBox::Cancel, MsgResult::Cancel}};
+            break;
+    }
+    for (const auto& b : buttons)
+        box.addButton(b.first);
+    const int def = qBound(0, r.defaultButton, static_cast<int>(buttons.size()) - 1);
+    box.setDefaultButton(buttons[def].first);
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& b : buttons)
+        if (b.first == clicked) return b.second;
+    // Escape or the close box: the box's cancelling answer.
+    if (r.buttons == MsgButtons::OK) return MsgResult::OK;
+    if (r.buttons == MsgButtons::YesNo) return MsgResult::No;
+    return MsgResult::Cancel;
+}
+
+std::optional<QString> QtDialogs::OpenFile(const FileDialogRequest& r)
+{
+    ArrowWhileShown arrow;
+    const QStringList filters = QtFilters(r.filter);
+    QString selected = filters.value(r.filterIndex - 1);
+    const QString path = QFileDialog::getOpenFileName(Parent(), r.title, r.fileName, filters.join(QStringLiteral(";;")),
+                                                      &selected, Options(r));
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::SaveFile(const FileDialogRequest& r)
+{
+    ArrowWhileShown arrow;
+    const QStringList filters = QtFilters(r.filter);
+    QString selected = filters.value(r.filterIndex - 1);
+    QString path = QFileDialog::getSaveFileName(Parent(), r.title, r.fileName, filters.join(QStringLiteral(";;")),
+                                                &selected, Options(r));
+    if (path.isEmpty()) return std::nullopt;
+    if (!r.defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + r.defaultExt;
+    return path;
+}
+
+bool QtDialogs::PrinterSetup()
+{
+    ArrowWhileShown arrow;
+    QPrintDialog dialog(&PrinterDevice::Instance().Printer(), Parent());
+    dialog.setWindowTitle(QStringLiteral("Printer Setup Dialog"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace strativa

@@ -1,0 +1,232 @@
+#include "shell/frmmain.h"
+
+#include "platform/busycursor.h"
+#include "platform/dialogs.h"
+#include "platform/twips.h"
+#include "shell/bedrockcategory.h"
+#include "shell/chemtypesrequired.h"
+#include "shell/constants.h"
+#include "shell/mainglobal.h"
+#include "shell/project.h"
+#include "shell/siteid.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <optional>
+
+namespace strativa {
+
+namespace {
+
+const QString kGranularOnly = QStringLiteral("This form only applies to Granular Bedrock.");
+const QString kNonGranularOnly = QStringLiteral("This form only applies to Non-Granular Bedrock.");
+
+QString RefuseNonGranular(const SiteData& s)
+{
+    return NonGranularSelected(s) ? kGranularOnly : QString();
+}
+QString RefuseGranular(const SiteData& s)
+{
+    return GranularSelected(s) ? kNonGranularOnly : QString();
+}
+
+QString RefuseWithoutSoilGas(const SiteData& s)
+{
+    return s.NumSoilGasSamples > 0
+               ? QString()
+               : QStringLiteral(
+                     "No soil gas data has been entered. Soil gas data is required to evaluate this pathway.");
+}
+
+QString RefuseWithoutSoil(const SiteData& s)
+{
+    return s.NumSoilSamples != 0 ? QString()
+                                 : QStringLiteral(
+                                       "No Soil sample data has been entered. Contouring cannot be done. "
+                                       "Soil Leaching Corrective Action Map cannot be generated.");
+}
+
+}  // namespace
+
+FrmMain::FrmMain()
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("Strativa"));
+    BuildLayout();
+    commands_ = Commands();
+    for (const MainCommand& c : commands_) {
+        auto* button = findChild<QPushButton*>(c.control);
+        Q_ASSERT(button);
+        if (button) Wire(button, c);
+    }
+}
+
+std::vector<MainCommand> FrmMain::Commands()
+{
+    using P = MainCommand::Pointer;
+    // Windows not built yet have no action: their buttons stay disabled.
+    return {
+        {QStringLiteral("cmdNew"), P::None, {}, [this] { cmdNew_Click(); }},
+        {QStringLiteral("cmdFileOpen"), P::None, {}, {}},
+        {QStringLiteral("cmdSave"), P::None, {}, {}},
+        {QStringLiteral("cmdSaveAs"), P::None, {}, {}},
+        {QStringLiteral("cmdPrinterSetUp"), P::None, {}, [this] { cmdPrinterSetUp_Click(); }},
+        {QStringLiteral("cmdExit"), P::None, {}, [this] { cmdExit_Click(); }},
+        {QStringLiteral("cmdAbout"), P::None, {}, [this] { cmdAbout_Click(); }},
+        {QStringLiteral("cmdSiteID"), P::Main, {}, [] { SingleInstance<SiteID>::Get().StartUp(); }},
+        {QStringLiteral("CmdGWData"), P::Main, {}, {}},
+        {QStringLiteral("CmdSoilData"), P::Screen, {}, {}},
+        {QStringLiteral("CmdGWDataAdjustment"), P::Screen, {}, {}},
+        {QStringLiteral("cmdSoilDataValidation"), P::Screen, {}, {}},
+        {QStringLiteral("CmdSoilGasData"), P::Main, {}, {}},
+        {QStringLiteral("CmdSoilGasMethods"), P::Main, {}, {}},
+        {QStringLiteral("CmdMaximums"), P::Main, {}, {}},
+        {QStringLiteral("CmdGeneralQuestions"),
+         P::Main,
+         {},
+         [] { SingleInstance<ChemTypesRequired>::Get().StartUp(); }},
+        {QStringLiteral("CmdGWIQuestions"), P::Main, {}, {}},
+        {QStringLiteral("CmdVESReceptors"), P::Main, {}, {}},
+        {QStringLiteral("CmdSoilSoilGasQuestions"), P::Main, {}, {}},
+        {QStringLiteral("CmdPlasticWaterLineQuestions"), P::Main, {}, {}},
+        {QStringLiteral("CmdSWDUQuestions"), P::Main, {}, {}},
+        {QStringLiteral("CmdSWBGUQuestions"), P::Main, {}, {}},
+        {QStringLiteral("CmdPrelimPathwayEval"), P::Main, {}, {}},
+        {QStringLiteral("CmdTier2DataJustification"), P::Main, {}, {}},
+        {QStringLiteral("CmdBedrockJustification"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWtoPWLRECEPTID"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWVaporReceptID"), P::Main, {}, {}},
+        {QStringLiteral("cmdSoilVaporReceptorID"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWIReceptors"), P::Main, {}, {}},
+        {QStringLiteral("CmdVaporReceptors"), P::Main, {}, {}},
+        {QStringLiteral("CmdPWLReceptors"), P::Main, {}, {}},
+        {QStringLiteral("CmdSWBReceptors"), P::Main, {}, {}},
+        {QStringLiteral("CmdPGWSMWSelect"), P::Main, RefuseNonGranular, {}},
+        {QStringLiteral("CmdGranBedGWReceptDetails"), P::Main, RefuseNonGranular, {}},
+        {QStringLiteral("CmdGranReceptorMonMap"), P::Main, RefuseNonGranular, {}},
+        {QStringLiteral("CmdNonGranGWMonPlan"), P::Main, RefuseGranular, {}},
+        {QStringLiteral("CmdNonGranMonitoringMap"), P::Main, RefuseGranular, {}},
+        {QStringLiteral("CmdRCGWSLGWI"), P::Main, {}, {}},
+        {QStringLiteral("CmdWSSWells"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWIngestion"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWVaporRiskClass"), P::Main, RefuseWithoutSoilGas, {}},
+        {QStringLiteral("CmdSVSoilPWLRiskClass"), P::Main, {}, {}},
+        {QStringLiteral("CmdGranGWMonPlan"), P::Main, RefuseNonGranular, {}},
+        {QStringLiteral("CmdSLCAM"), P::Main, RefuseWithoutSoil, {}},
+        {QStringLiteral("cmdSoilGasMPTable"), P::Main, {}, {}},
+        {QStringLiteral("cmdSoilGasMonitoringPlan"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWPlumeContour"), P::Main, {}, {}},
+        {QStringLiteral("CmdSoilPlumeContouring"), P::Main, {}, {}},
+        {QStringLiteral("CmdSoilGasContouring"), P::Main, {}, {}},
+        {QStringLiteral("CmdDeficiencies"), P::Main, {}, {}},
+        {QStringLiteral("CmdMainFormPrintMenu"), P::None, {}, {}},
+    };
+}
+
+const MainCommand* FrmMain::CommandFor(const QString& control) const
+{
+    for (const MainCommand& c : commands_)
+        if (c.control == control) return &c;
+    return nullptr;
+}
+
+void FrmMain::Wire(QPushButton* button, const MainCommand& command)
+{
+    button->setEnabled(static_cast<bool>(command.action));
+    const QString control = command.control;
+    connect(button, &QPushButton::clicked, this, [this, control] {
+        if (const MainCommand* c = CommandFor(control)) RunCommand(*c);
+    });
+}
+
+void FrmMain::RunCommand(const MainCommand& command)
+{
+    if (command.guard) {
+        const QString refusal = command.guard(CurrentProject().site);
+        if (!refusal.isEmpty()) {
+            MsgBox(refusal);
+            return;
+        }
+    }
+    if (!command.action) return;
+    std::optional<BusyCursor> busy;
+    if (command.pointer == MainCommand::Pointer::Main) busy.emplace(this);
+    if (command.pointer == MainCommand::Pointer::Screen) busy.emplace();
+    command.action();
+}
+
+void FrmMain::Form_Load()
+{
+    const QRect work = WorkAreaTwips();
+    const QSize screen = ScreenSizeTwips();
+    const double borderX = PixelsToTwipsX(frameGeometry().width() - width());
+    const double borderY = PixelsToTwipsY(frameGeometry().height() - height());
+    double w = work.width() - 400;
+    double h = work.height() - 400;
+    if (7500 + 1590 + borderX > w) w = screen.width();  // right edge of "General Contouring"
+    if (2970 + 1425 + borderY > h) h = work.height();   // bottom edge of "Granular MW Select"
+    resize(TwipsToPixelsX(w - borderX), TwipsToPixelsY(h - borderY));
+    move(TwipsToPixelsX((screen.width() - w) / 2), 0);
+}
+
+void FrmMain::UpdateCaption()
+{
+    setWindowTitle(MainCaption(CurrentProject()));
+}
+
+void FrmMain::cmdNew_Click()
+{
+    const MsgResult answer = MsgBox(QStringLiteral(" Start New Strativa Project?\r UNSAVED DATA WILL BE LOST !!!"),
+                                    MsgButtons::OKCancel, QStringLiteral("DEDU"), 0);
+    if (answer != MsgResult::OK) return;
+    BusyCursor busy;
+    MainGlobal::ResetProjectData();
+}
+
+bool FrmMain::AskExit()
+{
+    return MsgBox(QStringLiteral(
+                      "Are you sure you want to Exit the Strativa program?\r\nData not saved to a file will be lost."),
+                  MsgButtons::YesNo, QStringLiteral("Confirm Program Exit"), 1) == MsgResult::Yes;
+}
+
+void FrmMain::cmdExit_Click()
+{
+    if (AskExit()) ShutDownTheProgram();
+}
+
+bool FrmMain::Form_QueryUnload(bool byUser)
+{
+    if (!byUser) return false;
+    if (!AskExit()) return true;  // No: the program goes on
+    ShutDownTheProgram();
+    return false;
+}
+
+void FrmMain::ShutDownTheProgram()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<WorkingWindow*>(w);
+        if (window && window != this) window->Unload();
+    }
+    Unload();
+    QCoreApplication::quit();
+}
+
+void FrmMain::cmdAbout_Click()
+{
+    MsgBox(QStringLiteral("Strativa Software\r\n") + Consts().VersionTag + QStringLiteral("\r\nMay, 2002"));
+}
+
+void FrmMain::cmdPrinterSetUp_Click()
+{
+    try {
+        if (!Dlg().PrinterSetup()) return;  // cancelled: nothing to say
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::CancelSelected) return;
+        MsgBox(ErrorMessage(e, ErrorForm::TextCommaNumber));
+    }
+}
+
+}  // namespace strativa

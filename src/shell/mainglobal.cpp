@@ -1,0 +1,68 @@
+#include "shell/mainglobal.h"
+
+#include "platform/dialogs.h"
+#include "platform/qtdialogs.h"
+#include "platform/workingwindow.h"
+#include "shell/chemtypesrequired.h"
+#include "shell/constants.h"
+#include "shell/frmmain.h"
+#include "shell/project.h"
+#include "shell/reset.h"
+
+#include <QFont>
+
+namespace strativa::MainGlobal {
+
+void RegisterFontSubstitutions()
+{
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+void Main()
+{
+    static QtDialogs dialogs;
+    InstallDialogs(&dialogs);
+    StartUp();
+}
+
+void StartUp()
+{
+    RegisterFontSubstitutions();
+    InitializeConstants();
+    FrmMain& main = SingleInstance<FrmMain>::Get();
+    main.Form_Load();
+    SingleInstance<ChemTypesRequired>::Get();
+    main.show();
+    ResetProjectData();
+}
+
+void ResetProjectData()
+{
+    strativa::ResetProjectData(CurrentProject());
+    if (FrmMain* main = SingleInstance<FrmMain>::Loaded()) main->UpdateCaption();
+    SingleInstance<ChemTypesRequired>::Get().ShowOptions();
+}
+
+}  // namespace strativa::MainGlobal
+
+namespace strativa {
+
+void ShowMainWindow()
+{
+    SingleInstance<FrmMain>::Get().show();
+}
+
+void HideMainWindow()
+{
+    if (FrmMain* main = SingleInstance<FrmMain>::Loaded()) main->hide();
+}
+
+void ReportWindowError(WorkingWindow* window, const std::exception& error, ErrorForm form)
+{
+    MsgBox(ErrorMessage(AsRuntimeError(error), form));
+    ShowMainWindow();
+    if (window) window->Unload();
+}
+
+}  // namespace strativa

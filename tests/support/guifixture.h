@@ -1,0 +1,57 @@
+#pragma once
+// A started program for window tests: scripted dialogs, the main window shown and an
+// empty project. Every window is unloaded again when the test ends.
+
+#include "platform/workingwindow.h"
+#include "shell/frmmain.h"
+#include "shell/mainglobal.h"
+#include "shell/project.h"
+#include "support/scripteddialogs.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace strativa::test {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MainGlobal::StartUp();
+        main_ = &SingleInstance<FrmMain>::Get();
+    }
+
+    void TearDown() override
+    {
+        if (FrmMain* main = SingleInstance<FrmMain>::Loaded()) main->ShutDownTheProgram();
+        ProcessDeletes();
+    }
+
+    static void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    template <class T = QAbstractButton>
+    static T* Find(QWidget* window, const char* name)
+    {
+        T* child = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << "no control named " << name;
+        return child;
+    }
+
+    static void Trigger(QWidget* window, const char* menuItem) { Find<QAction>(window, menuItem)->trigger(); }
+
+    // A closing started by the user from the close box: nothing in the program asked for it.
+    static bool UserCloses(QWidget* window) { return window->close(); }
+
+    FrmMain& main() { return *main_; }
+    SiteData& site() { return CurrentProject().site; }
+
+    ScriptedDialogs dialogs_;
+
+private:
+    FrmMain* main_ = nullptr;
+};
+
+}  // namespace strativa::test

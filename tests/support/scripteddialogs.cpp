@@ -1,0 +1,89 @@
+#include "support/scripteddialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace strativa::test {
+
+namespace {
+Dialogs* current = nullptr;
+}
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    previous_ = current;
+    current = this;
+    InstallDialogs(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    for (const MessageRequest& m : messages_)
+        ADD_FAILURE() << "message not checked: " << m.text.toStdString();
+    EXPECT_TRUE(ScriptUsed()) << "scripted answers left unused";
+    current = previous_;
+    InstallDialogs(previous_);
+}
+
+std::vector<MessageRequest> ScriptedDialogs::TakeMessages()
+{
+    std::vector<MessageRequest> taken;
+    taken.swap(messages_);
+    return taken;
+}
+
+void ScriptedDialogs::Clear()
+{
+    messages_.clear();
+    fileRequests_.clear();
+    printerSetups_ = 0;
+}
+
+MsgResult ScriptedDialogs::Message(const MessageRequest& request)
+{
+    messages_.push_back(request);
+    if (messageAnswers_.empty()) {
+        if (request.buttons == MsgButtons::OK) return MsgResult::OK;  // a plain message needs no script
+        ADD_FAILURE() << "unexpected question: " << request.text.toStdString();
+        return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+    }
+    const MsgResult answer = messageAnswers_.front();
+    messageAnswers_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::NextFile(const FileDialogRequest& request, const char* kind)
+{
+    fileRequests_.push_back(request);
+    if (fileAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected " << kind << " dialog: " << request.title.toStdString();
+        return std::nullopt;
+    }
+    const auto [chosen, path] = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    if (!chosen) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> ScriptedDialogs::OpenFile(const FileDialogRequest& request)
+{
+    return NextFile(request, "open");
+}
+
+std::optional<QString> ScriptedDialogs::SaveFile(const FileDialogRequest& request)
+{
+    return NextFile(request, "save");
+}
+
+bool ScriptedDialogs::PrinterSetup()
+{
+    ++printerSetups_;
+    if (printerAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected printer setup dialog";
+        return false;
+    }
+    const bool answer = printerAnswers_.front();
+    printerAnswers_.pop_front();
+    return answer;
+}
+
+}  // namespace strativa::test

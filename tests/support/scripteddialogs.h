@@ -1,0 +1,52 @@
+#pragma once
+// Dialogs for tests: every request is recorded, answers come from a script, and a
+// request the script did not expect fails the test. No test ever waits on a modal loop.
+
+#include "platform/dialogs.h"
+
+#include <deque>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace strativa::test {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Queue the answer of the next message box, file dialog or printer setup.
+    void AnswerMessage(MsgResult answer) { messageAnswers_.push_back(answer); }
+    void AnswerFile(const QString& path) { fileAnswers_.push_back({true, path}); }
+    void CancelFile() { fileAnswers_.push_back({false, QString()}); }
+    void AnswerPrinterSetup(bool accept) { printerAnswers_.push_back(accept); }
+
+    MsgResult Message(const MessageRequest& request) override;
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override;
+    bool PrinterSetup() override;
+
+    // The messages shown since the last call; a message left untaken when the dialogs are
+    // destroyed fails the test, so none goes unnoticed.
+    std::vector<MessageRequest> TakeMessages();
+    const std::vector<MessageRequest>& messages() const { return messages_; }
+    const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
+    int printerSetups() const { return printerSetups_; }
+    // True when every scripted answer was used.
+    bool ScriptUsed() const { return messageAnswers_.empty() && fileAnswers_.empty() && printerAnswers_.empty(); }
+    void Clear();
+
+private:
+    std::optional<QString> NextFile(const FileDialogRequest& request, const char* kind);
+
+    std::vector<MessageRequest> messages_;
+    std::vector<FileDialogRequest> fileRequests_;
+    int printerSetups_ = 0;
+    std::deque<MsgResult> messageAnswers_;
+    std::deque<std::pair<bool, QString>> fileAnswers_;
+    std::deque<bool> printerAnswers_;
+    Dialogs* previous_ = nullptr;
+};
+
+}  // namespace strativa::test
