@@ -1,30 +1,237 @@
 #include "platform/printerdevice.h"
 
+#include "platform/dialogs.h"
+#include "platform/qtdrawing.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace strativa {
 
-PrinterDevice& PrinterDevice::Instance()
+namespace {
+
+constexpr float kTwipsPerInch = 1440;
+constexpr double kPenDotTwips = 1440.0 / 600.0;  // one dot of a 600-dpi printer
+
+QPageLayout LetterLayout(QPageLayout::Orientation o)
 {
-    static PrinterDevice device;
-    return device;
+    return QPageLayout(QPageSize(QPageSize::Letter), o, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
 }
 
-PrinterDevice::PrinterDevice() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+QPageLayout::Orientation ToQt(Orientation o)
 {
-    // US Letter with quarter-inch margins unless the user chooses otherwise.
-    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                        QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+}  // namespace
+
+PrinterDevice& PrinterDevice::Instance()
+{
+    // Never destroyed: the printer and its fonts must not outlive the application object.
+    static PrinterDevice* device = new PrinterDevice;
+    return *device;
+}
+
+namespace {
+// The metrics the job starts with: created before the job's own members.
+std::unique_ptr<QtFontMetrics> MakeReferenceMetrics(std::unique_ptr<QBuffer>& buffer, std::unique_ptr<QPdfWriter>& writer)
+{
+    buffer = std::make_unique<QBuffer>();
+    buffer->open(QIODevice::WriteOnly);
+    writer = std::make_unique<QPdfWriter>(buffer.get());
+    writer->setResolution(kTwipsPerInch);
+    return std::make_unique<QtFontMetrics>(writer.get());
+}
+
+QtFontMetrics& ReferenceMetrics()
+{
+    // Kept for the whole run, like the printer.
+    static auto* buffer = new std::unique_ptr<QBuffer>;
+    static auto* writer = new std::unique_ptr<QPdfWriter>;
+    static QtFontMetrics* metrics = MakeReferenceMetrics(*buffer, *writer).release();
+    return *metrics;
+}
+}  // namespace
+
+PrinterDevice::PrinterDevice()
+    : RecordingJob(8 * kTwipsPerInch, 10.5f * kTwipsPerInch, ReferenceMetrics()),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    printer_->setPageLayout(LetterLayout(QPageLayout::Portrait));
+    TakePageSize();
 }
 
 PrinterDevice::~PrinterDevice() = default;
 
-QPrinter& PrinterDevice::Printer()
+QPrinter& PrinterDevice::Printer() { return *printer_; }
+
+bool PrinterDevice::Setup()
 {
-    return *printer_;
+    if (!Dlg().PrinterSetup()) return false;
+    const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat || printer_->printerName().isEmpty();
+    SetDestination(pdf ? PrintDestination::PdfFile : PrintDestination::SystemPrinter);
+    RecordingJob::SetOrientation(printer_->pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                                                 : Orientation::Portrait);
+    TakePageSize();
+    return true;
+}
+
+void PrinterDevice::SetDestination(PrintDestination d)
+{
+    destination_ = d;
+    if (d == PrintDestination::SystemPrinter && !printerMetrics_)
+        printerMetrics_ = std::make_unique<QtFontMetrics>(printer_.get());
+    SetMetrics(Metrics());
+}
+
+const FontMetricsSource& PrinterDevice::Metrics() const
+{
+    if (destination_ == PrintDestination::SystemPrinter && printerMetrics_) return *printerMetrics_;
+    return ReferenceMetrics();
+}
+
+QSizeF PrinterDevice::PrintableAreaTwips() const
+{
+    QPageLayout layout = printer_->pageLayout();
+    layout.setOrientation(ToQt(GetOrientation()));
+    return layout.paintRect(QPageLayout::Inch).size() * kTwipsPerInch;
+}
+
+void PrinterDevice::TakePageSize()
+{
+    QPageLayout layout = printer_->pageLayout();
+    layout.setOrientation(QPageLayout::Portrait);
+    const QSizeF area = layout.paintRect(QPageLayout::Inch).size() * kTwipsPerInch;
+    SetPortraitSize(static_cast<float>(area.width()), static_cast<float>(area.height()));
+}
+
+void PrinterDevice::SetOrientation(Orientation o)
+{
+    RecordingJob::SetOrientation(o);
+    QPageLayout layout = printer_->pageLayout();
+    layout.setOrientation(ToQt(o));
+    printer_->setPageLayout(layout);
+}
+
+void PrinterDevice::Finished(std::vector<RecordedPage> pages)
+{
+    if (collecting_)
+        collected_.push_back(std::move(pages));
+    else
+        Deliver(pages);
+}
+
+void PrinterDevice::BeginCollecting()
+{
+    if (JobOpen()) EndDoc();
+    collecting_ = true;
+    collected_.clear();
+}
+
+void PrinterDevice::EndCollecting()
+{
+    if (JobOpen()) EndDoc();
+    collecting_ = false;
+    std::vector<RecordedPage> pages;
+    for (auto job = collected_.rbegin(); job != collected_.rend(); ++job)
+        for (RecordedPage& p : *job) pages.push_back(std::move(p));
+    collected_.clear();
+    if (!pages.empty()) Deliver(pages);
+}
+
+QString PrinterDevice::AskPdfPath()
+{
+    FileDialogRequest r;
+    r.title = QStringLiteral("Print to PDF");
+    r.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+    r.defaultExt = QStringLiteral("pdf");
+    const auto path = Dlg().SaveFile(r);
+    if (!path) return {};
+    if (QFileInfo::exists(*path)) {
+        const MsgResult answer =
+            MsgBox(*path + QStringLiteral(" already exists.\r\nDo you want to replace it?"), MsgButtons::YesNo,
+                   QStringLiteral("Print to PDF"), 0, MsgIcon::Exclamation);
+        if (answer != MsgResult::Yes) return {};
+    }
+    return *path;
+}
+
+void PrinterDevice::Deliver(const std::vector<RecordedPage>& pages)
+{
+    QString error;
+    if (destination_ == PrintDestination::SystemPrinter) {
+        if (!PrintOnSystemPrinter(pages, &error)) MsgBox(QStringLiteral("Printing failed: ") + error);
+        return;
+    }
+    const QString path = AskPdfPath();
+    if (path.isEmpty()) return;  // the user chose not to write the file
+    if (!WritePdf(pages, path, &error)) MsgBox(QStringLiteral("The PDF file could not be written: ") + error);
+}
+
+bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(kTwipsPerInch);
+        pdf.setCreator(QStringLiteral("Strativa"));
+        QPageLayout layout = printer_->pageLayout();
+        layout.setUnits(QPageLayout::Inch);
+        QPainter painter;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            layout.setOrientation(ToQt(pages[i].orientation));
+            pdf.setPageLayout(layout);
+            if (i == 0) {
+                if (!painter.begin(&pdf)) {
+                    if (error) *error = QStringLiteral("cannot start the PDF");
+                    file.cancelWriting();
+                    return false;
+                }
+            } else {
+                pdf.newPage();
+            }
+            ReplayPage(pages[i], painter, {1.0, kPenDotTwips, static_cast<double>(kTwipsPerInch)}, ReferenceMetrics());
+        }
+        painter.end();
+    }
+    if (!file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool PrinterDevice::PrintOnSystemPrinter(const std::vector<RecordedPage>& pages, QString* error)
+{
+    QPainter painter;
+    const double dpi = printer_->resolution();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        QPageLayout layout = printer_->pageLayout();
+        layout.setOrientation(ToQt(pages[i].orientation));
+        printer_->setPageLayout(layout);
+        if (i == 0) {
+            if (!painter.begin(printer_.get())) {
+                if (error) *error = QStringLiteral("the printer cannot be started");
+                return false;
+            }
+        } else {
+            printer_->newPage();
+        }
+        ReplayPage(pages[i], painter, {dpi / kTwipsPerInch, kPenDotTwips * dpi / kTwipsPerInch, dpi}, Metrics());
+    }
+    painter.end();
+    return true;
 }
 
 }  // namespace strativa

@@ -1,21 +1,67 @@
 #pragma once
-// The application's one printer: the settings the user chose in printer setup.
+// The application's one printer. Sections and map windows draw on its page surface; a
+// job begins with its first drawing and ends with EndDoc, when its pages go to the
+// destination chosen in printer setup: a PDF file (the default) or a system printer.
+// During a report run the jobs are collected and written as one PDF in reading order.
 
+#include "platform/printjob.h"
+
+#include <QSizeF>
+#include <QString>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 
 namespace strativa {
 
-class PrinterDevice {
+class QtFontMetrics;
+
+enum class PrintDestination { PdfFile, SystemPrinter };
+
+class PrinterDevice : public RecordingJob {
 public:
     static PrinterDevice& Instance();
+
+    // The printer setup dialog (through Dialogs); false when cancelled.
+    bool Setup();
     QPrinter& Printer();
+    PrintDestination Destination() const { return destination_; }
+    void SetDestination(PrintDestination d);
+
+    void SetOrientation(Orientation o) override;
+    // The printable area in twips in the current orientation (US Letter with 0.25 in
+    // margins unless the user chose otherwise).
+    QSizeF PrintableAreaTwips() const;
+
+    // A report run: the jobs ended in between become one PDF, the last job first, each
+    // job's pages in their own order, every page with its own orientation. An open job is
+    // closed first, its pages kept.
+    void BeginCollecting();
+    void EndCollecting();
+
+    // The text measuring of the destination device (twips).
+    const FontMetricsSource& Metrics() const;
+
+    // Writes pages to a PDF file through a temporary file; false with a reason on failure.
+    bool WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error) const;
+
+protected:
+    void Finished(std::vector<RecordedPage> pages) override;
 
 private:
     PrinterDevice();
-    ~PrinterDevice();
+    ~PrinterDevice() override;
+    void TakePageSize();
+    void Deliver(const std::vector<RecordedPage>& pages);
+    bool PrintOnSystemPrinter(const std::vector<RecordedPage>& pages, QString* error);
+    QString AskPdfPath();
+
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QtFontMetrics> printerMetrics_;
+    PrintDestination destination_ = PrintDestination::PdfFile;
+    bool collecting_ = false;
+    std::vector<std::vector<RecordedPage>> collected_;
 };
 
 }  // namespace strativa

@@ -2,6 +2,7 @@
 
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
+#include "platform/printerdevice.h"
 #include "platform/twips.h"
 #include "shell/bedrockcategory.h"
 #include "shell/chemtypesrequired.h"
@@ -222,7 +223,7 @@ void FrmMain::cmdAbout_Click()
 void FrmMain::cmdPrinterSetUp_Click()
 {
     try {
-        if (!Dlg().PrinterSetup()) return;  // cancelled: nothing to say
+        if (!PrinterDevice::Instance().Setup()) return;  // cancelled: nothing to say
     } catch (const RuntimeError& e) {
         if (e.number() == err::CancelSelected) return;
         MsgBox(ErrorMessage(e, ErrorForm::TextCommaNumber));

@@ -1,0 +1,34 @@
+#pragma once
+// The print preview: a map window draws its page on NewPage() exactly as it would on the
+// printer, and the window shows that page scaled to its client area. Its close box and
+// its Close command only hide it; the map window that uses it unloads it.
+
+#include "platform/recording.h"
+#include "platform/workingwindow.h"
+
+#include <memory>
+
+namespace strativa {
+
+class PrtPreviewfrm : public WorkingWindow {
+    Q_OBJECT
+public:
+    PrtPreviewfrm();
+    ~PrtPreviewfrm() override;
+
+    // A fresh page to draw on: the printer's printable area in its current orientation,
+    // text measured as on the printer. What the previous preview drew is cleared.
+    Surface& NewPage();
+    Surface& Page() { return *page_; }
+    const RecordedPage& Recorded() const { return page_->Page(); }
+
+protected:
+    bool Form_QueryUnload(bool byUser) override;
+
+private:
+    void mnuClose_Click() { hide(); }
+
+    std::unique_ptr<RecordingSurface> page_;
+};
+
+}  // namespace strativa

@@ -1,0 +1,130 @@
+#include "platform/qtdrawing.h"
+
+#include <QBrush>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+namespace strativa {
+
+QFont ToQFont(const FontSpec& spec)
+{
+    QFont f(spec.name);
+    f.setPointSizeF(spec.size > 0 ? spec.size : 1.0);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStrikeOut(spec.strikethrough);
+    f.setKerning(false);
+    f.setStyleStrategy(QFont::PreferOutline);
+    return f;
+}
+
+QColor ToQColor(std::int32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+QtFontMetrics::QtFontMetrics(QPaintDevice* device)
+    : device_(device), twipsPerUnit_(1440.0 / (device ? device->logicalDpiY() : 96))
+{
+}
+
+QtFontMetrics::~QtFontMetrics() = default;
+
+const QFontMetricsF& QtFontMetrics::For(const FontSpec& font) const
+{
+    const QString key = font.name + QLatin1Char('|') + QString::number(font.size) + QLatin1Char('|') +
+                        QString::number(font.bold) + QString::number(font.italic);
+    auto it = cache_.find(key);
+    if (it == cache_.end()) it = cache_.insert(key, std::make_shared<QFontMetricsF>(ToQFont(font), device_));
+    return **it;
+}
+
+float QtFontMetrics::TextWidthTwips(const FontSpec& font, const QString& text) const
+{
+    return static_cast<float>(For(font).horizontalAdvance(text) * twipsPerUnit_);
+}
+
+float QtFontMetrics::LineHeightTwips(const FontSpec& font) const
+{
+    return static_cast<float>(For(font).lineSpacing() * twipsPerUnit_);
+}
+
+float QtFontMetrics::AscentTwips(const FontSpec& font) const
+{
+    return static_cast<float>(For(font).ascent() * twipsPerUnit_);
+}
+
+namespace {
+
+Qt::PenStyle PenStyle(int style)
+{
+    switch (style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+QPen ToQPen(const PenSpec& pen, const ReplayScale& scale)
+{
+    QPen p(ToQColor(pen.color));
+    p.setWidthF(std::max(1, pen.width) * scale.penUnit);
+    p.setStyle(PenStyle(pen.style));
+    p.setCapStyle(Qt::FlatCap);
+    return p;
+}
+
+QBrush ToQBrush(const FillSpec& fill)
+{
+    static const Qt::BrushStyle styles[] = {Qt::SolidPattern,   Qt::NoBrush,       Qt::HorPattern,   Qt::VerPattern,
+                                            Qt::BDiagPattern,   Qt::FDiagPattern,  Qt::CrossPattern, Qt::DiagCrossPattern};
+    const Qt::BrushStyle style = fill.style >= 0 && fill.style <= 7 ? styles[fill.style] : Qt::NoBrush;
+    return QBrush(ToQColor(fill.color), style);
+}
+
+}  // namespace
+
+void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& scale, const FontMetricsSource& metrics)
+{
+    const double k = scale.unitsPerTwip;
+    // A font of p points on this device is drawn p * (twips per point) * k units high.
+    const double fontFactor = 20.0 * k * 72.0 / scale.deviceDpi;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const DrawOp& op : page.ops) {
+        switch (op.kind) {
+        case DrawOp::Kind::Text: {
+            FontSpec f = op.font;
+            f.size = static_cast<float>(op.font.size * fontFactor);
+            painter.setFont(ToQFont(f));
+            painter.setPen(ToQColor(op.pen.color));
+            // Qt draws at the baseline: the text's top is at the recorded position.
+            const double ascent = metrics.AscentTwips(op.font) * k;
+            painter.drawText(QPointF(op.x1 * k, op.y1 * k + ascent), op.text);
+            break;
+        }
+        case DrawOp::Kind::Line:
+            if (op.pen.style == 5) break;
+            painter.setPen(ToQPen(op.pen, scale));
+            painter.drawLine(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
+            break;
+        case DrawOp::Kind::Box:
+            painter.setPen(ToQPen(op.pen, scale));
+            painter.setBrush(ToQBrush(op.fill));
+            painter.drawRect(QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized());
+            break;
+        case DrawOp::Kind::Circle:
+            painter.setPen(ToQPen(op.pen, scale));
+            painter.setBrush(ToQBrush(op.fill));
+            painter.drawEllipse(QPointF(op.x1 * k, op.y1 * k), op.x2 * k, op.x2 * k);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace strativa
