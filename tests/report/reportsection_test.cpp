@@ -1,0 +1,92 @@
+#include "report/common/reportsection.h"
+
+#include "shell/sitedata.h"
+#include "support/fixedmetrics.h"
+
+#include <gtest/gtest.h>
+
+namespace strativa {
+namespace {
+
+TEST(ReportSection, ColumnEdgesAreSinglesBuiltFromCentimetres)
+{
+    test::FixedMetrics metrics;
+    RecordingJob job(11520, 15120, metrics);
+    ReportSection s(job);
+    s.SetColumns(0.5, {1.3, 2.1, 0.7});
+    ASSERT_EQ(s.Columns(), 3);
+    // Each edge: the previous single plus the width times 567 in double, then rounded to single.
+    const float x0 = static_cast<float>(0.5 * 567);
+    const float x1 = static_cast<float>(double(x0) + 1.3 * 567);
+    const float x2 = static_cast<float>(double(x1) + 2.1 * 567);
+    const float x3 = static_cast<float>(double(x2) + 0.7 * 567);
+    EXPECT_EQ(s.X(0), x0);
+    EXPECT_EQ(s.X(3), x3);
+    EXPECT_EQ(s.Left(), x0);
+    EXPECT_EQ(s.Right(), x3);
+    EXPECT_EQ(s.C(2), (x1 + x2) / 2);
+    EXPECT_EQ(s.X(1), 1020.6f) << "283.5 + 737.1";
+}
+
+TEST(ReportSection, PageLabelsCarryTheContinuationLetter)
+{
+    struct Case {
+        int n;
+        const char* label;
+    };
+    const Case cases[] = {{0, "10"}, {1, "10a"}, {2, "10b"}, {26, "10z"}, {27, "10{"}};
+    for (const Case& c : cases) EXPECT_EQ(ReportSection::PageLabel(QStringLiteral("10"), c.n), QLatin1String(c.label));
+}
+
+TEST(ReportSection, SiteTagJoinsVersionAndLustNumber)
+{
+    SiteData site;
+    EXPECT_EQ(ReportSection::SiteTag(site), QStringLiteral("SVA,V-1.20, "));
+    site.SiteInfo.LustNumber = QStringLiteral("7LTHX 123");
+    EXPECT_EQ(ReportSection::SiteTag(site), QStringLiteral("SVA,V-1.20, 7LTHX 123"));
+}
+
+TEST(ReportSection, SetUpGivesTheBottomLimitOfTheOrientationAndTheBreakRuleIsStrict)
+{
+    test::FixedMetrics metrics;
+    RecordingJob job(11520, 15120, metrics);
+    ReportSection s(job);
+    s.SetUp(Orientation::Landscape, 1000);
+    EXPECT_EQ(s.BottomLimit(), 11520 - 1000);
+    EXPECT_FALSE(s.PastBottom(10520));
+    EXPECT_TRUE(s.PastBottom(10520.5f));
+    s.SetUp(Orientation::Portrait, 1440);
+    EXPECT_EQ(s.BottomLimit(), 15120 - 1440);
+}
+
+TEST(ReportSection, PlacesTextAndBoxesRows)
+{
+    test::FixedMetrics metrics;
+    RecordingJob job(11520, 15120, metrics);
+    ReportSection s(job);
+    s.SetUp(Orientation::Portrait, 1000);
+    s.P().SetFontSize(10);  // 100 twips a character
+    s.SetColumns(1, {2, 2});
+    s.P().CurrentY = 500;
+    s.PrintCentred(1, QStringLiteral("abcd"));  // centre 1134, width 400
+    s.PrintInCell(s.X(1), QStringLiteral("x"));
+    s.PrintRightAligned(s.Right(), QStringLiteral("yz"), 50, true);
+    s.BoxRow(475, 755);
+    s.PrintLabelCentred(QStringLiteral("10a"), 1000, s.BottomLimit() + 250);
+    const auto& ops = job.CurrentPage().ops;
+    ASSERT_EQ(ops.size(), 3u + 2u + 3u + 1u);
+    EXPECT_EQ(ops[0].x1, 1134 - 200);
+    EXPECT_EQ(ops[1].x1, s.X(1) + 25);
+    EXPECT_EQ(ops[2].x1, s.Right() - 200 - 50);
+    EXPECT_EQ(s.P().CurrentX, 0) << "the label ends its line";
+    EXPECT_EQ(ops[3].y1, 475);
+    EXPECT_EQ(ops[3].x2, s.Right());
+    EXPECT_EQ(ops[5].x1, s.X(0));
+    EXPECT_EQ(ops[5].y2, 755);
+    EXPECT_EQ(ops[8].text, QStringLiteral("10a"));
+    EXPECT_EQ(ops[8].x1, 850);
+    EXPECT_EQ(ops[8].y1, 15120 - 1000 + 250);
+}
+
+}  // namespace
+}  // namespace strativa
