@@ -128,14 +128,16 @@ QButtonGroup* ChemTypesRequired::AddGroup(QWidget* frame, const QString& name, c
     auto* group = new QButtonGroup(this);
     group->setObjectName(name);
     const QString captions[2] = {first, second};
-    const int width = name == QLatin1String("OptBedrockCategory") ? 1800 : 840;
+    // Side by side the category's captions need more room than Yes and No.
+    const bool wide = name == QLatin1String("OptBedrockCategory");
+    const int widths[2] = {wide ? 1980 : 840, wide ? 1650 : 840};
     for (int i = 0; i < 2; ++i) {
         auto* b = new QRadioButton(captions[i], frame);
         b->setObjectName(name + QLatin1Char('_') + QString::number(i));
         if (stacked)
-            PlaceTwips(b, left, top + i * 300, width, 285);
+            PlaceTwips(b, left, top + i * 300, widths[i], 285);
         else
-            PlaceTwips(b, left + i * (width + 120), top, width, 285);
+            PlaceTwips(b, left + i * (widths[0] + 60), top, widths[i], 285);
         group->addButton(b, i);
     }
     return group;

@@ -9,6 +9,7 @@
 #include "shell/project.h"
 #include "shell/reset.h"
 
+#include <QApplication>
 #include <QFont>
 
 namespace strativa::MainGlobal {
@@ -29,6 +30,8 @@ void Main()
 void StartUp()
 {
     RegisterFontSubstitutions();
+    // The windows are laid out in twips for an 8-point sans-serif face.
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     InitializeConstants();
     FrmMain& main = SingleInstance<FrmMain>::Get();
     main.Form_Load();
