@@ -1,0 +1,135 @@
+#include "contour/fit.h"
+
+#include "contour/kernel.h"
+#include "runtime/numbertext.h"
+#include "runtime/rounding.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace strativa::Contour {
+
+void GetCorrelationRange(const VbArray<float>& X, const VbArray<float>& Y, float& L)
+{
+    const int n = X.UBound();
+    double dmax = 0;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            const double d = kernel::Distance(X[i], Y[i], X[j], Y[j]);
+            if (d > dmax) dmax = d;
+        }
+    }
+    L = static_cast<float>(dmax * 4.0);
+}
+
+void BuildCovarianceMatrix(std::int16_t n, const VbArray<float>& X, const VbArray<float>& Y, float L, VbArray2<float>& A)
+{
+    for (int i = 1; i <= n; ++i) {
+        A(i, i) = 1.0f;
+        for (int j = i + 1; j <= n; ++j) {
+            const double d = kernel::Distance(X[i], Y[i], X[j], Y[j]);
+            if (L == 0.0f) Raise(kernel::ZeroRangeError(d));
+            const float e = static_cast<float>(kernel::ExpDouble(-d / static_cast<double>(L)));
+            A(i, j) = e;
+            A(j, i) = e;
+        }
+    }
+}
+
+std::optional<QString> SolveOutcome::Message() const
+{
+    if (error) return ErrorMessage(*error, ErrorForm::NumberBlankText, QStringLiteral("Contour.LUsolve: "));
+    if (ResidualTooLarge()) return QStringLiteral("Error in linear solution ") + DoubleText(residual);
+    return std::nullopt;
+}
+
+namespace {
+
+// A divisor of the elimination; zero stops the solve with the division-by-zero error.
+double Pivot(double value)
+{
+    if (value == 0.0) Raise(err::DivisionByZero);
+    return value;
+}
+
+void Solve(int n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<float>& x, double& residual)
+{
+    // Work copies in double, row-major, 1-based (row and column 0 unused).
+    const std::size_t m = static_cast<std::size_t>(n) + 1;
+    std::vector<double> W(m * m), S(m * m), B(m), V(m), Z(m);
+    auto w = [&](int r, int c) -> double& { return W[static_cast<std::size_t>(r) * m + static_cast<std::size_t>(c)]; };
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) w(r, c) = A(r, c);
+        B[static_cast<std::size_t>(r)] = b[r];
+    }
+    S = W;
+
+    for (int p = 1; p <= n - 1; ++p) {
+        // The largest entry with its sign; the uppermost of equal ones.
+        int best = p;
+        for (int r = p + 1; r <= n; ++r) {
+            if (w(r, p) > w(best, p)) best = r;
+        }
+        if (best != p) {
+            for (int c = 1; c <= n; ++c) std::swap(w(p, c), w(best, c));
+            std::swap(B[static_cast<std::size_t>(p)], B[static_cast<std::size_t>(best)]);
+        }
+        const double pivot = Pivot(w(p, p));
+        const double* pivotRow = &w(p, 0);
+        for (int r = p + 1; r <= n; ++r) {
+            double* row = &w(r, 0);
+            const double f = row[p] / pivot;
+            for (int c = p + 1; c <= n; ++c) row[c] = row[c] - f * pivotRow[c];
+            row[p] = f;
+        }
+    }
+
+    V[1] = B[1];
+    for (int i = 2; i <= n; ++i) {
+        double sum = 0;
+        for (int j = 1; j <= i - 1; ++j) sum += w(i, j) * V[static_cast<std::size_t>(j)];
+        V[static_cast<std::size_t>(i)] = B[static_cast<std::size_t>(i)] - sum;
+    }
+
+    for (int i = n; i >= 1; --i) {
+        double sum = 0;
+        for (int j = i + 1; j <= n; ++j) sum += w(i, j) * Z[static_cast<std::size_t>(j)];
+        const double zi = (V[static_cast<std::size_t>(i)] - sum) / Pivot(w(i, i));
+        if (!std::isfinite(zi)) Raise(err::Overflow);
+        Z[static_cast<std::size_t>(i)] = zi;
+        x[i] = CSng(zi);
+    }
+
+    residual = 0;
+    for (int i = 1; i <= n; ++i) {
+        double sum = 0;
+        for (int j = 1; j <= n; ++j) sum += S[static_cast<std::size_t>(i) * m + static_cast<std::size_t>(j)] * Z[static_cast<std::size_t>(j)];
+        const double r = std::fabs(sum - static_cast<double>(b[i]));
+        if (r > residual) residual = r;
+    }
+}
+
+}  // namespace
+
+SolveOutcome LUsolve(std::int16_t n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<float>& x)
+{
+    SolveOutcome outcome;
+    try {
+        Solve(n, A, b, x, outcome.residual);
+    } catch (const std::exception& e) {
+        outcome.error = AsRuntimeError(e);
+    }
+    return outcome;
+}
+
+SolveOutcome FitWeights(std::int16_t n, const VbArray<float>& X, const VbArray<float>& Y, const VbArray<float>& values,
+                        float& range, VbArray<float>& weights)
+{
+    VbArray2<float> A(n, n);
+    GetCorrelationRange(X, Y, range);
+    BuildCovarianceMatrix(n, X, Y, range, A);
+    return LUsolve(n, A, values, weights);
+}
+
+}  // namespace strativa::Contour

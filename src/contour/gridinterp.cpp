@@ -1,0 +1,208 @@
+#include "contour/gridinterp.h"
+
+#include "contour/kernel.h"
+#include "runtime/errors.h"
+#include "runtime/format.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace strativa::Contour {
+
+namespace {
+
+constexpr int kLanes = 16;  // nodes summed side by side, each in its own point order
+
+struct Points {
+    std::vector<float> x, y, w;
+    float range = 0;
+};
+
+// One block of lanes: the nodes (x, ys[l]) for l < kLanes. Written as plain loops over the
+// lanes so that the compiler turns each step into vector instructions; every lane does
+// exactly the operations of kernel::AddTerm in the same order.
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+void SumLanes(const Points& p, float x, const float* ys, float* out)
+{
+    float s[kLanes] = {};
+    const double range = p.range;
+    const std::size_t n = p.x.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const float dx = x - p.x[k];
+        const double dx2 = static_cast<double>(dx) * dx;
+        const float py = p.y[k];
+        const double w = p.w[k];
+        for (int l = 0; l < kLanes; ++l) {
+            const float dy = ys[l] - py;
+            const float q = static_cast<float>(dx2 + static_cast<double>(dy) * dy);
+            const double d = __builtin_sqrt(static_cast<double>(q));
+            const float e = static_cast<float>(kernel::ExpDouble(-d / range));
+            s[l] = static_cast<float>(static_cast<double>(s[l]) + static_cast<double>(e) * w);
+        }
+    }
+    for (int l = 0; l < kLanes; ++l) out[l] = s[l];
+}
+
+// One column of values at x over the Y coordinates ys (count of them).
+void SumColumn(const Points& p, float x, const std::vector<float>& ys, int count, float* out)
+{
+    float block[kLanes];
+    for (int j = 0; j < count; j += kLanes) {
+        SumLanes(p, x, ys.data() + j, block);
+        std::copy_n(block, std::min(kLanes, count - j), out + j);
+    }
+}
+
+// Y coordinates padded to whole blocks of lanes (the padding repeats the last one).
+std::vector<float> Padded(const std::vector<float>& ys)
+{
+    std::vector<float> v = ys;
+    const float last = v.empty() ? 0.0f : v.back();
+    while (v.size() % kLanes != 0 || v.empty()) v.push_back(last);
+    return v;
+}
+
+// Runs task(t) for t = 0..tasks-1 on up to `threads` threads, each task on its own.
+template <class Task>
+void RunTasks(int tasks, int threads, const Task& task)
+{
+    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::min(threads, tasks);
+    if (threads <= 1) {
+        for (int t = 0; t < tasks; ++t) task(t);
+        return;
+    }
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int t = next++; t < tasks; t = next++) task(t);
+    };
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i) pool.emplace_back(worker);
+    worker();
+    for (auto& th : pool) th.join();
+}
+
+void CheckSize(const InterpolationGrid& range)
+{
+    const long long nodes = static_cast<long long>(range.NumNodesX) * range.NumNodesY;
+    if (nodes > kMaxGridNodes) {
+        throw RuntimeError(7, QStringLiteral("The interpolation grid would have %1 nodes; at most %2 are allowed")
+                                  .arg(Format(static_cast<double>(nodes), QStringLiteral("###,###,###,##0")),
+                                       Format(static_cast<double>(kMaxGridNodes), QStringLiteral("###,###,###,##0"))));
+    }
+}
+
+// Re-dimensions a value array unless it already has the bounds; the border row and column
+// are zero either way.
+void Prepare(VbArray2<float>& a, int upper1, int upper2)
+{
+    if (a.UBound(1) != upper1 || a.UBound(2) != upper2 || a.LBound(1) != 0 || a.LBound(2) != 0) {
+        a.Redim(upper1, upper2);
+        return;
+    }
+    if (upper1 < 0 || upper2 < 0) return;
+    for (int j = 0; j <= upper2; ++j) a(0, j) = 0;
+    for (int i = 0; i <= upper1; ++i) a(i, 0) = 0;
+}
+
+void RaiseOnOverflow(const VbArray2<float>& a)
+{
+    if (a.UBound(1) < 0 || a.UBound(2) < 0) return;
+    const float* v = &a(0, 0);
+    const std::size_t count = static_cast<std::size_t>(a.UBound(1) + 1) * static_cast<std::size_t>(a.UBound(2) + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(v[i])) Raise(err::Overflow);
+    }
+}
+
+}  // namespace
+
+void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range, ContourGrid& grid, int threads)
+{
+    CheckSize(range);
+    const int nx = range.NumNodesX;
+    const int ny = range.NumNodesY;
+    grid.X.Redim(nx);
+    grid.Y.Redim(ny);
+    grid.X[0] = range.MinX - range.DX;
+    for (int i = 1; i <= nx; ++i) grid.X[i] = grid.X[i - 1] + range.DX;
+    grid.Y[0] = range.MinY - range.DY;
+    for (int j = 1; j <= ny; ++j) grid.Y[j] = grid.Y[j - 1] + range.DY;
+    Prepare(grid.Z, nx, ny);
+    Prepare(grid.Zc, nx - 1, ny - 1);
+
+    Points p;
+    p.range = data.Range;
+    for (int k = 1; k <= data.Count; ++k) {
+        p.x.push_back(data.X[k]);
+        p.y.push_back(data.Y[k]);
+        p.w.push_back(data.Weight[k]);
+    }
+    if (!p.x.empty() && p.range == 0.0f && nx > 0 && ny > 0) {
+        Raise(kernel::ZeroRangeError(kernel::Distance(grid.X[1], grid.Y[1], p.x[0], p.y[0])));
+    }
+
+    std::vector<float> nodeY(static_cast<std::size_t>(std::max(ny, 0)));
+    for (int j = 1; j <= ny; ++j) nodeY[static_cast<std::size_t>(j - 1)] = grid.Y[j];
+    std::vector<float> centreY(static_cast<std::size_t>(std::max(ny - 1, 0)));
+    for (int j = 1; j <= ny - 1; ++j) centreY[static_cast<std::size_t>(j - 1)] = (grid.Y[j] + grid.Y[j + 1]) / 2;
+    const std::vector<float> nodeLanes = Padded(nodeY), centreLanes = Padded(centreY);
+
+    // Columns of Z and of Zc are the tasks; a column of Z(i, 1..ny) is contiguous.
+    const int centreColumns = std::max(nx - 1, 0);
+    const bool any = ny > 0 && !p.x.empty();
+    if (!any) return;
+    RunTasks(nx + centreColumns, threads, [&](int t) {
+        if (t < nx) {
+            const int i = t + 1;
+            SumColumn(p, grid.X[i], nodeLanes, ny, &grid.Z(i, 1));
+        } else if (ny > 1) {
+            const int i = t - nx + 1;
+            SumColumn(p, (grid.X[i] + grid.X[i + 1]) / 2, centreLanes, ny - 1, &grid.Zc(i, 1));
+        }
+    });
+
+    // A sum beyond the single range is the overflow of the conversion to single.
+    RaiseOnOverflow(grid.Z);
+    RaiseOnOverflow(grid.Zc);
+}
+
+float InterpolateAt(const MapContourData& data, float x, float y)
+{
+    float s = 0;
+    for (int k = 1; k <= data.Count; ++k) {
+        const double d = kernel::Distance(x, y, data.X[k], data.Y[k]);
+        if (data.Range == 0.0f) Raise(kernel::ZeroRangeError(d));
+        s = kernel::AddTerm(s, d, data.Range, data.Weight[k]);
+    }
+    return s;
+}
+
+void GetGridMinMax(const ContourGrid& grid, float& zmin, float& zmax)
+{
+    zmin = 1.0e6f;
+    zmax = -1.0e6f;
+    bool first = true;
+    auto scan = [&](const VbArray2<float>& a) {
+        for (int i = 1; i <= a.UBound(1); ++i) {
+            for (int j = 1; j <= a.UBound(2); ++j) {
+                const float v = a(i, j);
+                if (first) {
+                    zmin = zmax = v;
+                    first = false;
+                } else if (v < zmin) {
+                    zmin = v;
+                } else if (v > zmax) {
+                    zmax = v;
+                }
+            }
+        }
+    };
+    scan(grid.Z);
+    scan(grid.Zc);
+}
+
+}  // namespace strativa::Contour

@@ -1,0 +1,89 @@
+#include "contour/gridrange.h"
+
+#include "contour/gridinterp.h"
+#include "runtime/format.h"
+#include "runtime/numparse.h"
+#include "runtime/rounding.h"
+
+namespace strativa::ScreenPlot {
+
+void AdjustGridSpacing(float& min, float& max, float& spacing, std::int16_t& n)
+{
+    if (!(max - min > 0.5f)) {
+        min = min - 25.0f;
+        max = max + 25.0f;
+    }
+    const float extent = max - min;
+    float s = spacing;
+    if (s > extent) s = extent;
+    if (s < 1.0f) s = 1.0f;
+    n = CInt(extent / s);
+    spacing = extent / n;
+}
+
+void SetGridRange(InterpolationGrid& grid, float minX, float maxX, float minY, float maxY, float dx, float dy)
+{
+    grid.MinX = minX;
+    grid.MaxX = maxX;
+    grid.MinY = minY;
+    grid.MaxY = maxY;
+    grid.DX = dx;
+    grid.DY = dy;
+    AdjustGridSpacing(grid.MinX, grid.MaxX, grid.DX, grid.NumIntervalsX);
+    AdjustGridSpacing(grid.MinY, grid.MaxY, grid.DY, grid.NumIntervalsY);
+    grid.NumNodesX = ToInt16Checked(grid.NumIntervalsX + 1LL);
+    grid.NumNodesY = ToInt16Checked(grid.NumIntervalsY + 1LL);
+}
+
+namespace {
+
+QString Prefixed(const char* text)
+{
+    return QStringLiteral("Interpolation Range: ") + QString::fromLatin1(text);
+}
+
+// The nodes along one axis as AdjustGridSpacing would give them, without its 16-bit limit.
+double NodesAlong(float min, float max, float spacing)
+{
+    if (!(max - min > 0.5f)) return 1;  // widened: too small to matter here
+    const float extent = max - min;
+    float s = spacing;
+    if (s > extent) s = extent;
+    if (s < 1.0f) s = 1.0f;
+    return RoundHalfEven(static_cast<double>(extent / s)) + 1;
+}
+
+}  // namespace
+
+std::optional<QString> InterpolationRangeFault(const RangeTexts& t)
+{
+    const struct {
+        const QString& text;
+        const char* name;
+    } boxes[] = {{t.MinX, "Minimum-X"}, {t.MaxX, "Maximum-X"}, {t.MinY, "Minimum-Y"},
+                 {t.MaxY, "Maximum-Y"}, {t.DX, "X-grid spacing"}, {t.DY, "Y-grid spacing"}};
+    for (const auto& box : boxes) {
+        if (!IsNumeric(box.text)) {
+            return QStringLiteral("Interpolation Range: %1 cannot be evaluated as a number. Please re-enter.")
+                .arg(QString::fromLatin1(box.name));
+        }
+    }
+    const float minX = ToSingle(t.MinX), maxX = ToSingle(t.MaxX), minY = ToSingle(t.MinY), maxY = ToSingle(t.MaxY);
+    const float dx = ToSingle(t.DX), dy = ToSingle(t.DY);
+    if (!(minX < maxX)) return Prefixed("Maximum X must be greater than Minimum X.");
+    if (!(minY < maxY)) return Prefixed("Maximum Y must be greater than Minimum Y.");
+    if (!(dx >= 1.0f)) return Prefixed("X-grid spacing must be >= 1 foot.");
+    if (!(dy >= 1.0f)) return Prefixed("Y-grid spacing must be >= 1 foot.");
+    if (!(maxX - minX >= dx)) return Prefixed("X-grid spacing must be <= (Maximum X - Minimum X)");
+    if (!(maxY - minY >= dy)) return Prefixed("Y-grid spacing must be <= (Maximum Y - Minimum Y)");
+    const double nodes = NodesAlong(minX, maxX, dx) * NodesAlong(minY, maxY, dy);
+    if (nodes > static_cast<double>(Contour::kMaxGridNodes)) {
+        const QString pattern = QStringLiteral("###,###,###,###,##0");
+        return QStringLiteral("Interpolation Range: these grid spacings give %1 grid nodes; at most %2 can be "
+                              "interpolated. Please enter larger grid spacings or a smaller range.")
+            .arg(Format(nodes, pattern), Format(static_cast<double>(Contour::kMaxGridNodes), pattern));
+    }
+    return std::nullopt;
+}
+
+}  // namespace strativa::ScreenPlot

@@ -1,0 +1,79 @@
+#include "contour/printscale.h"
+
+#include "shell/sitedata.h"
+
+#include <gtest/gtest.h>
+
+namespace strativa {
+namespace {
+
+PrintFrameTexts Placed(std::array<const char*, 6> boxes, const char* scale = "50")
+{
+    PrintFrameTexts f;
+    f.PrintScale = QString::fromLatin1(scale);
+    f.Centred = false;
+    for (std::size_t k = 0; k < 6; ++k) f.Placement[k] = QString::fromLatin1(boxes[k]);
+    return f;
+}
+
+TEST(ValidatePrintScaleTest, FirstFaultAndNothingStored)
+{
+    PrintFrameTexts centred;
+    centred.PrintScale = QStringLiteral("  50  ");
+    const struct {
+        PrintFrameTexts frame;
+        const char* message;
+    } cases[] = {
+        {centred, nullptr},  // blanks trimmed; empty placement boxes are not looked at
+        {Placed({"", "", "", "", "", ""}, ""), "Specify a print scale > 0 feet."},
+        {Placed({"", "", "", "", "", ""}, "   "), "Specify a print scale > 0 feet."},
+        {Placed({"", "", "", "", "", ""}, "fifty"), "Print scale cannot be evaluated as a number, please re-enter."},
+        {Placed({"", "", "", "", "", ""}, "0"), "Print scale must be > 0."},
+        {Placed({"", "", "", "", "", ""}, "-20"), "Print scale must be > 0."},
+        {Placed({"", "1", "1", "1", "1", "1"}), "Specify a Map Coordinate for X."},
+        {Placed({"x", "1", "1", "1", "1", "1"}), "Map Coordinate X cannot be evaluated as a number, please re-enter."},
+        {Placed({"1", " ", "1", "1", "1", "1"}), "Specify a Map Coordinate for Y."},
+        {Placed({"1", "y", "1", "1", "1", "1"}), "Map Coordinate Y cannot be evaluated as a number, please re-enter."},
+        {Placed({"1", "1", "", "1", "1", "1"}), "Specify a Page Location from left edge."},
+        {Placed({"1", "1", "l", "1", "1", "1"}), "Page Location from left edge cannot be evaluated as a number, please re-enter."},
+        {Placed({"1", "1", "1", "", "1", "1"}), "Specify a Page Location from bottom edge."},
+        {Placed({"1", "1", "1", "b", "1", "1"}), "Page Location from bottom edge cannot be evaluated as a number, please re-enter."},
+        {Placed({"1", "1", "1", "1", "", "1"}), "Specify a Horizontal Printer Shift."},
+        {Placed({"1", "1", "1", "1", "h", "1"}), "Horizontal Printer Shift cannot be evaluated as a number, please re-enter."},
+        {Placed({"1", "1", "1", "1", "1", ""}), "Specify a Vertical Printer Shift."},
+        {Placed({"1", "1", "1", "1", "1", "v"}), "Vertical Printer Shift cannot be evaluated as a number, please re-enter."},
+    };
+    for (const auto& c : cases) {
+        SiteData site;
+        site.PrinterShiftXPortrait = 9;
+        site.PrinterShiftYLandscape = 8;
+        const auto fault = RcptIDTools::ValidatePrintScale(c.frame, true, site);
+        if (c.message) {
+            EXPECT_EQ(fault, QString::fromLatin1(c.message));
+        } else {
+            EXPECT_FALSE(fault);
+        }
+        EXPECT_EQ(site.PrinterShiftXPortrait, 9.0f) << "nothing stored";
+        EXPECT_EQ(site.PrinterShiftYLandscape, 8.0f);
+    }
+}
+
+TEST(ValidatePrintScaleTest, ValidPlacementStoresTheShiftsOfTheOrientation)
+{
+    const PrintFrameTexts frame = Placed({"100", "200", "-1", "4", " 0.25 ", "-.125"});
+    for (const bool portrait : {true, false}) {
+        SiteData site;
+        site.PrinterShiftXPortrait = 1;
+        site.PrinterShiftYPortrait = 2;
+        site.PrinterShiftXLandscape = 3;
+        site.PrinterShiftYLandscape = 4;
+        EXPECT_FALSE(RcptIDTools::ValidatePrintScale(frame, portrait, site));
+        EXPECT_EQ(site.PrinterShiftXPortrait, portrait ? 0.25f : 1.0f);
+        EXPECT_EQ(site.PrinterShiftYPortrait, portrait ? -0.125f : 2.0f);
+        EXPECT_EQ(site.PrinterShiftXLandscape, portrait ? 3.0f : 0.25f);
+        EXPECT_EQ(site.PrinterShiftYLandscape, portrait ? 4.0f : -0.125f);
+    }
+}
+
+}  // namespace
+}  // namespace strativa
