@@ -90,14 +90,26 @@ CellSegments::Point Crossing(const Vertex& a, const Vertex& b, float level)
 }
 
 // A value within 0.001 of the level counts as 0.01 below it.
-inline bool Above(float z, float level)
+inline unsigned Above(float z, float level)
 {
-    return z > level && !(std::fabs(z - level) < 0.001f);
+    return static_cast<unsigned>(z > level) & static_cast<unsigned>(!(std::fabs(z - level) < 0.001f));
 }
 
 float Nudged(float z, float level)
 {
     return std::fabs(z - level) < 0.001f ? static_cast<float>(static_cast<double>(level) - 0.01) : z;
+}
+
+// flags[j] = 1 when cell j + 1 of a column is crossed: its five signs do not all agree.
+// left and right are the node values of the column's two sides, centre its centre values.
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+void CrossedCells(const float* left, const float* right, const float* centre, int count, float level, std::uint8_t* flags)
+{
+    for (int j = 0; j < count; ++j) {
+        const unsigned sum = 0u + Above(left[j], level) + Above(left[j + 1], level) + Above(right[j], level) +
+                             Above(right[j + 1], level) + Above(centre[j], level);
+        flags[j] = static_cast<std::uint8_t>(sum - 1u < 4u);
+    }
 }
 
 }  // namespace
@@ -120,21 +132,10 @@ public:
             Zc_.LBound(2) > 1 || X_.LBound() > 1 || Y_.LBound() > 1) {
             Raise(err::SubscriptOutOfRange);
         }
-        std::vector<std::uint8_t> left(static_cast<std::size_t>(ny_) + 8), right(left.size()), centre(left.size()),
-            crossed(left.size());
-        Signs(&Z_(1, 1), ny_ + 1, left.data());
+        std::vector<std::uint8_t> crossed(static_cast<std::size_t>(ny_) + 8);
+        std::uint8_t* f = crossed.data();
         for (int i = 1; i <= nx_; ++i) {
-            Signs(&Z_(i + 1, 1), ny_ + 1, right.data());
-            Signs(&Zc_(i, 1), ny_, centre.data());
-            // A cell is crossed unless its five signs agree.
-            const std::uint8_t* a = left.data();
-            const std::uint8_t* b = right.data();
-            const std::uint8_t* c = centre.data();
-            std::uint8_t* f = crossed.data();
-            for (int j = 0; j < ny_; ++j) {
-                const unsigned sum = 0u + a[j] + a[j + 1] + b[j] + b[j + 1] + c[j];
-                f[j] = static_cast<std::uint8_t>(sum - 1u < 4u);
-            }
+            CrossedCells(&Z_(i, 1), &Z_(i + 1, 1), &Zc_(i, 1), ny_, level_, f);
             for (int j = 0; j < ny_;) {
                 std::uint64_t word = 0;
                 if (j + 8 <= ny_) {
@@ -147,17 +148,10 @@ public:
                 if (f[j]) Classify(i, j + 1);
                 ++j;
             }
-            left.swap(right);
         }
     }
 
 private:
-    void Signs(const float* z, int count, std::uint8_t* out) const
-    {
-        const float level = level_;
-        for (int j = 0; j < count; ++j) out[j] = Above(z[j], level) ? 1 : 0;
-    }
-
     void Classify(int i, int j)
     {
         const float level = level_;

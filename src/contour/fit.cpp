@@ -5,6 +5,7 @@
 #include "runtime/rounding.h"
 
 #include <cmath>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -53,17 +54,34 @@ double Pivot(double value)
     return value;
 }
 
+// Rows p + 1..n less their multiple of row p, the multipliers stored in column p. Each
+// element is one subtraction of one product, so every vector width gives the same bits.
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+void EliminateBelow(double* W, std::size_t m, int n, int p, double pivot)
+{
+    const double* pivotRow = W + static_cast<std::size_t>(p) * m;
+    for (int r = p + 1; r <= n; ++r) {
+        double* row = W + static_cast<std::size_t>(r) * m;
+        const double f = row[p] / pivot;
+        for (int c = p + 1; c <= n; ++c) row[c] = row[c] - f * pivotRow[c];
+        row[p] = f;
+    }
+}
+
 void Solve(int n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<float>& x, double& residual)
 {
-    // Work copies in double, row-major, 1-based (row and column 0 unused).
+    // Work copies in double, row-major, 1-based (row and column 0 unused); the buffers stay
+    // with the thread from one solve to the next, so that a run of fits allocates once.
     const std::size_t m = static_cast<std::size_t>(n) + 1;
-    std::vector<double> W(m * m), S(m * m), B(m), V(m), Z(m);
+    thread_local std::vector<double> W, S, B, V, Z;
+    for (auto* v : {&W, &S}) v->resize(m * m);
+    for (auto* v : {&B, &V, &Z}) v->assign(m, 0.0);
     auto w = [&](int r, int c) -> double& { return W[static_cast<std::size_t>(r) * m + static_cast<std::size_t>(c)]; };
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= n; ++c) w(r, c) = A(r, c);
         B[static_cast<std::size_t>(r)] = b[r];
     }
-    S = W;
+    std::copy(W.begin(), W.end(), S.begin());
 
     for (int p = 1; p <= n - 1; ++p) {
         // The largest entry with its sign; the uppermost of equal ones.
@@ -75,14 +93,7 @@ void Solve(int n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<flo
             for (int c = 1; c <= n; ++c) std::swap(w(p, c), w(best, c));
             std::swap(B[static_cast<std::size_t>(p)], B[static_cast<std::size_t>(best)]);
         }
-        const double pivot = Pivot(w(p, p));
-        const double* pivotRow = &w(p, 0);
-        for (int r = p + 1; r <= n; ++r) {
-            double* row = &w(r, 0);
-            const double f = row[p] / pivot;
-            for (int c = p + 1; c <= n; ++c) row[c] = row[c] - f * pivotRow[c];
-            row[p] = f;
-        }
+        EliminateBelow(W.data(), m, n, p, Pivot(w(p, p)));
     }
 
     V[1] = B[1];
@@ -126,7 +137,8 @@ SolveOutcome LUsolve(std::int16_t n, const VbArray2<float>& A, const VbArray<flo
 SolveOutcome FitWeights(std::int16_t n, const VbArray<float>& X, const VbArray<float>& Y, const VbArray<float>& values,
                         float& range, VbArray<float>& weights)
 {
-    VbArray2<float> A(n, n);
+    thread_local VbArray2<float> A;
+    if (A.UBound(1) != n || A.UBound(2) != n) A.Redim(n, n);
     GetCorrelationRange(X, Y, range);
     BuildCovarianceMatrix(n, X, Y, range, A);
     return LUsolve(n, A, values, weights);

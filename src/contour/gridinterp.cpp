@@ -14,45 +14,71 @@ namespace strativa::Contour {
 
 namespace {
 
-constexpr int kLanes = 16;  // nodes summed side by side, each in its own point order
+constexpr int kLanes = 32;    // nodes summed side by side, each in its own point order
+constexpr int kColumns = 64;  // columns of one task
 
 struct Points {
     std::vector<float> x, y, w;
     float range = 0;
 };
 
-// One block of lanes: the nodes (x, ys[l]) for l < kLanes. Written as plain loops over the
-// lanes so that the compiler turns each step into vector instructions; every lane does
-// exactly the operations of kernel::AddTerm in the same order.
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-void SumLanes(const Points& p, float x, const float* ys, float* out)
+// The squared Y differences of a block of lanes to every point, in double:
+// dy2[k * kLanes + l] for the lane at ys[l] and point k. They do not depend on the column.
+void SquaredDy(const Points& p, const float* ys, std::vector<double>& dy2)
 {
-    float s[kLanes] = {};
-    const double range = p.range;
-    const std::size_t n = p.x.size();
+    const std::size_t n = p.y.size();
+    dy2.resize(n * kLanes);
     for (std::size_t k = 0; k < n; ++k) {
-        const float dx = x - p.x[k];
-        const double dx2 = static_cast<double>(dx) * dx;
-        const float py = p.y[k];
-        const double w = p.w[k];
         for (int l = 0; l < kLanes; ++l) {
-            const float dy = ys[l] - py;
-            const float q = static_cast<float>(dx2 + static_cast<double>(dy) * dy);
-            const double d = __builtin_sqrt(static_cast<double>(q));
-            const float e = static_cast<float>(kernel::ExpDouble(-d / range));
-            s[l] = static_cast<float>(static_cast<double>(s[l]) + static_cast<double>(e) * w);
+            const float dy = ys[l] - p.y[k];
+            dy2[k * kLanes + static_cast<std::size_t>(l)] = static_cast<double>(dy) * dy;
         }
     }
-    for (int l = 0; l < kLanes; ++l) out[l] = s[l];
 }
 
-// One column of values at x over the Y coordinates ys (count of them).
-void SumColumn(const Points& p, float x, const std::vector<float>& ys, int count, float* out)
+// One block of lanes: the nodes (x, ys[l]) for l < kLanes. Written as plain loops over the
+// lanes so that the compiler turns each step into vector instructions; every lane does
+// exactly the operations of kernel::AddTerm in the same order (the sums are kept in double
+// variables but rounded to single at every step).
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+void SumLanes(const float* __restrict px, const float* __restrict pw, std::size_t n, double range,
+              const double* __restrict dy2, float x, float* __restrict out)
 {
-    float block[kLanes];
-    for (int j = 0; j < count; j += kLanes) {
-        SumLanes(p, x, ys.data() + j, block);
-        std::copy_n(block, std::min(kLanes, count - j), out + j);
+    double s[kLanes] = {};
+    for (std::size_t k = 0; k < n; ++k) {
+        const float dx = x - px[k];
+        const double dx2 = static_cast<double>(dx) * dx;
+        const double w = pw[k];
+        const double* d2 = dy2 + k * kLanes;
+        for (int l = 0; l < kLanes; ++l) {
+            const float q = static_cast<float>(dx2 + d2[l]);
+            const double d = __builtin_sqrt(static_cast<double>(q));
+            const float e = static_cast<float>(kernel::ExpDouble(-d / range));
+            s[l] = static_cast<float>(s[l] + static_cast<double>(e) * w);
+        }
+    }
+    for (int l = 0; l < kLanes; ++l) out[l] = static_cast<float>(s[l]);
+}
+
+// The values of columns [first, last) of one set of nodes (Z or Zc) over one block of rows.
+struct Block {
+    VbArray2<float>* values;
+    const std::vector<float>* xs;  // column X coordinates, from index 1
+    const std::vector<float>* ys;  // row Y coordinates padded to whole blocks, from index 0
+    int rows;                      // rows of the set
+    int row0;                      // first row of the block, 0-based
+    int first, last;               // columns, 1-based
+};
+
+void SumBlock(const Points& p, const Block& b)
+{
+    thread_local std::vector<double> dy2;
+    SquaredDy(p, b.ys->data() + b.row0, dy2);
+    float lanes[kLanes];
+    const int count = std::min(kLanes, b.rows - b.row0);
+    for (int i = b.first; i < b.last; ++i) {
+        SumLanes(p.x.data(), p.w.data(), p.x.size(), p.range, dy2.data(), (*b.xs)[static_cast<std::size_t>(i)], lanes);
+        std::copy_n(lanes, count, &(*b.values)(i, b.row0 + 1));
     }
 }
 
@@ -150,20 +176,22 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
     std::vector<float> centreY(static_cast<std::size_t>(std::max(ny - 1, 0)));
     for (int j = 1; j <= ny - 1; ++j) centreY[static_cast<std::size_t>(j - 1)] = (grid.Y[j] + grid.Y[j + 1]) / 2;
     const std::vector<float> nodeLanes = Padded(nodeY), centreLanes = Padded(centreY);
+    std::vector<float> nodeX(static_cast<std::size_t>(nx) + 1), centreX(static_cast<std::size_t>(std::max(nx, 1)));
+    for (int i = 1; i <= nx; ++i) nodeX[static_cast<std::size_t>(i)] = grid.X[i];
+    for (int i = 1; i <= nx - 1; ++i) centreX[static_cast<std::size_t>(i)] = (grid.X[i] + grid.X[i + 1]) / 2;
 
-    // Columns of Z and of Zc are the tasks; a column of Z(i, 1..ny) is contiguous.
-    const int centreColumns = std::max(nx - 1, 0);
-    const bool any = ny > 0 && !p.x.empty();
-    if (!any) return;
-    RunTasks(nx + centreColumns, threads, [&](int t) {
-        if (t < nx) {
-            const int i = t + 1;
-            SumColumn(p, grid.X[i], nodeLanes, ny, &grid.Z(i, 1));
-        } else if (ny > 1) {
-            const int i = t - nx + 1;
-            SumColumn(p, (grid.X[i] + grid.X[i + 1]) / 2, centreLanes, ny - 1, &grid.Zc(i, 1));
-        }
-    });
+    if (ny <= 0 || p.x.empty()) return;
+    // Tasks of a block of rows by a run of columns, first of the nodes, then of the centres.
+    std::vector<Block> blocks;
+    auto split = [&](VbArray2<float>& values, const std::vector<float>& xs, const std::vector<float>& ys, int columns,
+                     int rows) {
+        for (int row0 = 0; row0 < rows; row0 += kLanes)
+            for (int first = 1; first <= columns; first += kColumns)
+                blocks.push_back({&values, &xs, &ys, rows, row0, first, std::min(first + kColumns, columns + 1)});
+    };
+    split(grid.Z, nodeX, nodeLanes, nx, ny);
+    split(grid.Zc, centreX, centreLanes, nx - 1, ny - 1);
+    RunTasks(static_cast<int>(blocks.size()), threads, [&](int t) { SumBlock(p, blocks[static_cast<std::size_t>(t)]); });
 
     // A sum beyond the single range is the overflow of the conversion to single.
     RaiseOnOverflow(grid.Z);

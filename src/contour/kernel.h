@@ -41,20 +41,22 @@ inline double ExpDouble(double x)
     const double shifted = x * kLog2e + kShift;
     const double k = shifted - kShift;
     const double r = (x - k * kLn2Hi) - k * kLn2Lo;  // |r| <= ln 2 / 2
-    // Taylor series to r^13 / 13!: the remainder is below 2^-56 of the result.
-    double q = 1.0 / 6227020800.0;
-    q = q * r + 1.0 / 479001600.0;
-    q = q * r + 1.0 / 39916800.0;
-    q = q * r + 1.0 / 3628800.0;
-    q = q * r + 1.0 / 362880.0;
-    q = q * r + 1.0 / 40320.0;
-    q = q * r + 1.0 / 5040.0;
-    q = q * r + 1.0 / 720.0;
-    q = q * r + 1.0 / 120.0;
-    q = q * r + 1.0 / 24.0;
-    q = q * r + 1.0 / 6.0;
-    q = q * r + 0.5;
-    const double er = 1.0 + (r + (r * r) * q);
+    // Taylor series to r^13 / 13!: the remainder is below 2^-56 of the result. The terms
+    // from r^2 on are summed in Estrin's order, in pairs, so that few steps wait on others.
+    const double r2 = r * r;
+    const double r4 = r2 * r2;
+    const double r8 = r4 * r4;
+    const double p01 = 1.0 / 2 + r * (1.0 / 6);
+    const double p23 = 1.0 / 24 + r * (1.0 / 120);
+    const double p45 = 1.0 / 720 + r * (1.0 / 5040);
+    const double p67 = 1.0 / 40320 + r * (1.0 / 362880);
+    const double p89 = 1.0 / 3628800 + r * (1.0 / 39916800);
+    const double p1011 = 1.0 / 479001600 + r * (1.0 / 6227020800);
+    const double p03 = p01 + r2 * p23;
+    const double p47 = p45 + r2 * p67;
+    const double p811 = p89 + r2 * p1011;
+    const double q = (p03 + r4 * p47) + r8 * p811;
+    const double er = 1.0 + (r + r2 * q);
     // 2^k from the low bits of the shifted value.
     const std::int64_t ki = std::bit_cast<std::int64_t>(shifted) - std::bit_cast<std::int64_t>(kShift);
     const double twoK = std::bit_cast<double>(static_cast<std::int64_t>(static_cast<std::uint64_t>(ki + 1023) << 52));

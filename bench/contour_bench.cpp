@@ -1,0 +1,323 @@
+// The contouring engine's speed: the weight fit, the grid evaluation, the tracing of 14
+// levels and the memory of an 800 x 800 map.
+//
+//   contour_bench [Google Benchmark options]   the benchmark table
+//   contour_bench --peers DATA_DIR             the peers' inputs (points_n*.csv, nodes800_n100.f32,
+//                                              centres800_n100.f32, levels.txt), timed as CSV rows
+//                                              tool,step,n,grid,rep,seconds,note
+
+#include "contour/cellcases.h"
+#include "contour/fit.h"
+#include "contour/gridinterp.h"
+#include "contour/gridrange.h"
+#include "contour/linking.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace strativa {
+namespace {
+
+struct Points {
+    VbArray<float> X, Y, Z;
+    int Count() const { return X.UBound(); }
+};
+
+// Uniform points in the 1000 ft square with a smooth surface, as the peers use.
+Points RandomPoints(int n)
+{
+    std::mt19937 rng(20240611);
+    std::uniform_real_distribution<float> at(0.0f, 1000.0f);
+    Points p;
+    p.X.Redim(n);
+    p.Y.Redim(n);
+    p.Z.Redim(n);
+    for (int k = 1; k <= n; ++k) {
+        p.X[k] = at(rng);
+        p.Y[k] = at(rng);
+        p.Z[k] = 100.0f + 0.012f * p.X[k] - 0.008f * p.Y[k] + 6.0f * std::sin(p.X[k] / 111.4f) * std::cos(p.Y[k] / 87.5f);
+    }
+    return p;
+}
+
+MapContourData Fit(const Points& p)
+{
+    MapContourData d;
+    d.Count = static_cast<std::int16_t>(p.Count());
+    d.X = p.X;
+    d.Y = p.Y;
+    d.Weight.Redim(d.Count);
+    Contour::FitWeights(d.Count, d.X, d.Y, p.Z, d.Range, d.Weight);
+    return d;
+}
+
+// g x g nodes over the 1000 ft square.
+InterpolationGrid SquareGrid(int g)
+{
+    InterpolationGrid grid;
+    const float spacing = 1000.0f / static_cast<float>(g - 1);
+    ScreenPlot::SetGridRange(grid, 0, 1000, 0, 1000, spacing, spacing);
+    return grid;
+}
+
+double Pairs(int g, int n)
+{
+    return (static_cast<double>(g) * g + static_cast<double>(g - 1) * (g - 1)) * n;
+}
+
+int Cores()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Tracing: every level cells then lines, the work arrays reused.
+struct Tracer {
+    CellCases cases;
+    CellSegments segments;
+    ContourLevel level;
+    long long points = 0;
+    void Trace(const InterpolationGrid& r, const ContourGrid& g, const std::vector<float>& levels)
+    {
+        points = 0;
+        for (const float v : levels) {
+            ScreenPlot::ContourGridCells(r.NumIntervalsX, r.NumIntervalsY, v, g.X, g.Y, g.Z, g.Zc, cases, segments);
+            ScreenPlot::LinkContourSegments(r.NumIntervalsX, r.NumIntervalsY, cases, segments, level);
+            for (int k = 1; k <= level.NumLines; ++k) points += level.Lines[k].NumPoints;
+        }
+    }
+};
+
+std::vector<float> Levels(const ContourGrid& g, int count)
+{
+    float zmin, zmax;
+    Contour::GetGridMinMax(g, zmin, zmax);
+    std::vector<float> levels;
+    for (int k = 1; k <= count; ++k) levels.push_back(zmin + (zmax - zmin) * static_cast<float>(k) / (count + 1));
+    return levels;
+}
+
+long PeakKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+// ---- Google Benchmark table ----
+
+void BM_MapMemory800(benchmark::State& state)
+{
+    // First in the table, so that the process peak is this map's: a fit of 100 points, the
+    // 800 x 800 grid and 14 traced levels.
+    const long before = PeakKilobytes();
+    for (auto _ : state) {
+        const MapContourData d = Fit(RandomPoints(100));
+        const InterpolationGrid r = SquareGrid(800);
+        ContourGrid g;
+        Contour::InterpolateGrid(d, r, g);
+        Tracer t;
+        t.Trace(r, g, Levels(g, 14));
+        benchmark::DoNotOptimize(t.points);
+    }
+    state.counters["peak_MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
+    state.counters["map_MB"] = static_cast<double>(PeakKilobytes() - before) / 1024.0;
+}
+BENCHMARK(BM_MapMemory800)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Fit(benchmark::State& state)
+{
+    const Points p = RandomPoints(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(Fit(p));
+}
+BENCHMARK(BM_Fit)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// Arguments: points, nodes per side, threads (0 = every core).
+void BM_Eval(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0)), g = static_cast<int>(state.range(1));
+    const int threads = static_cast<int>(state.range(2));
+    const MapContourData d = Fit(RandomPoints(n));
+    const InterpolationGrid r = SquareGrid(g);
+    ContourGrid grid;
+    for (auto _ : state) {
+        Contour::InterpolateGrid(d, r, grid, threads);
+        benchmark::DoNotOptimize(grid.Z(1, 1));
+    }
+    state.counters["ns_per_pair"] =
+        benchmark::Counter(Pairs(g, n) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(threads == 1 ? "1 thread" : std::to_string(Cores()) + " threads");
+}
+BENCHMARK(BM_Eval)
+    ->ArgsProduct({{20, 100, 500}, {200, 800}, {1, 0}})
+    ->ArgNames({"n", "grid", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_Trace14(benchmark::State& state)
+{
+    const MapContourData d = Fit(RandomPoints(100));
+    const InterpolationGrid r = SquareGrid(800);
+    ContourGrid g;
+    Contour::InterpolateGrid(d, r, g);
+    const std::vector<float> levels = Levels(g, 14);
+    Tracer t;
+    for (auto _ : state) {
+        t.Trace(r, g, levels);
+        benchmark::DoNotOptimize(t.points);
+    }
+    state.counters["points"] = static_cast<double>(t.points);
+}
+BENCHMARK(BM_Trace14)->Unit(benchmark::kMillisecond);
+
+// ---- the peers' inputs ----
+
+Points ReadPoints(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::vector<float> x, y, z;
+    f.readLine();  // header
+    while (!f.atEnd()) {
+        const QStringList cells = QString::fromLatin1(f.readLine()).trimmed().split(QLatin1Char(','));
+        if (cells.size() != 3) continue;
+        x.push_back(cells[0].toFloat());
+        y.push_back(cells[1].toFloat());
+        z.push_back(cells[2].toFloat());
+    }
+    Points p;
+    const int n = static_cast<int>(x.size());
+    p.X.Redim(n);
+    p.Y.Redim(n);
+    p.Z.Redim(n);
+    for (int k = 1; k <= n; ++k) {
+        p.X[k] = x[static_cast<std::size_t>(k - 1)];
+        p.Y[k] = y[static_cast<std::size_t>(k - 1)];
+        p.Z[k] = z[static_cast<std::size_t>(k - 1)];
+    }
+    return p;
+}
+
+std::vector<float> ReadFloats(const QString& path, std::size_t count)
+{
+    std::vector<float> v(count);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) ||
+        f.read(reinterpret_cast<char*>(v.data()), static_cast<qint64>(count * sizeof(float))) !=
+            static_cast<qint64>(count * sizeof(float))) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    return v;
+}
+
+template <class F>
+double Seconds(const F& f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void Row(const char* tool, const char* step, const QString& n, const QString& grid, int rep, double seconds, const char* note)
+{
+    std::printf("%s,%s,%s,%s,%d,%.6f,%s\n", tool, step, qPrintable(n), qPrintable(grid), rep, seconds, note);
+}
+
+int Peers(const QString& data)
+{
+    std::printf("tool,step,n,grid,rep,seconds,note\n");
+    const std::string cores = std::to_string(Cores()) + " threads";
+    const struct {
+        const char* tool;
+        int threads;
+        const char* note;
+    } tools[] = {{"strativa", 0, cores.c_str()}, {"strativa-1thread", 1, "1 thread"}};
+    for (const int n : {20, 100, 500}) {
+        const Points p = ReadPoints(data + QStringLiteral("/points_n%1.csv").arg(n));
+        const int fitReps = n == 500 ? 5 : 20;
+        for (const auto& tool : tools) {
+            for (int rep = 0; rep < fitReps; ++rep) {
+                MapContourData d;
+                Row(tool.tool, "fit", QString::number(n), QString(), rep, Seconds([&] { d = Fit(p); }), "");
+            }
+        }
+        const MapContourData d = Fit(p);
+        for (const int g : {200, 800}) {
+            const InterpolationGrid r = SquareGrid(g);
+            const int reps = g == 200 ? 5 : 3;
+            for (const auto& tool : tools) {
+                ContourGrid grid;
+                Contour::InterpolateGrid(d, r, grid, tool.threads);  // warm
+                for (int rep = 0; rep < reps; ++rep) {
+                    Row(tool.tool, "eval", QString::number(n), QString::number(g), rep,
+                        Seconds([&] { Contour::InterpolateGrid(d, r, grid, tool.threads); }), tool.note);
+                }
+            }
+        }
+    }
+
+    // The peers' 800 x 800 surface of n = 100, nodes and centres as they computed them.
+    const int g = 800;
+    const std::vector<float> nodes = ReadFloats(data + QStringLiteral("/nodes800_n100.f32"), static_cast<std::size_t>(g * g));
+    const std::vector<float> centres =
+        ReadFloats(data + QStringLiteral("/centres800_n100.f32"), static_cast<std::size_t>((g - 1) * (g - 1)));
+    std::vector<float> levels;
+    QFile lf(data + QStringLiteral("/levels.txt"));
+    if (lf.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!lf.atEnd()) {
+            bool ok = false;
+            const float v = QString::fromLatin1(lf.readLine()).trimmed().toFloat(&ok);
+            if (ok) levels.push_back(v);
+        }
+    }
+    const InterpolationGrid r = SquareGrid(g);
+    ContourGrid grid;
+    grid.X.Redim(g);
+    grid.Y.Redim(g);
+    for (int i = 0; i <= g; ++i) grid.X[i] = grid.Y[i] = static_cast<float>((i - 1) * 1000.0 / (g - 1));
+    grid.Z.Redim(g, g);
+    grid.Zc.Redim(g - 1, g - 1);
+    for (int j = 1; j <= g; ++j)
+        for (int i = 1; i <= g; ++i) grid.Z(i, j) = nodes[static_cast<std::size_t>((j - 1) * g + (i - 1))];
+    for (int j = 1; j < g; ++j)
+        for (int i = 1; i < g; ++i) grid.Zc(i, j) = centres[static_cast<std::size_t>((j - 1) * (g - 1) + (i - 1))];
+    Tracer t;
+    t.Trace(r, grid, levels);  // warm
+    const std::string note = std::to_string(levels.size()) + " levels; nodes and centres; " + std::to_string(t.points) + " points";
+    for (int rep = 0; rep < 5; ++rep) {
+        Row("strativa", "contour14", QStringLiteral("100"), QStringLiteral("800"), rep, Seconds([&] { t.Trace(r, grid, levels); }),
+            note.c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace strativa
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::string(argv[1]) == "--peers") return strativa::Peers(QString::fromLocal8Bit(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
