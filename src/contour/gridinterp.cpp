@@ -40,11 +40,12 @@ void SquaredDy(const Points& p, const float* ys, std::vector<double>& dy2)
 // lanes so that the compiler turns each step into vector instructions; every lane does
 // exactly the operations of kernel::AddTerm in the same order (the sums are kept in double
 // variables but rounded to single at every step).
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-void SumLanes(const float* __restrict px, const float* __restrict pw, std::size_t n, double range,
-              const double* __restrict dy2, float x, float* __restrict out)
+template <bool PositiveRange>
+inline void SumLanesOf(const float* __restrict px, const float* __restrict pw, std::size_t n, double range,
+                       const double* __restrict dy2, float x, float* __restrict out)
 {
     double s[kLanes] = {};
+    const double negated = -range;  // (-d) / L is d / (-L), bit for bit
     for (std::size_t k = 0; k < n; ++k) {
         const float dx = x - px[k];
         const double dx2 = static_cast<double>(dx) * dx;
@@ -53,11 +54,23 @@ void SumLanes(const float* __restrict px, const float* __restrict pw, std::size_
         for (int l = 0; l < kLanes; ++l) {
             const float q = static_cast<float>(dx2 + d2[l]);
             const double d = __builtin_sqrt(static_cast<double>(q));
-            const float e = static_cast<float>(kernel::ExpDouble(-d / range));
+            const double t = d / negated;
+            const float e = static_cast<float>(PositiveRange ? kernel::ExpUpTo700(t) : kernel::ExpDouble(t));
             s[l] = static_cast<float>(s[l] + static_cast<double>(e) * w);
         }
     }
     for (int l = 0; l < kLanes; ++l) out[l] = static_cast<float>(s[l]);
+}
+
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+void SumLanes(const float* __restrict px, const float* __restrict pw, std::size_t n, double range,
+              const double* __restrict dy2, float x, float* __restrict out)
+{
+    if (range > 0) {
+        SumLanesOf<true>(px, pw, n, range, dy2, x, out);
+    } else {
+        SumLanesOf<false>(px, pw, n, range, dy2, x, out);
+    }
 }
 
 // The values of columns [first, last) of one set of nodes (Z or Zc) over one block of rows.

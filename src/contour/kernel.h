@@ -29,15 +29,16 @@ inline double Distance(float x1, float y1, float x2, float y2)
 
 // exp(x) in double. Arguments below -120 give exp(-120), whose single is 0, and arguments
 // above 700 give exp(700), beyond every single: both sides of the range end the same way
-// in the single-precision sums that use it.
-inline double ExpDouble(double x)
+// in the single-precision sums that use it. A negated distance over a positive range is
+// never above 0, so the interpolation's sum can leave out the upper bound.
+// exp(x) for x <= 700, and for NaN; ExpDouble below for every x.
+inline double ExpUpTo700(double x)
 {
     constexpr double kLog2e = 1.4426950408889634;
     constexpr double kLn2Hi = 6.93147180369123816490e-01;  // 32 significant bits: k * kLn2Hi is exact
     constexpr double kLn2Lo = 1.90821492927058770002e-10;
     constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to a whole number
     x = x < -120.0 ? -120.0 : x;
-    x = x > 700.0 ? 700.0 : x;
     const double shifted = x * kLog2e + kShift;
     const double k = shifted - kShift;
     const double r = (x - k * kLn2Hi) - k * kLn2Lo;  // |r| <= ln 2 / 2
@@ -67,6 +68,11 @@ inline double ExpDouble(double x)
 inline int ZeroRangeError(double distance)
 {
     return distance == 0.0 ? 6 : 11;
+}
+
+inline double ExpDouble(double x)
+{
+    return ExpUpTo700(x > 700.0 ? 700.0 : x);
 }
 
 // One term of the interpolation sum: the weight times the exponential of the negated
