@@ -30,7 +30,8 @@ void Fill(VbArray<T>& list, int n, const auto& make)
 
 QString Text(const char* base, int i)
 {
-    return QString::fromLatin1(base) + QStringLiteral(" %1, \u00e9t\u00e9 \u00b5g/m\u00b3\r\nline two").arg(i);
+    return QString::fromLatin1(base) +
+           QStringLiteral(" %1, \u00e9t\u00e9 \u00b5g/m\u00b3 \u20ac\u2019s\r\nline two").arg(i);
 }
 
 ReceptorRecord Well(int i)
