@@ -1,0 +1,188 @@
+#include "platform/gridtext.h"
+
+#include "platform/gridcells.h"
+#include "support/raised.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace strativa {
+namespace {
+
+using test::ColumnCells;
+using test::RaisedNumber;
+using test::RowCells;
+
+// A grid whose cell (r, c) reads "rc", so moved and emptied cells show.
+void FillNames(GridText& g)
+{
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            g.SetTextMatrix(r, c, QString::number(r) + QString::number(c));
+}
+
+TEST(GridText, IndicesOutsideTheGridRaiseError9AndSizesAreBounded)
+{
+    GridText g(5, 4);
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"row -1", [&] { (void)g.TextMatrix(-1, 0); }, 9},
+        {"row Rows", [&] { (void)g.TextMatrix(5, 0); }, 9},
+        {"col Cols", [&] { g.SetTextMatrix(0, 4, QStringLiteral("x")); }, 9},
+        {"current row", [&] { g.SetRow(5); }, 9},
+        {"selection end", [&] { g.SetSelEndCol(-1); }, 9},
+        {"remove the heading row", [&] { g.RemoveItem(0); }, 9},
+        {"remove rows from the heading row on", [&] { g.RemoveRows(0, 2); }, 9},
+        {"remove rows past the end", [&] { g.RemoveRows(3, 3); }, 9},
+        {"add past the end", [&] { g.AddItem(QString(), 6); }, 9},
+        {"no rows", [&] { g.SetRows(0); }, 9},
+        {"rows past the bound", [&] { g.SetRows(GridText::MaxRows + 1); }, 6},
+        {"insert past the bound", [&] { g.InsertRows(1, GridText::MaxRows - 4); }, 6},
+        {"insert up to the bound", [&] { g.InsertRows(1, GridText::MaxRows - 5); }, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RaisedNumber(c.call), c.error) << c.what;
+    EXPECT_EQ(g.Rows(), GridText::MaxRows);
+    EXPECT_EQ(RaisedNumber([&] { g.AddItem(QString()); }), 6);
+    EXPECT_EQ(g.Rows(), GridText::MaxRows) << "a refused row leaves the grid as it was";
+}
+
+TEST(GridText, ShrinkingBringsTheCurrentCellSelectionAndScrollBackInside)
+{
+    GridText g(40, 6);
+    g.SetFixedCols(3);
+    g.Select(30, 5);
+    g.SetSelection({25, 2, 35, 5});
+    g.SetTopRow(28);
+    g.SetLeftCol(4);
+    g.SetRows(10);
+    g.SetCols(4);
+    EXPECT_EQ(g.Row(), 9);
+    EXPECT_EQ(g.Col(), 3);
+    EXPECT_EQ(g.Selection(), (GridRange{9, 2, 9, 3}));
+    EXPECT_EQ(g.TopRow(), 9);
+    EXPECT_EQ(g.LeftCol(), 3);
+    g.SetRows(13);
+    EXPECT_EQ(ColumnCells(g, 0).back(), "") << "new rows are empty";
+}
+
+TEST(GridText, ScrollPositionsStayInTheScrollablePart)
+{
+    GridText g(20, 8);
+    g.SetFixedCols(3);
+    const std::vector<std::pair<int, int>> topRows = {{0, 1}, {1, 1}, {7, 7}, {19, 19}, {25, 19}};
+    for (auto [set, expected] : topRows) {
+        g.SetTopRow(set);
+        EXPECT_EQ(g.TopRow(), expected) << "TopRow " << set;
+    }
+    const std::vector<std::pair<int, int>> leftCols = {{0, 3}, {2, 3}, {5, 5}, {9, 7}};
+    for (auto [set, expected] : leftCols) {
+        g.SetLeftCol(set);
+        EXPECT_EQ(g.LeftCol(), expected) << "LeftCol " << set;
+    }
+}
+
+TEST(GridText, ClipReadsTheBlockInEitherCornerOrder)
+{
+    GridText g(6, 5);
+    FillNames(g);
+    g.SetSelection({2, 1, 3, 3});
+    EXPECT_EQ(g.Clip().toStdString(), "21\t22\t23\r31\t32\t33");
+    g.SetSelection({3, 3, 2, 1});
+    EXPECT_EQ(g.Clip().toStdString(), "21\t22\t23\r31\t32\t33");
+    g.Select(4, 4);
+    EXPECT_EQ(g.Clip().toStdString(), "44");
+}
+
+// A block text fills the selection from its first cell; every line end counts as CR, a
+// short row leaves the rest of its cells empty and text beyond the block is not used.
+TEST(GridText, ClipAssignmentFillsExactlyTheSelection)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> row2, row3;
+    };
+    const std::vector<Case> cases = {
+        {"a\tb\rc\td\r", {"20", "a", "b", "23"}, {"30", "c", "d", "33"}},
+        {"a\tb\nc\td\n", {"20", "a", "b", "23"}, {"30", "c", "d", "33"}},
+        {"a\tb\r\nc\td\r\n", {"20", "a", "b", "23"}, {"30", "c", "d", "33"}},
+        {"a\tb\tX\rc\td\tY\rZ\tZ\r", {"20", "a", "b", "23"}, {"30", "c", "d", "33"}},
+        {"a\rc", {"20", "a", "", "23"}, {"30", "c", "", "33"}},
+        {"a", {"20", "a", "", "23"}, {"30", "", "", "33"}},
+        {"", {"20", "", "", "23"}, {"30", "", "", "33"}},
+    };
+    for (const Case& c : cases) {
+        GridText g(5, 4);
+        FillNames(g);
+        g.SetSelection({3, 2, 2, 1});
+        g.SetClip(QString::fromLatin1(c.text));
+        SCOPED_TRACE(testing::Message() << "Clip = " << testing::PrintToString(std::string(c.text)));
+        EXPECT_EQ(RowCells(g, 2), c.row2);
+        EXPECT_EQ(RowCells(g, 3), c.row3);
+        EXPECT_EQ(RowCells(g, 1), (std::vector<std::string>{"10", "11", "12", "13"}));
+        EXPECT_EQ(RowCells(g, 4), (std::vector<std::string>{"40", "41", "42", "43"}));
+    }
+}
+
+TEST(GridText, RowsComeAndGoWithTheirCells)
+{
+    GridText g(5, 3);
+    FillNames(g);
+    g.AddItem(QStringLiteral("a\tb\tc\td"), 2);
+    EXPECT_EQ(ColumnCells(g, 1), (std::vector<std::string>{"01", "11", "b", "21", "31", "41"}));
+    EXPECT_EQ(RowCells(g, 2), (std::vector<std::string>{"a", "b", "c"})) << "cells beyond the last column are dropped";
+    g.RemoveItem(1);
+    g.InsertRows(3, 2);
+    g.AddItem(QString());
+    EXPECT_EQ(ColumnCells(g, 0), (std::vector<std::string>{"00", "a", "20", "", "", "30", "40", ""}));
+}
+
+TEST(GridText, RowPositionsCountFixedRowsThenRowsFromTheTopRow)
+{
+    GridText g(10, 2);
+    g.SetDefaultRowHeightTwips(240);
+    g.SetRowHeight(0, 600);
+    g.SetRowHeight(4, 300);
+    g.SetTopRow(3);
+    EXPECT_EQ(g.RowPos(0), 0);
+    EXPECT_EQ(g.RowPos(3), 600);
+    EXPECT_EQ(g.RowPos(4), 840);
+    EXPECT_EQ(g.RowPos(5), 1140);
+    EXPECT_EQ(g.RowPos(2), 360) << "a row scrolled out lies above the top row";
+}
+
+// The order a table view relies on: told before rows come or go, while the old shape still
+// holds, and told of the current cell when the change moved it.
+TEST(GridText, AViewHearsOfEveryChangeInOrder)
+{
+    struct Recorder : GridText {
+        using GridText::GridText;
+        std::vector<std::string> heard;
+        void CellsChanged(const GridRange& b) override
+        {
+            heard.push_back("cells " + std::to_string(b.row1) + "-" + std::to_string(b.row2));
+        }
+        void ShapeAboutToChange() override { heard.push_back("before " + std::to_string(Rows())); }
+        void ShapeChanged() override { heard.push_back("after " + std::to_string(Rows())); }
+        void CurrentCellChanged() override { heard.push_back("current " + std::to_string(Row())); }
+        void SelectionChanged() override { heard.push_back("selection"); }
+        void ScrollChanged() override { heard.push_back("scroll"); }
+    } g(6, 3);
+    g.Select(5, 2);
+    g.SetSelection({1, 1, 2, 2});
+    g.SetClip(QStringLiteral("x"));
+    g.RemoveItem(5);
+    g.SetTopRow(3);
+    g.SetTopRow(3);
+    EXPECT_EQ(g.heard, (std::vector<std::string>{"current 5", "selection", "selection", "cells 1-2", "before 6",
+                                                 "after 5", "current 4", "scroll"}));
+}
+
+}  // namespace
+}  // namespace strativa
