@@ -1,0 +1,404 @@
+#include "platform/flexgrid.h"
+
+#include "platform/flexgrid_keys.h"
+#include "platform/flexgrid_model.h"
+#include "platform/flexgrid_view.h"
+#include "platform/twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace strativa {
+
+namespace {
+
+// Sets a flag for the length of a scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = old_; }
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent, EditStyle style) : QWidget(parent), style_(style)
+{
+    model_ = new FlexGridModel(*this, style == EditStyle::InCellEditor, this);
+    main_ = new GridView(*this, this, false);
+    frozen_ = new GridView(*this, main_, true);
+    main_->setModel(model_);
+    frozen_->setModel(model_);
+    frozen_->setSelectionModel(main_->selectionModel());
+    main_->SetOverlay(frozen_);
+    main_->viewport()->stackUnder(frozen_);
+    delegate_ = new GridEditDelegate(*this, main_);
+    main_->setItemDelegate(delegate_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(main_);
+    setFocusProxy(main_);
+
+    connect(main_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { CurrentFromView(current); });
+    connect(main_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionFromView(); });
+    connect(main_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, main_->verticalScrollBar(), &QScrollBar::setValue);
+
+    SetDefaultRowHeightTwips(static_cast<int>(PixelsToTwipsY(fontMetrics().height() + 6)));
+    ApplyShape();
+}
+
+FlexGrid::~FlexGrid()
+{
+    // The views go before the grid text model they read.
+    disconnect(main_->selectionModel(), nullptr, this, nullptr);
+    delete main_;
+    delete model_;
+}
+
+void FlexGrid::SetFocus()
+{
+    main_->setFocus();
+}
+
+void FlexGrid::ShowCell(int row, int col)
+{
+    main_->scrollTo(model_->IndexOf(row, col));
+}
+
+// --- Model to views -----------------------------------------------------------------------------
+
+void FlexGrid::CellsChanged(const GridRange& block)
+{
+    model_->CellsChanged(block);
+}
+
+void FlexGrid::ShapeAboutToChange()
+{
+    EndEdit(true, false);
+    model_->BeginReshape();
+}
+
+void FlexGrid::ShapeChanged()
+{
+    model_->EndReshape();
+    ApplyShape();
+}
+
+void FlexGrid::CurrentCellChanged()
+{
+    EndEdit(true, false);
+    if (!fromView_) ApplyCurrent();
+    emit RowColChange();
+}
+
+void FlexGrid::SelectionChanged()
+{
+    if (!fromView_) ApplySelection();
+    emit SelChange();
+}
+
+void FlexGrid::ScrollChanged()
+{
+    if (!fromView_) ApplyScroll();
+}
+
+void FlexGrid::LayoutChanged()
+{
+    ApplyLayout();
+}
+
+void FlexGrid::ApplyShape()
+{
+    {
+        FlagScope applying(applying_);
+        const int fixedCols = FixedCols();
+        for (int c = 0; c < Cols(); ++c) {
+            main_->setColumnHidden(c, c < fixedCols);
+            frozen_->setColumnHidden(c, c >= fixedCols);
+        }
+        const bool headings = model_->HeadingRows() > 0;
+        main_->horizontalHeader()->setVisible(headings);
+        frozen_->horizontalHeader()->setVisible(headings);
+        main_->verticalHeader()->setVisible(fixedCols > 0);
+        frozen_->setVisible(fixedCols > 0);
+    }
+    ApplyLayout();
+    ApplyCurrent();
+    ApplyScroll();
+}
+
+void FlexGrid::ApplyLayout()
+{
+    FlagScope applying(applying_);
+    int frozenWidth = 0;
+    for (int c = 0; c < Cols(); ++c) {
+        const int width = TwipsToPixelsX(ColWidth(c));
+        if (c < FixedCols()) {
+            frozen_->setColumnWidth(c, width);
+            frozenWidth += width;
+        } else {
+            main_->setColumnWidth(c, width);
+        }
+    }
+    const int defaultHeight = TwipsToPixelsY(DefaultRowHeightTwips());
+    for (GridView* view : {main_, frozen_}) {
+        QHeaderView* side = view->verticalHeader();
+        side->setDefaultSectionSize(defaultHeight);
+        for (int i = 0; i < model_->rowCount(); ++i) {
+            const int height = TwipsToPixelsY(RowHeight(model_->GridRow(i)));
+            if (side->sectionSize(i) != height) side->resizeSection(i, height);
+        }
+        view->Top()->SetThickness(model_->HeadingRows() > 0 ? TwipsToPixelsY(RowHeight(0)) : 0);
+    }
+    main_->Side()->SetThickness(frozenWidth);
+    main_->LayoutNow();
+}
+
+void FlexGrid::ApplyCurrent()
+{
+    {
+        FlagScope applying(applying_);
+        // A cell moved by the program is not scrolled into view; the program scrolls itself.
+        const bool autoScroll = main_->hasAutoScroll();
+        main_->setAutoScroll(false);
+        const QModelIndex current = model_->IndexOf(Row(), Col());
+        if (current.isValid() && !(model_->flags(current) & Qt::ItemIsEnabled)) {
+            main_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        } else {
+            // Through the view, so that Shift and an arrow extend a block from this cell.
+            main_->setCurrentIndex(current);
+        }
+        main_->setAutoScroll(autoScroll);
+    }
+    ApplySelection();  // the view selected the current cell; the grid's block stands
+}
+
+void FlexGrid::ApplySelection()
+{
+    FlagScope applying(applying_);
+    GridRange b = Selection().Normalized();
+    b.row1 = std::max(b.row1, model_->HeadingRows());
+    QItemSelectionModel* selection = main_->selectionModel();
+    if (b.row1 > b.row2) {
+        selection->clearSelection();
+        return;
+    }
+    selection->select(QItemSelection(model_->IndexOf(b.row1, b.col1), model_->IndexOf(b.row2, b.col2)),
+                      QItemSelectionModel::ClearAndSelect);
+}
+
+void FlexGrid::ApplyScroll()
+{
+    {
+        FlagScope applying(applying_);
+        main_->verticalScrollBar()->setValue(TopRow() - model_->HeadingRows());
+        main_->horizontalScrollBar()->setValue(LeftCol() - FixedCols());
+    }
+    ViewScrolled();  // where the view could go is where the grid is
+}
+
+// --- Views to model -----------------------------------------------------------------------------
+
+void FlexGrid::ViewScrolled()
+{
+    if (applying_) return;
+    FlagScope fromView(fromView_);
+    SetTopRow(main_->verticalScrollBar()->value() + model_->HeadingRows());
+    SetLeftCol(main_->horizontalScrollBar()->value() + FixedCols());
+}
+
+void FlexGrid::ViewGeometryChanged()
+{
+    const int heading = main_->horizontalHeader()->isVisible() ? main_->horizontalHeader()->height() : 0;
+    SetHeight(static_cast<int>(PixelsToTwipsY(heading + main_->viewport()->height())));
+}
+
+void FlexGrid::CurrentFromView(const QModelIndex& current)
+{
+    if (applying_ || !current.isValid()) return;
+    FlagScope fromView(fromView_);
+    SetCurrentCell(model_->GridRow(current.row()), current.column());
+}
+
+void FlexGrid::SelectionFromView()
+{
+    if (applying_) return;
+    const QItemSelection selection = main_->selectionModel()->selection();
+    GridRange b{Row(), Col(), Row(), Col()};
+    bool any = false;
+    for (const QItemSelectionRange& range : selection) {
+        const int top = std::max(model_->GridRow(range.top()), FixedRows());
+        const int left = std::max(range.left(), FixedCols());
+        const int bottom = model_->GridRow(range.bottom()), right = range.right();
+        if (top > bottom || left > right) continue;
+        b = any ? GridRange{std::min(b.row1, top), std::min(b.col1, left), std::max(b.row2, bottom),
+                            std::max(b.col2, right)}
+                : GridRange{top, left, bottom, right};
+        any = true;
+    }
+    FlagScope fromView(fromView_);
+    SetSelection(b);
+}
+
+void FlexGrid::ViewKeyPress(QKeyEvent* event)
+{
+    event->accept();
+    const int original = GridKeys::KeyCodeOf(*event);
+    int keyCode = original;
+    if (keyCode != 0) emit KeyDown(keyCode, GridKeys::ShiftOf(event->modifiers()));
+    // A key changed by the handler acts as that key pressed on its own.
+    if (keyCode != 0) OwnKeyHandling(keyCode, keyCode == original ? event->modifiers() : Qt::NoModifier);
+    int keyAscii = GridKeys::CharOf(*event);
+    if (keyAscii == 0) return;
+    emit KeyPress(keyAscii);
+    if (style_ == EditStyle::InCellEditor && keyAscii >= 32 && !IsEditing()) {
+        const QString typed(QChar(static_cast<char16_t>(keyAscii)));
+        StartEditing(&typed);
+    }
+}
+
+void FlexGrid::OwnKeyHandling(int keyCode, Qt::KeyboardModifiers modifiers)
+{
+    if (const int key = GridKeys::NavigationKey(keyCode)) {
+        main_->Navigate(key, modifiers);
+    } else if (keyCode == GridKeys::Tab) {
+        main_->FocusNext(!(modifiers & Qt::ShiftModifier));
+    } else if (keyCode == GridKeys::F2 && style_ == EditStyle::InCellEditor) {
+        EditCell();
+    }
+}
+
+bool FlexGrid::ViewMousePress(QMouseEvent* event, QWidget* source)
+{
+    const QPoint at = source->mapTo(this, event->position().toPoint());
+    emit MouseDown(GridKeys::ButtonOf(event->button()), GridKeys::ShiftOf(event->modifiers()),
+                   static_cast<float>(PixelsToTwipsX(at.x())), static_cast<float>(PixelsToTwipsY(at.y())));
+    // The right button pops up the window's menu; it leaves the current cell where it is.
+    return event->button() == Qt::RightButton;
+}
+
+void FlexGrid::ViewDoubleClick()
+{
+    if (style_ == EditStyle::InCellEditor) EditCell();
+}
+
+// --- In-cell editing ----------------------------------------------------------------------------
+
+QString FlexGrid::EditText() const
+{
+    return editor_ ? editor_->text() : QString();
+}
+
+void FlexGrid::SetEditText(const QString& text)
+{
+    if (editor_) editor_->setText(text);
+}
+
+bool FlexGrid::EditCell()
+{
+    return StartEditing(nullptr);
+}
+
+bool FlexGrid::FinishEditing()
+{
+    return EndEdit(true, true);
+}
+
+void FlexGrid::CancelEditing()
+{
+    EndEdit(false, false);
+}
+
+bool FlexGrid::StartEditing(const QString* typed)
+{
+    if (style_ != EditStyle::InCellEditor || IsEditing()) return false;
+    const int row = Row(), col = Col();
+    if (IsFixedCell(row, col)) return false;
+    bool cancel = false;
+    emit BeforeEdit(row, col, cancel);
+    if (cancel || IsEditing()) return false;
+    const QModelIndex index = model_->IndexOf(row, col);
+    main_->edit(index);
+    editor_ = qobject_cast<QLineEdit*>(main_->indexWidget(index));
+    if (!editor_) return false;
+    editRow_ = row;
+    editCol_ = col;
+    editor_->setText(typed ? *typed : TextMatrix(row, col));
+    editor_->end(false);
+    return true;
+}
+
+bool FlexGrid::EndEdit(bool keep, bool mayRefuse)
+{
+    if (!editor_) return true;
+    if (keep) {
+        bool cancel = false;
+        emit ValidateEdit(editRow_, editCol_, cancel);
+        if (!editor_) return true;  // the handler ended the edit itself
+        if (cancel) {
+            if (mayRefuse) return false;
+            keep = false;
+        }
+    }
+    QLineEdit* editor = editor_;
+    const QString text = editor->text();
+    editor_ = nullptr;
+    delegate_->Close(editor);
+    if (keep) {
+        SetTextMatrix(editRow_, editCol_, text);
+        emit AfterEdit(editRow_, editCol_);
+    }
+    return true;
+}
+
+bool FlexGrid::EditorEvent(QObject* watched, QEvent* event)
+{
+    if (!editor_ || watched != editor_) return false;
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // A menu or another window taking the focus leaves the edit open.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) EndEdit(true, false);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int row = editRow_, col = editCol_;
+    int keyCode = GridKeys::KeyCodeOf(*key);
+    if (keyCode != 0) {
+        emit KeyDownEdit(row, col, keyCode, GridKeys::ShiftOf(key->modifiers()));
+        if (!editor_ || keyCode == 0) return true;
+    }
+    int keyAscii = GridKeys::CharOf(*key);
+    if (keyAscii != 0) {
+        emit KeyPressEdit(row, col, keyAscii);
+        if (!editor_ || keyAscii == 0) return true;
+    }
+    switch (keyCode) {
+        case GridKeys::Enter:
+        case GridKeys::Tab:
+            FinishEditing();
+            return true;
+        case GridKeys::Escape:
+            CancelEditing();
+            return true;
+        case GridKeys::Up:
+        case GridKeys::Down:
+        case GridKeys::PageUp:
+        case GridKeys::PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace strativa

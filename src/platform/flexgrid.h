@@ -1,0 +1,123 @@
+#pragma once
+// The grid control of the windows: a grid text model (Rows, Cols, FixedRows, FixedCols,
+// TextMatrix, Row, Col, the selection, TopRow, LeftCol, ColWidth and RowHeight in twips,
+// Clip) shown in a table view. Row 0 is shown as the column headings when the grid has a
+// fixed row; fixed columns stay in view at the left when the grid scrolls sideways. Fixed
+// cells are grey and the user can neither select nor edit them.
+//
+// Two editing styles:
+//  - KeyHandlers: keys go to the window's handlers, KeyDown (key code and shift state) then
+//    KeyPress (the character); a handler consumes a key by setting it to 0 and may change a
+//    key code into another. What is left of a navigation key moves the current cell; the
+//    grid opens no editor of its own.
+//  - InCellEditor: as KeyHandlers, and a character left over, F2 or a double click opens a
+//    line editor in the current cell. BeforeEdit may refuse it; keys inside the editor go
+//    to KeyDownEdit and KeyPressEdit first; Enter (or moving the current cell) ends the edit
+//    keeping the text, asking ValidateEdit, and AfterEdit follows; Esc drops it.
+//
+// Handlers that receive a reference must be connected directly (same thread, the default).
+
+#include "platform/gridtext.h"
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace strativa {
+
+class FlexGridModel;
+class GridView;
+class GridEditDelegate;
+
+class FlexGrid : public QWidget, public GridText {
+    Q_OBJECT
+public:
+    enum class EditStyle { KeyHandlers, InCellEditor };
+
+    explicit FlexGrid(QWidget* parent = nullptr, EditStyle style = EditStyle::KeyHandlers);
+    ~FlexGrid() override;
+
+    EditStyle Style() const { return style_; }
+    void SetFocus();
+    // Scrolls the least needed for the cell to be in view.
+    void ShowCell(int row, int col);
+
+    // In-cell editing.
+    bool IsEditing() const { return editor_ != nullptr; }
+    int EditRow() const { return editRow_; }
+    int EditCol() const { return editCol_; }
+    QString EditText() const;
+    void SetEditText(const QString& text);
+    // Opens the editor on the current cell; false when BeforeEdit refused it or the cell is
+    // fixed.
+    bool EditCell();
+    // Ends an edit keeping its text; false when ValidateEdit refused and the editor stays.
+    bool FinishEditing();
+    void CancelEditing();
+
+    // The views, for tests and for placing the control.
+    GridView* MainView() const { return main_; }
+    GridView* FrozenView() const { return frozen_; }
+
+signals:
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
+    void MouseDown(int button, int shift, float x, float y);  // x, y in twips within the control
+    void RowColChange();
+    void SelChange();
+    void GotFocus();
+    void BeforeEdit(int row, int col, bool& cancel);
+    void ValidateEdit(int row, int col, bool& cancel);
+    void AfterEdit(int row, int col);
+    void KeyDownEdit(int row, int col, int& keyCode, int shift);
+    void KeyPressEdit(int row, int col, int& keyAscii);
+
+protected:
+    void CellsChanged(const GridRange& block) override;
+    void ShapeAboutToChange() override;
+    void ShapeChanged() override;
+    void CurrentCellChanged() override;
+    void SelectionChanged() override;
+    void ScrollChanged() override;
+    void LayoutChanged() override;
+
+private:
+    friend class GridView;
+    friend class GridEditDelegate;
+
+    // From the views.
+    void ViewKeyPress(QKeyEvent* event);
+    bool ViewMousePress(QMouseEvent* event, QWidget* source);  // true when handled here
+    void ViewDoubleClick();
+    void ViewFocusIn() { emit GotFocus(); }
+    void ViewScrolled();
+    void ViewGeometryChanged();
+    void CurrentFromView(const QModelIndex& current);
+    void SelectionFromView();
+    bool EditorEvent(QObject* watched, QEvent* event);
+
+    // Model to views.
+    void ApplyShape();
+    void ApplyLayout();
+    void ApplyCurrent();
+    void ApplySelection();
+    void ApplyScroll();
+
+    void OwnKeyHandling(int keyCode, Qt::KeyboardModifiers modifiers);
+    bool StartEditing(const QString* typed);
+    // Ends an edit; keep stores its text after ValidateEdit, which may keep the editor open
+    // when mayRefuse is set and otherwise drops the edit.
+    bool EndEdit(bool keep, bool mayRefuse);
+
+    EditStyle style_;
+    FlexGridModel* model_ = nullptr;
+    GridView* main_ = nullptr;
+    GridView* frozen_ = nullptr;
+    GridEditDelegate* delegate_ = nullptr;
+    QLineEdit* editor_ = nullptr;
+    int editRow_ = 0, editCol_ = 0;
+    bool applying_ = false;  // model to views: the views' signals are ours
+    bool fromView_ = false;  // views to model: nothing to apply back
+};
+
+}  // namespace strativa

@@ -1,0 +1,41 @@
+#pragma once
+// The item model a FlexGrid's table views read: the grid text model seen as a table. The
+// first fixed row (row 0, the headings) is shown by the views' column headers, so table
+// row i is grid row i + HeadingRows(). Fixed cells are shown grey and can be neither
+// selected nor edited by the user.
+
+#include "platform/gridtext.h"
+
+#include <QAbstractTableModel>
+
+namespace strativa {
+
+class FlexGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    FlexGridModel(const GridText& grid, bool editable, QObject* parent);
+
+    int HeadingRows() const { return grid_.FixedRows() > 0 ? 1 : 0; }
+    int GridRow(int tableRow) const { return tableRow + HeadingRows(); }
+    // The table index of a grid cell; invalid for the heading row.
+    QModelIndex IndexOf(int gridRow, int col) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Relayed from the grid text model.
+    void BeginReshape() { beginResetModel(); }
+    void EndReshape() { endResetModel(); }
+    void CellsChanged(const GridRange& block);
+
+private:
+    QVariant CellData(int gridRow, int col, int role) const;
+
+    const GridText& grid_;
+    bool editable_;
+};
+
+}  // namespace strativa

@@ -1,0 +1,382 @@
+#include "platform/flexgrid.h"
+#include "platform/flexgrid_view.h"
+#include "platform/twips.h"
+#include "shell/gridtools.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <string>
+#include <vector>
+
+namespace strativa {
+namespace {
+
+void Send(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(to, &press);
+}
+
+void Click(QWidget* viewport, QPoint at, Qt::MouseButton button)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+}
+
+// A grid of data-entry shape: headings in row 0, the Count column, cell (r, c) reading "rc".
+void Fill(FlexGrid& g, int rows, int cols)
+{
+    g.SetCols(cols);
+    g.SetRows(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            g.SetTextMatrix(r, c,
+                            r == 0 ? QStringLiteral("Head\r\nline %1").arg(c) : QStringLiteral("%1 %2").arg(r).arg(c));
+}
+
+void Show(FlexGrid& g, int width, int height)
+{
+    g.resize(width, height);
+    g.show();
+    QApplication::processEvents();
+}
+
+// Records what a window's handlers would see.
+struct Heard {
+    std::vector<int> keyDowns, keyPresses;
+    int rowColChanges = 0, selChanges = 0;
+    std::vector<std::vector<float>> mouseDowns;
+
+    explicit Heard(FlexGrid& g)
+    {
+        QObject::connect(&g, &FlexGrid::KeyDown, [this](int& keyCode, int) { keyDowns.push_back(keyCode); });
+        QObject::connect(&g, &FlexGrid::KeyPress, [this](int& keyAscii) { keyPresses.push_back(keyAscii); });
+        QObject::connect(&g, &FlexGrid::RowColChange, [this] { ++rowColChanges; });
+        QObject::connect(&g, &FlexGrid::SelChange, [this] { ++selChanges; });
+        QObject::connect(&g, &FlexGrid::MouseDown, [this](int button, int shift, float x, float y) {
+            mouseDowns.push_back({float(button), float(shift), x, y});
+        });
+    }
+    void Clear()
+    {
+        keyDowns.clear();
+        keyPresses.clear();
+        mouseDowns.clear();
+        rowColChanges = selChanges = 0;
+    }
+};
+
+class FlexGridTest : public ::testing::Test {
+protected:
+    // A data-entry grid on screen; what the handlers heard while it was set up is forgotten.
+    void Open(int rows, int cols, int width, int height, int fixedCols = 1)
+    {
+        Fill(g_, rows, cols);
+        g_.SetFixedCols(fixedCols);
+        Show(g_, width, height);
+        heard_.Clear();
+    }
+
+    FlexGrid g_;
+    Heard heard_{g_};
+};
+
+TEST_F(FlexGridTest, ShowsAThousandRowsWithThreeFrozenColumns)
+{
+    Open(1000, 20, 700, 300, 3);
+    for (int c = 0; c < 20; ++c)
+        g_.SetColWidth(c, c < 3 ? 600 : 1000);
+    GridView* main = g_.MainView();
+    GridView* frozen = g_.FrozenView();
+    const QAbstractItemModel* model = main->model();
+
+    ASSERT_EQ(model->rowCount(), 999) << "row 0 is shown as the headings";
+    EXPECT_EQ(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Head\nline 5"));
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("1 1"));
+    EXPECT_EQ(model->flags(model->index(4, 2)), Qt::NoItemFlags) << "a frozen cell is neither selectable nor editable";
+    EXPECT_NE(model->flags(model->index(4, 3)) & Qt::ItemIsSelectable, 0);
+    for (int c = 0; c < 20; ++c) {
+        EXPECT_EQ(main->isColumnHidden(c), c < 3) << c;
+        EXPECT_EQ(frozen->isColumnHidden(c), c >= 3) << c;
+    }
+    ASSERT_TRUE(frozen->isVisible());
+    EXPECT_EQ(frozen->width(), 3 * TwipsToPixelsX(600));
+    EXPECT_EQ(frozen->x(), main->frameWidth());
+    EXPECT_EQ(main->viewport()->x(), frozen->x() + frozen->width())
+        << "the frozen columns sit left of the scrolling ones";
+
+    g_.SetTopRow(500);
+    g_.SetLeftCol(10);
+    EXPECT_EQ(main->columnAt(0), 10) << "LeftCol is the first column right of the frozen ones";
+    EXPECT_EQ(frozen->columnAt(0), 0);
+    EXPECT_EQ(main->rowAt(0), 499) << "grid row 500 is at the top";
+    EXPECT_EQ(frozen->rowAt(0), 499) << "the frozen columns scroll up and down with the grid";
+
+    main->verticalScrollBar()->setValue(700);
+    main->horizontalScrollBar()->setValue(2);
+    EXPECT_EQ(g_.TopRow(), 701) << "the user's scrolling reaches the grid";
+    EXPECT_EQ(g_.LeftCol(), 5);
+    EXPECT_EQ(frozen->verticalScrollBar()->value(), 700);
+
+    EXPECT_FALSE(g_.grab().toImage().isNull());
+}
+
+TEST_F(FlexGridTest, KeysGoToTheWindowsHandlersAndNoEditorOpens)
+{
+    Open(6, 5, 600, 300);
+    g_.Select(2, 1);
+    heard_.Clear();
+    // A window's handler: Tab and Enter act as Right, Delete is consumed.
+    QObject::connect(&g_, &FlexGrid::KeyDown, [](int& keyCode, int) {
+        if (keyCode == 9 || keyCode == 13) keyCode = 39;
+        if (keyCode == 46) keyCode = 0;
+    });
+    QWidget* view = g_.MainView();
+
+    Send(view, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    Send(view, Qt::Key_Delete);
+    EXPECT_EQ(heard_.keyDowns, (std::vector<int>{65, 46}));
+    EXPECT_EQ(heard_.keyPresses, (std::vector<int>{'a'}));
+    EXPECT_FALSE(g_.IsEditing());
+    EXPECT_EQ(g_.findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(g_.TextMatrix(2, 1), QStringLiteral("2 1"));
+
+    struct Move {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row, col;
+    };
+    const std::vector<Move> moves = {
+        {Qt::Key_Left, Qt::NoModifier, 2, 1},        // the Count column never becomes current
+        {Qt::Key_Tab, Qt::NoModifier, 2, 2},         // changed into Right by the handler
+        {Qt::Key_Backtab, Qt::ShiftModifier, 2, 3},  // Shift plays no part in the changed key
+        {Qt::Key_Return, Qt::NoModifier, 2, 4},
+        {Qt::Key_Right, Qt::NoModifier, 2, 4},  // the grid's own Right stops at the last column
+        {Qt::Key_Down, Qt::NoModifier, 3, 4},
+        {Qt::Key_Up, Qt::NoModifier, 2, 4},
+    };
+    for (const Move& m : moves) {
+        Send(view, m.key, m.modifiers);
+        EXPECT_EQ(g_.Row(), m.row) << m.key;
+        EXPECT_EQ(g_.Col(), m.col) << m.key;
+        EXPECT_EQ(g_.Selection(), (GridRange{m.row, m.col, m.row, m.col})) << m.key;
+    }
+    EXPECT_EQ(heard_.keyPresses, (std::vector<int>{'a', 9, 9, 13})) << "characters follow their key downs";
+    EXPECT_EQ(heard_.rowColChanges, 5);
+}
+
+TEST_F(FlexGridTest, TheUsersBlockReachesTheGridStartFirst)
+{
+    Open(8, 6, 600, 300);
+    QWidget* view = g_.MainView();
+    g_.Select(3, 2);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+        Send(view, key, Qt::ShiftModifier);
+    EXPECT_EQ(g_.Selection(), (GridRange{3, 2, 4, 4}));
+    EXPECT_EQ(GridTools::CopyText(g_), QStringLiteral("3 2\t3 3\t3 4\r4 2\t4 3\t4 4\r"));
+    EXPECT_GT(heard_.selChanges, 0);
+
+    for (int i = 0; i < 5; ++i)
+        Send(view, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(g_.Selection(), (GridRange{1, 2, 3, 4})) << "a block drawn upward stops at the first data row";
+    Send(view, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(g_.Selection(), (GridRange{1, 1, 3, 2})) << "and at the first data column";
+}
+
+TEST_F(FlexGridTest, ChangesMadeByTheProgramShowInTheView)
+{
+    Open(30, 6, 600, 200);
+    GridView* view = g_.MainView();
+
+    g_.Select(20, 3);
+    g_.SetSelection({20, 3, 22, 5});
+    EXPECT_EQ(view->currentIndex(), view->model()->index(19, 3));
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    EXPECT_EQ(selected.size(), 9);
+    EXPECT_EQ(heard_.rowColChanges, 1);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0) << "the program scrolls itself";
+
+    g_.SetTextMatrix(20, 3, QStringLiteral("new"));
+    g_.SetTextMatrix(0, 3, QStringLiteral("Heading"));
+    EXPECT_EQ(view->model()->data(view->model()->index(19, 3)).toString(), QStringLiteral("new"));
+    EXPECT_EQ(view->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Heading"));
+
+    // Shift and an arrow extend from the cell the program made current, not from where the
+    // user's last move ended.
+    Send(view, Qt::Key_Down);
+    g_.Select(5, 2);
+    Send(view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(g_.Selection(), (GridRange{5, 2, 5, 3}));
+
+    g_.AddItem(QStringLiteral("a\tb"), 3);
+    EXPECT_EQ(view->model()->rowCount(), 30);
+    EXPECT_EQ(view->model()->data(view->model()->index(2, 1)).toString(), QStringLiteral("b"));
+    EXPECT_EQ(view->currentIndex(), view->model()->index(4, 3)) << "the current cell keeps its place after a reshape";
+}
+
+TEST_F(FlexGridTest, TheRightButtonLeavesTheCurrentCellAndFrozenCellsTakeNoClick)
+{
+    Open(10, 6, 600, 300, 3);
+    GridView* view = g_.MainView();
+    g_.Select(2, 3);
+
+    const QRect cell = view->visualRect(view->model()->index(4, 4));
+    Click(view->viewport(), cell.center(), Qt::RightButton);
+    EXPECT_EQ(g_.Row(), 2);
+    EXPECT_EQ(g_.Col(), 3);
+    ASSERT_EQ(heard_.mouseDowns.size(), 1u);
+    const QPoint inGrid = view->viewport()->mapTo(&g_, cell.center());
+    EXPECT_EQ(heard_.mouseDowns[0][0], 2);
+    EXPECT_NEAR(heard_.mouseDowns[0][2], PixelsToTwipsX(inGrid.x()), 0.5);
+    EXPECT_NEAR(heard_.mouseDowns[0][3], PixelsToTwipsY(inGrid.y()), 0.5);
+
+    Click(view->viewport(), cell.center(), Qt::LeftButton);
+    EXPECT_EQ(g_.Row(), 5);
+    EXPECT_EQ(g_.Col(), 4);
+
+    GridView* frozen = g_.FrozenView();
+    Click(frozen->viewport(), frozen->visualRect(frozen->model()->index(1, 1)).center(), Qt::LeftButton);
+    EXPECT_EQ(g_.Row(), 5);
+    EXPECT_EQ(g_.Col(), 4);
+    EXPECT_EQ(heard_.mouseDowns.size(), 3u);
+}
+
+// The sample grids' move to the next cell, through the control: the new row is numbered
+// and scrolled into view exactly when it would be cut off.
+TEST_F(FlexGridTest, AdvancingFromTheLastCellAppendsARowAndScrollsItIntoView)
+{
+    Open(30, 5, 500, 240);
+    QObject::connect(&g_, &FlexGrid::KeyDown, [this](int& keyCode, int) {
+        if (keyCode == 9 || keyCode == 13) keyCode = 39;
+        if (keyCode == 39 && g_.Col() == g_.Cols() - 1) {
+            keyCode = 0;
+            GridTools::AdvanceGridCell(g_, 0);
+        }
+    });
+    GridView* view = g_.MainView();
+    g_.SetLeftCol(3);
+    g_.Select(29, 4);
+    g_.ShowCell(29, 4);
+    const int top = g_.TopRow();
+    ASSERT_GT(top, 1);
+
+    Send(view, Qt::Key_Tab);
+    EXPECT_EQ(g_.Rows(), 31);
+    EXPECT_EQ(g_.TextMatrix(30, 0), QStringLiteral("30"));
+    EXPECT_EQ(g_.Row(), 30);
+    EXPECT_EQ(g_.Col(), 1);
+    EXPECT_EQ(g_.LeftCol(), 1);
+    EXPECT_EQ(g_.TopRow(), top + 1);
+    EXPECT_EQ(view->verticalScrollBar()->value(), top);
+    const QRect shown = view->visualRect(view->model()->index(29, 1));
+    EXPECT_LE(shown.bottom(), view->viewport()->height()) << "the new row is wholly in view";
+
+    Send(view, Qt::Key_Return);
+    EXPECT_EQ(g_.Col(), 2);
+    EXPECT_EQ(g_.Rows(), 31);
+}
+
+class InCellEditing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Fill(g_, 4, 4);
+        Show(g_, 500, 200);
+        // Column 2 is the only one the window lets the user type into.
+        QObject::connect(&g_, &FlexGrid::BeforeEdit, [](int, int col, bool& cancel) { cancel = col != 2; });
+        QObject::connect(&g_, &FlexGrid::ValidateEdit, [this](int, int, bool& cancel) { cancel = refuse_; });
+        QObject::connect(&g_, &FlexGrid::AfterEdit,
+                         [this](int row, int col) { afterEdits_.push_back(row * 10 + col); });
+        QObject::connect(&g_, &FlexGrid::KeyDownEdit, [this](int, int, int& keyCode, int) {
+            editKeys_.push_back(keyCode);
+            if (keyCode == 46) g_.SetEditText(QString());  // Delete empties the whole text
+            if (keyCode == heldKey_) keyCode = 0;
+        });
+        QObject::connect(&g_, &FlexGrid::KeyPressEdit, [](int, int, int& keyAscii) {
+            if (keyAscii == '"') keyAscii = 0;
+        });
+    }
+
+    QLineEdit* Editor() const
+    {
+        for (QLineEdit* e : g_.findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    void Type(const QString& text)
+    {
+        for (QChar ch : text)
+            Send(Editor(), Qt::Key(ch.toUpper().unicode()), Qt::NoModifier, QString(ch));
+    }
+
+    FlexGrid g_{nullptr, FlexGrid::EditStyle::InCellEditor};
+    bool refuse_ = false;
+    int heldKey_ = -1;  // a key the window's KeyDownEdit consumes
+    std::vector<int> afterEdits_, editKeys_;
+};
+
+TEST_F(InCellEditing, TypingOpensTheEditorWhereTheWindowAllowsIt)
+{
+    g_.Select(1, 1);
+    Send(g_.MainView(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    EXPECT_FALSE(g_.IsEditing()) << "BeforeEdit refused";
+    EXPECT_EQ(g_.TextMatrix(1, 1), QStringLiteral("1 1"));
+
+    g_.Select(1, 2);
+    Send(g_.MainView(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    ASSERT_TRUE(g_.IsEditing());
+    EXPECT_EQ(g_.EditText(), QStringLiteral("x")) << "the first character replaces the text";
+    Type(QStringLiteral("y\"z"));
+    EXPECT_EQ(g_.EditText(), QStringLiteral("xyz")) << "a character the handler consumed is not typed";
+    heldKey_ = 13;
+    Send(Editor(), Qt::Key_Return);
+    EXPECT_TRUE(g_.IsEditing()) << "a key consumed by the handler does not end the edit";
+    heldKey_ = 8;
+    Send(Editor(), Qt::Key_Backspace);
+    EXPECT_EQ(g_.EditText(), QStringLiteral("xyz")) << "nor reaches the editor";
+    heldKey_ = -1;
+    Send(Editor(), Qt::Key_Return);
+    EXPECT_FALSE(g_.IsEditing());
+    EXPECT_EQ(g_.TextMatrix(1, 2), QStringLiteral("xyz"));
+    EXPECT_EQ(afterEdits_, (std::vector<int>{12}));
+    EXPECT_EQ(editKeys_, (std::vector<int>{'Y', 222, 'Z', 13, 8, 13}));
+}
+
+TEST_F(InCellEditing, EndingTheEditKeepsDropsOrStaysAsAsked)
+{
+    g_.Select(2, 2);
+    ASSERT_TRUE(g_.EditCell());
+    EXPECT_EQ(g_.EditText(), QStringLiteral("2 2"));
+    Send(Editor(), Qt::Key_Delete);
+    EXPECT_EQ(g_.EditText(), QString()) << "Delete inside the editor emptied the whole text";
+    Type(QStringLiteral("a"));
+    refuse_ = true;
+    Send(Editor(), Qt::Key_Return);
+    EXPECT_TRUE(g_.IsEditing()) << "ValidateEdit keeps the editor open";
+    refuse_ = false;
+    g_.Select(1, 3);  // selecting a cell ends the edit and keeps the text
+    EXPECT_FALSE(g_.IsEditing());
+    EXPECT_EQ(g_.TextMatrix(2, 2), QStringLiteral("a"));
+
+    g_.Select(3, 2);
+    Send(g_.MainView(), Qt::Key_F2);
+    ASSERT_TRUE(g_.IsEditing());
+    Type(QStringLiteral("q"));
+    Send(Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(g_.IsEditing());
+    EXPECT_EQ(g_.TextMatrix(3, 2), QStringLiteral("3 2"));
+    EXPECT_EQ(afterEdits_, (std::vector<int>{22}));
+}
+
+}  // namespace
+}  // namespace strativa
