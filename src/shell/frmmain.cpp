@@ -9,6 +9,7 @@
 #include "shell/constants.h"
 #include "shell/mainglobal.h"
 #include "shell/project.h"
+#include "shell/projectfile/filehandling.h"
 #include "shell/siteid.h"
 
 #include <QApplication>
@@ -69,9 +70,9 @@ std::vector<MainCommand> FrmMain::Commands()
     // Windows not built yet have no action: their buttons stay disabled.
     return {
         {QStringLiteral("cmdNew"), P::None, {}, [this] { cmdNew_Click(); }},
-        {QStringLiteral("cmdFileOpen"), P::None, {}, {}},
-        {QStringLiteral("cmdSave"), P::None, {}, {}},
-        {QStringLiteral("cmdSaveAs"), P::None, {}, {}},
+        {QStringLiteral("cmdFileOpen"), P::None, {}, [] { FileHandling::OpenProjectFile(); }},
+        {QStringLiteral("cmdSave"), P::None, {}, [] { FileHandling::SaveCurrentProject(); }},
+        {QStringLiteral("cmdSaveAs"), P::None, {}, [] { FileHandling::SaveProjectFileAs(); }},
         {QStringLiteral("cmdPrinterSetUp"), P::None, {}, [this] { cmdPrinterSetUp_Click(); }},
         {QStringLiteral("cmdExit"), P::None, {}, [this] { cmdExit_Click(); }},
         {QStringLiteral("cmdAbout"), P::None, {}, [this] { cmdAbout_Click(); }},
