@@ -1,7 +1,8 @@
 #pragma once
-// The weight fit of a contour data set: the correlation range, the covariance matrix of
-// the points and the solve of the matrix times the weights equal to the values. Every
-// data-set builder of the processing fits through this one call.
+// The weight fit of a contour data set, through the contouring module: the correlation
+// range, the covariance matrix of the points and the solve of the matrix times the
+// weights equal to the values. Every data-set builder of the processing fits through
+// this one call, which shows the solver's message (a residual warning or its failure).
 
 #include "processing/reporter.h"
 #include "runtime/vbarray.h"
