@@ -131,6 +131,33 @@ TEST_F(FlexGridTest, ShowsAThousandRowsWithThreeFrozenColumns)
     EXPECT_FALSE(g_.grab().toImage().isNull());
 }
 
+// Fix Cols freezes three columns and frees them again without moving the rows in view; a
+// legend grid has neither fixed rows nor fixed columns.
+TEST_F(FlexGridTest, FixedRowsAndColumnsComeAndGoWithTheRowsInView)
+{
+    Open(100, 8, 600, 300);
+    g_.SetTopRow(40);
+    for (int fixedCols : {3, 1}) {
+        g_.SetFixedCols(fixedCols);
+        EXPECT_EQ(g_.TopRow(), 40);
+        EXPECT_EQ(g_.MainView()->rowAt(0), 39);
+        EXPECT_EQ(g_.FrozenView()->rowAt(0), 39);
+        EXPECT_EQ(g_.MainView()->columnAt(0), fixedCols);
+        EXPECT_EQ(g_.FrozenView()->width(), fixedCols * TwipsToPixelsX(g_.ColWidth(0)));
+    }
+
+    g_.SetFixedRows(0);
+    g_.SetFixedCols(0);
+    g_.SetCols(1);
+    g_.SetRows(13);
+    EXPECT_FALSE(g_.FrozenView()->isVisible());
+    EXPECT_FALSE(g_.MainView()->horizontalHeader()->isVisible());
+    EXPECT_EQ(g_.MainView()->model()->rowCount(), 13) << "row 0 is an ordinary row";
+    EXPECT_EQ(g_.MainView()->viewport()->x(), g_.MainView()->frameWidth());
+    g_.Select(0, 0);
+    EXPECT_EQ(g_.MainView()->currentIndex(), g_.MainView()->model()->index(0, 0));
+}
+
 TEST_F(FlexGridTest, KeysGoToTheWindowsHandlersAndNoEditorOpens)
 {
     Open(6, 5, 600, 300);
