@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils
-  clang
+  clang libclang-rt-14-dev
 )
 
 missing=()

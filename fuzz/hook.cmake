@@ -1,0 +1,29 @@
+# Included by the root CMakeLists: builds the fuzz target of fuzz/ with clang as an
+# external project, and runs it over the seed corpus for a bounded number of inputs as
+# the test "project_reader_fuzz". Left out when clang++ or its libFuzzer runtime is missing.
+find_program(STRATIVA_CLANGXX NAMES clang++ clang++-14)
+if(STRATIVA_BUILD_TESTS AND STRATIVA_CLANGXX)
+  execute_process(COMMAND ${STRATIVA_CLANGXX} -print-file-name=libclang_rt.fuzzer-x86_64.a
+                  OUTPUT_VARIABLE fuzzer_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(IS_ABSOLUTE "${fuzzer_runtime}" AND EXISTS "${fuzzer_runtime}")
+    include(ExternalProject)
+    set(fuzz_binary_dir ${CMAKE_BINARY_DIR}/fuzz)
+    ExternalProject_Add(strativa_fuzz
+      SOURCE_DIR ${CMAKE_SOURCE_DIR}/fuzz
+      BINARY_DIR ${fuzz_binary_dir}
+      CMAKE_ARGS -DCMAKE_CXX_COMPILER=${STRATIVA_CLANGXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+                 -DSTRATIVA_SOURCE_DIR=${CMAKE_SOURCE_DIR} -DCMAKE_PREFIX_PATH=${CMAKE_PREFIX_PATH}
+      CMAKE_GENERATOR ${CMAKE_GENERATOR}
+      BUILD_ALWAYS ON
+      INSTALL_COMMAND "")
+    # New inputs go to the build's corpus; the seeds in the repository stay as they are.
+    file(MAKE_DIRECTORY ${fuzz_binary_dir}/corpus)
+    add_test(NAME project_reader_fuzz
+             COMMAND ${fuzz_binary_dir}/project_reader_fuzzer -dict=${CMAKE_SOURCE_DIR}/fuzz/projectfile.dict
+                     -runs=3000 -max_total_time=40 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+                     ${fuzz_binary_dir}/corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus)
+    set_tests_properties(project_reader_fuzz PROPERTIES TIMEOUT 90)
+  else()
+    message(STATUS "libFuzzer runtime of ${STRATIVA_CLANGXX} not found: no fuzz target")
+  endif()
+endif()
