@@ -7,13 +7,6 @@
 
 #include <QString>
 #include <initializer_list>
-#include <ostream>
-
-// Readable failures: texts print as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace strativa::test {
 
