@@ -5,6 +5,8 @@
 // The state and its rules live here; a backend only draws primitives in twips and
 // measures text.
 
+#include "platform/textmetrics.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -45,10 +47,10 @@ struct FillSpec {
 
 inline constexpr std::int32_t RGB(int r, int g, int b) { return r + g * 256 + b * 65536; }
 
-class Surface {
+class Surface : public TextMetrics {
 public:
     Surface(float widthTwips, float heightTwips);
-    virtual ~Surface() = default;
+    ~Surface() override = default;
 
     // Scale: twips (mode 1, the default), centimetres (mode 7) or a user scale (mode 0).
     int ScaleMode() const { return scaleMode_; }
@@ -83,7 +85,7 @@ public:
     // goes down one line. Print() with no text only ends the line.
     void Print(const QString& text, bool endLine = true);
     void Print() { Print(QString(), true); }
-    float TextWidth(const QString& text) const;
+    float TextWidth(const QString& text) const override;
     float TextHeight(const QString& text = QString()) const;  // one line of the font, whatever the text
 
     // A line; the current position ends at its end point.

@@ -90,3 +90,56 @@ TEST(ReportSection, PlacesTextAndBoxesRows)
 
 }  // namespace
 }  // namespace strativa
+
+namespace strativa {
+namespace {
+
+TEST(ReportSection, BoxedTextWrapsToTheTableAndContinuesOnANewPage)
+{
+    test::FixedMetrics metrics;  // 100 twips a character at 10 points, lines of 230
+    RecordingJob job(11520, 15120, metrics);
+    ReportSection s(job);
+    s.SetUp(Orientation::Portrait, 14000);  // a bottom limit of 1120: room for a few lines only
+    s.P().SetFontSize(10);
+    s.SetColumns(0, {1000.0 / 567.0 + 100.0 / 567.0});  // a table 1,100 twips wide: wrap width 1,000
+    int headings = 0, labels = 0;
+    auto heading = [&] {
+        ++headings;
+        s.P().CurrentX = 0;
+        s.P().CurrentY = 100;
+        s.P().Print(QStringLiteral("H"), true);
+    };
+    // Ten words of four letters: "aaaa " is 500 twips, so two words a line, five lines.
+    s.PrintBoxedText(QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj"), heading, [&] { ++labels; });
+    job.EndDoc();
+
+    ASSERT_EQ(job.Jobs().size(), 1u);
+    const auto& pages = job.Jobs()[0];
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(headings, 2);
+    EXPECT_EQ(labels, 1);
+    EXPECT_EQ(s.n, 1);
+    std::vector<QString> texts[2];
+    for (int p = 0; p < 2; ++p)
+        for (const DrawOp& op : pages[p].ops)
+            if (op.kind == DrawOp::Kind::Text && op.text != QStringLiteral("H")) {
+                texts[p].push_back(op.text);
+                EXPECT_EQ(op.x1, 50) << "lines start 50 twips in from the left edge";
+            }
+    // The frame's top is below the heading (330); lines start 40 below it; each line is 230.
+    // After the fourth line CurrentY is 370 + 4 * 230 = 1290 > 1120: the page breaks there.
+    ASSERT_EQ(texts[0].size(), 4u);
+    EXPECT_EQ(texts[0][0], QStringLiteral("aaaa bbbb "));
+    ASSERT_EQ(texts[1].size(), 1u);
+    EXPECT_EQ(texts[1][0], QStringLiteral("iiii jjjj"));
+    // Each page's frame: two verticals and the bottom rule, closed 40 below the last line.
+    const auto& ops0 = pages[0].ops;
+    const DrawOp& bottom = ops0.back();
+    EXPECT_EQ(bottom.kind, DrawOp::Kind::Line);
+    EXPECT_EQ(bottom.y1, 1290 + 40);
+    EXPECT_EQ(bottom.x2, s.Right());
+    EXPECT_EQ(ops0[ops0.size() - 3].y1, 330) << "the left vertical starts at the frame's top";
+}
+
+}  // namespace
+}  // namespace strativa

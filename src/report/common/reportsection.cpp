@@ -1,6 +1,7 @@
 #include "report/common/reportsection.h"
 
 #include "shell/constants.h"
+#include "shell/gridtools.h"
 #include "shell/sitedata.h"
 
 namespace strativa {
@@ -86,6 +87,40 @@ void ReportSection::BoxRow(float top, float bottom)
     RuleAcross(top);
     RuleAcross(bottom);
     ColumnRules(top, bottom);
+}
+
+void ReportSection::PrintBoxedText(const QString& text, const std::function<void()>& heading,
+                                   const std::function<void()>& labelAtPageEnd)
+{
+    std::vector<QString> lines;
+    const VbArray<QString> paragraphs = GridTools::SplitParagraphs(text);
+    for (int p = 1; p <= paragraphs.UBound(); ++p) {
+        const VbArray<QString> wrapped = GridTools::WrapTextToWidth(P(), right_ - left_ - 100, paragraphs[p]);
+        for (int i = 1; i <= wrapped.UBound(); ++i) lines.push_back(wrapped[i]);
+    }
+    auto closeFrame = [this](float top) {
+        P().CurrentY += 40;
+        const float bottom = P().CurrentY;
+        P().Line(left_, top, left_, bottom);
+        P().Line(right_, top, right_, bottom);
+        P().Line(left_, bottom, right_, bottom);
+    };
+    heading();
+    float top = P().CurrentY;
+    P().CurrentY += 40;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        P().CurrentX = left_ + 50;
+        P().Print(lines[i], true);
+        if (P().CurrentY > bottomLimit_ && i + 1 < lines.size()) {
+            closeFrame(top);
+            if (labelAtPageEnd) labelAtPageEnd();
+            BreakPage();
+            heading();
+            top = P().CurrentY;
+            P().CurrentY += 40;
+        }
+    }
+    closeFrame(top);
 }
 
 }  // namespace strativa

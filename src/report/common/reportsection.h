@@ -65,6 +65,13 @@ public:
     // A boxed table row: rules at top and bottom and at every column edge.
     void BoxRow(float top, float bottom);
 
+    // A free text in a frame of table width: split into paragraphs, each wrapped to the
+    // table width less 100, every line 50 twips in from the left edge. heading prints the
+    // block's heading (again on every continuation page); labelAtPageEnd, when given,
+    // prints the page's label before a new page begins.
+    void PrintBoxedText(const QString& text, const std::function<void()>& heading,
+                        const std::function<void()>& labelAtPageEnd = {});
+
 private:
     PrintJob& printer_;
     float bottomLimit_ = 0;
