@@ -70,23 +70,26 @@ int AddWSSPoint(Project& p, float x, float y)
     return AddPoint(p.derived.NumWSSPoints, p.derived.WSSPoints, x, y, QStringLiteral("WS-"));
 }
 
-void SetSeries(MWPointRecord& point, int chemical, std::initializer_list<float> values, bool annual)
+void SetSeries(MWPointRecord& point, int chemical, std::initializer_list<float> values)
 {
     MWPointChemRecord& c = point.Chem[chemical];
     const int n = static_cast<int>(values.size());
     c.HasData = n > 0 ? 1 : 0;
+    c.EverAboveND = n > 0 ? 1 : 0;
     c.SeriesCount = static_cast<std::int16_t>(n);
     c.SeriesValue.Redim(n);
+    c.SeriesDate.Redim(n);
+    c.SeriesText.Redim(n);
+    c.SeriesSampleIndex.Redim(n);
     int k = 0;
-    for (float v : values)
-        c.SeriesValue[++k] = v;
-    if (n > 0) c.LatestValue = c.SeriesValue[1];
-    c.EverAboveND = n > 0 ? 1 : 0;
-    if (annual) {
-        c.AnnualFlag = 1;
-        c.AnnualCount = c.SeriesCount;
-        c.AnnualValue = c.SeriesValue;
+    for (float v : values) {
+        ++k;
+        c.SeriesValue[k] = v;
+        c.SeriesDate[k] = 45000.0 - 365.0 * (k - 1);
+        c.SeriesText[k] = QString::number(v);
+        c.SeriesSampleIndex[k] = static_cast<std::int16_t>(k);
     }
+    if (n > 0) c.LatestValue = c.SeriesValue[1];
 }
 
 void SetGWMax(Project& p, int chemical, float value)

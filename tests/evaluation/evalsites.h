@@ -31,9 +31,10 @@ int AddWell(Project& p, float x, float y);
 // A water-supply-well sampling point at (x, y) with no data.
 int AddWSSPoint(Project& p, float x, float y);
 
-// The values of a chemical at a well or point, most recent first: HasData, LatestValue,
-// the full series and, with `annual`, the annual series with AnnualFlag 1.
-void SetSeries(MWPointRecord& point, int chemical, std::initializer_list<float> values, bool annual = false);
+// The values of a chemical at a well or point, most recent first, sampled a year apart
+// (so three or more make an annual series): HasData, EverAboveND, LatestValue and the
+// full series with its dates, texts and sample numbers.
+void SetSeries(MWPointRecord& point, int chemical, std::initializer_list<float> values);
 
 // The groundwater maximum of a chemical (HasData 1).
 void SetGWMax(Project& p, int chemical, float value);
