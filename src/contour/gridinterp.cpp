@@ -170,9 +170,6 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
     for (int i = 1; i <= nx; ++i) grid.X[i] = grid.X[i - 1] + range.DX;
     grid.Y[0] = range.MinY - range.DY;
     for (int j = 1; j <= ny; ++j) grid.Y[j] = grid.Y[j - 1] + range.DY;
-    Prepare(grid.Z, nx, ny);
-    Prepare(grid.Zc, nx - 1, ny - 1);
-
     Points p;
     p.range = data.Range;
     for (int k = 1; k <= data.Count; ++k) {
@@ -180,7 +177,14 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
         p.y.push_back(data.Y[k]);
         p.w.push_back(data.Weight[k]);
     }
-    if (!p.x.empty() && p.range == 0.0f && nx > 0 && ny > 0) {
+    if (p.x.empty()) {  // a grid of zeros
+        grid.Z.Redim(nx, ny);
+        grid.Zc.Redim(nx - 1, ny - 1);
+        return;
+    }
+    Prepare(grid.Z, nx, ny);
+    Prepare(grid.Zc, nx - 1, ny - 1);
+    if (p.range == 0.0f && nx > 0 && ny > 0) {
         Raise(kernel::ZeroRangeError(kernel::Distance(grid.X[1], grid.Y[1], p.x[0], p.y[0])));
     }
 
@@ -193,7 +197,7 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
     for (int i = 1; i <= nx; ++i) nodeX[static_cast<std::size_t>(i)] = grid.X[i];
     for (int i = 1; i <= nx - 1; ++i) centreX[static_cast<std::size_t>(i)] = (grid.X[i] + grid.X[i + 1]) / 2;
 
-    if (ny <= 0 || p.x.empty()) return;
+    if (ny <= 0) return;
     // Tasks of a block of rows by a run of columns, first of the nodes, then of the centres.
     std::vector<Block> blocks;
     auto split = [&](VbArray2<float>& values, const std::vector<float>& xs, const std::vector<float>& ys, int columns,

@@ -19,6 +19,8 @@ TEST(InterpolateGridTest, BordersCoordinatesAndEmptyData)
     range.MinY = 0;
     range.DY = 1;
     range.NumNodesY = 4;
+    Contour::InterpolateGrid(test::FittedSite(5, 3), range, g);  // a grid of the same bounds, reused
+    ASSERT_NE(g.Z(2, 2), 0.0f);
     Contour::InterpolateGrid(none, range, g);
     // X(0) lies one spacing below the minimum; each coordinate is the one before plus the spacing.
     EXPECT_EQ(g.X[0], 5.0f - 0.1f);
