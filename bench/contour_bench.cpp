@@ -158,8 +158,9 @@ void BM_Eval(benchmark::State& state)
         Contour::InterpolateGrid(d, r, grid, threads);
         benchmark::DoNotOptimize(grid.Z(1, 1));
     }
-    state.counters["ns_per_pair"] =
-        benchmark::Counter(Pairs(g, n) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per (grid point, sample) pair: shown as e.g. "1.8n".
+    state.counters["per_pair"] =
+        benchmark::Counter(Pairs(g, n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetLabel(threads == 1 ? "1 thread" : std::to_string(Cores()) + " threads");
 }
 BENCHMARK(BM_Eval)
