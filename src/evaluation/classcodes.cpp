@@ -1,62 +1,41 @@
 #include "evaluation/classcodes.h"
 
+#include <initializer_list>
+
 namespace strativa {
+
+namespace {
+
+// The text of a code in a consecutive code set that starts at `first`; empty outside it.
+QString TextOf(int code, int first, std::initializer_list<const char*> texts)
+{
+    const int i = code - first;
+    if (i < 0 || i >= static_cast<int>(texts.size())) return QString();
+    return QString::fromLatin1(texts.begin()[i]);
+}
+
+}  // namespace
 
 QString GWIClass::Text(int code)
 {
-    switch (code) {
-    case NA: return QStringLiteral("N/A");
-    case NE: return QStringLiteral("NE");
-    case NSC: return QStringLiteral("NSC");
-    case N: return QStringLiteral("N");
-    case L: return QStringLiteral("L");
-    case H: return QStringLiteral("H");
-    case CNE: return QStringLiteral("CNE");
-    default: return QString();
-    }
+    return TextOf(code, NA, {"N/A", "NE", "NSC", "N", "L", "H", "CNE"});
 }
 
 QString SLClass::Text(int code)
 {
-    switch (code) {
-    case NA: return QStringLiteral("N/A");
-    case NSC: return QStringLiteral("NSC");
-    case H: return QStringLiteral("H");
-    case N: return QStringLiteral("N");
-    default: return QString();
-    }
+    return TextOf(code, NA, {"N/A", "NSC", "H", "N"});
 }
 
 QString VaporClass::Text(int code)
 {
-    switch (code) {
-    case NA: return QStringLiteral("N/A");
-    case N: return QStringLiteral("N");
-    case L: return QStringLiteral("L");
-    case H: return QStringLiteral("H");
-    case TooFewPoints: return QStringLiteral("<3D.P.");
-    default: return QString();
-    }
+    return TextOf(code, NA, {"N/A", "N", "L", "H", "<3D.P."});
 }
 
 QString ReceptorType::Name(int typeCode)
 {
-    switch (typeCode) {
-    case PGWS: return QStringLiteral("PGWS");
-    case DWW: return QStringLiteral("DWW");
-    case NDWW: return QStringLiteral("NDWW");
-    case PWSW: return QStringLiteral("PWSW");
-    case PWL: return QStringLiteral("PWL");
-    case 5: return QStringLiteral("B(CW)");
-    case 6: return QStringLiteral("B(WW)");
-    case 7: return QStringLiteral("B(LR)");
-    case 8: return QStringLiteral("B(LW)");
-    case 9: return QStringLiteral("C");
-    case 10: return QStringLiteral("SOL");
-    case 11: return QStringLiteral("GU(ASW)");
-    case 12: return QStringLiteral("GU(PL)");
-    default: return QString();
-    }
+    if (typeCode == PWSW) return QStringLiteral("PWSW");
+    return TextOf(typeCode, PGWS,
+                  {"PGWS", "DWW", "NDWW", "PWL", "B(CW)", "B(WW)", "B(LR)", "B(LW)", "C", "SOL", "GU(ASW)", "GU(PL)"});
 }
 
 QString YesNoText(int value)
@@ -66,12 +45,7 @@ QString YesNoText(int value)
 
 QString CurrentRiskText(int value)
 {
-    switch (value) {
-    case 1: return QStringLiteral("N");
-    case 2: return QStringLiteral("L");
-    case 3: return QStringLiteral("H");
-    default: return QString();
-    }
+    return TextOf(value, 1, {"N", "L", "H"});
 }
 
 }  // namespace strativa

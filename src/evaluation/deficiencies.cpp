@@ -172,8 +172,9 @@ void Deficiencies::CheckTAndGWells(Project& project, QStringList& lines)
                 lines.append(kFinding + QStringLiteral("Most recent sample for a G/Sentry well assigned to ") + tail +
                              QStringLiteral(" is greater than the target level."));
             if (e.TAndGSameWell[c] == 1)
-                lines.append(kFinding + QStringLiteral("The same well has been assigned as a T and G/Sentry well for ") +
-                             tail + QStringLiteral("."));
+                lines.append(kFinding +
+                             QStringLiteral("The same well has been assigned as a T and G/Sentry well for ") + tail +
+                             QStringLiteral("."));
         }
     }
 }

@@ -55,8 +55,8 @@ void AppendWells(const Project& project, std::vector<GWIReceptorRecord>& out, co
 }
 
 template <class Receptor>
-void AppendLines(const Project& project, std::vector<GWIReceptorRecord>& out, const VbArray<Receptor>& list,
-                 int count, std::int32_t typeCode, const VbArray2<float>& levels, int column)
+void AppendLines(const Project& project, std::vector<GWIReceptorRecord>& out, const VbArray<Receptor>& list, int count,
+                 std::int32_t typeCode, const VbArray2<float>& levels, int column)
 {
     for (int i = 1; i <= count; ++i) {
         if (list[i].NotReceptor != 0) continue;
@@ -266,19 +266,19 @@ void GWIngestion::EvaluateGWIReceptors(Project& project)
             const GWIReceptorRecord& e = r.GWIReceptorTable[i];
             if (!data) SetClass(project, i, c, GWIClass::NSC);
             switch (e.TypeCode) {
-            case ReceptorType::PGWS:
-                if (data) SetClass(project, i, c, ClassifyPGWS(project, e, c));
-                break;
-            case ReceptorType::DWW:
-            case ReceptorType::PWSW:
-                if (data) SetClass(project, i, c, ClassifyDrinkingWell(project, e, c));
-                break;
-            default:
-                if (e.TargetLevels[c] < 0)
-                    SetClass(project, i, c, GWIClass::NA);
-                else if (data)
-                    SetClass(project, i, c, ClassifyOtherReceptor(project, e, c));
-                break;
+                case ReceptorType::PGWS:
+                    if (data) SetClass(project, i, c, ClassifyPGWS(project, e, c));
+                    break;
+                case ReceptorType::DWW:
+                case ReceptorType::PWSW:
+                    if (data) SetClass(project, i, c, ClassifyDrinkingWell(project, e, c));
+                    break;
+                default:
+                    if (e.TargetLevels[c] < 0)
+                        SetClass(project, i, c, GWIClass::NA);
+                    else if (data)
+                        SetClass(project, i, c, ClassifyOtherReceptor(project, e, c));
+                    break;
             }
         }
     }

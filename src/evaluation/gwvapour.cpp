@@ -47,8 +47,7 @@ void AppendRow(Project& project, VaporRiskRow&& row)
     rows[rows.UBound()] = std::move(row);
 }
 
-void AppendActual(Project& project, int kind, const char* kindCode, const VbArray<VESReceptorRecord>& list,
-                  int count)
+void AppendActual(Project& project, int kind, const char* kindCode, const VbArray<VESReceptorRecord>& list, int count)
 {
     for (int i = 1; i <= count; ++i) {
         VaporRiskRow row;

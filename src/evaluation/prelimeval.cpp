@@ -28,8 +28,8 @@ struct Prepared {
     bool gwData = false;
     bool soilData = false;
     bool granular = false;
-    VbArray<int> leaching{NumChemicals};   // 1 the soil maximum exceeds the soil leaching default
-    VbArray<std::int32_t> soilGas;         // per chemical: 0 none, 1 passed, 2 failed
+    VbArray<int> leaching{NumChemicals};  // 1 the soil maximum exceeds the soil leaching default
+    VbArray<std::int32_t> soilGas;        // per chemical: 0 none, 1 passed, 2 failed
     bool soilGasFailed = false;
 };
 
@@ -112,9 +112,11 @@ private:
         if (!p_.gwData) return Set(kNoGWData);
         const QString depth = Trim(s_.PWLDepthToGW);
         if (depth.isEmpty()) return Set(QStringLiteral("Error: Need to enter depth to GW in PWL Questions."));
-        if (IsNumeric(depth) && DeepGroundwater(depth)) return Set(QStringLiteral("Depth to groundwater >= 20 feet."), 0);
+        if (IsNumeric(depth) && DeepGroundwater(depth))
+            return Set(QStringLiteral("Depth to groundwater >= 20 feet."), 0);
         for (int c = 1; c <= kLastTested; ++c)
-            if (HasGW(c) && d_.GWMaxima[c].MaxValue > Consts().GWTargetLevels(c, kPWLLevelColumn)) return Set(kGeneratePlume);
+            if (HasGW(c) && d_.GWMaxima[c].MaxValue > Consts().GWTargetLevels(c, kPWLLevelColumn))
+                return Set(kGeneratePlume);
         Set(QStringLiteral("All groundwater maximums <= target levels."), 0);
     }
 
@@ -154,8 +156,8 @@ private:
             for (int c = 1; c <= kLastTested && !flag; ++c) {
                 const float level = Consts().SWBTargetLevels(c, column);
                 if (!(level > 0)) continue;
-                flag = p_.leaching[c] == 1 ||
-                       (HasGW(c) && ExceedsWithMargin(d_.GWMaxima[c].MaxValue, level, kGWMargin));
+                flag =
+                    p_.leaching[c] == 1 || (HasGW(c) && ExceedsWithMargin(d_.GWMaxima[c].MaxValue, level, kGWMargin));
             }
             if (flag) flagged += QStringLiteral(", ") + shortNames[k];
         }
@@ -168,8 +170,10 @@ private:
     {
         Append(QStringLiteral("GW to SWB: Designated"), kGeneratePlume);
         if (MissingData()) return;
-        if (s_.SWBDUAnswers[1] != 1) return Set(QStringLiteral("ERROR: Designated Use surface water body survey is required."));
-        if (s_.SWBDUAnswers[2] == 2) return Set(QStringLiteral("No designated use receptors identified within 500 feet."), 0);
+        if (s_.SWBDUAnswers[1] != 1)
+            return Set(QStringLiteral("ERROR: Designated Use surface water body survey is required."));
+        if (s_.SWBDUAnswers[2] == 2)
+            return Set(QStringLiteral("No designated use receptors identified within 500 feet."), 0);
         const QString names[] = {QStringLiteral("B(CW)"), QStringLiteral("B(WW)"), QStringLiteral("B(LR)"),
                                  QStringLiteral("B(LW)"), QStringLiteral("C"),     QStringLiteral("SOL")};
         std::vector<int> classes;
@@ -192,7 +196,8 @@ private:
         const VbArray<std::int32_t>& a = s_.SWBGUAnswers;
         const QString complete = QStringLiteral("ERROR: Please complete visual inspection questions.");
         const QString justified = QStringLiteral("Visual inspection passed (justification required).");
-        if (a[1] == 2) return Set(QStringLiteral("ERROR: You must perform a visual inspection of surface water bodies."));
+        if (a[1] == 2)
+            return Set(QStringLiteral("ERROR: You must perform a visual inspection of surface water bodies."));
         if (a[2] == 2) return Set(QStringLiteral("Visual inspection passed."), 0);
         if (a[2] == 0 || a[3] == 0) return Set(complete);
         if (a[3] == 2) return Set(justified, 0);
@@ -240,8 +245,8 @@ private:
 
     void SoilVapour(const QString& name, const QString& shortName, int column)
     {
-        PathwayEvalRow& row =
-            Append(name, QStringLiteral("Generate Receptor ID plume for Soil Vapor to ") + shortName + QStringLiteral("."));
+        PathwayEvalRow& row = Append(
+            name, QStringLiteral("Generate Receptor ID plume for Soil Vapor to ") + shortName + QStringLiteral("."));
         row.FailedSoilGas = p_.soilGasFailed ? QStringLiteral("YES") : QStringLiteral("NO");
         row.GenerateReceptorID = p_.soilData ? QStringLiteral("NO") : QStringLiteral("NO SOIL DATA");
         row.ChemTexts.Redim(kLastTested);

@@ -15,7 +15,7 @@ namespace strativa {
 struct PathwayEvalRow {
     VbArray<QString> ChemTexts;  // rows 10 to 13: chemicals 1..6
     std::int32_t PathwayId = 0;
-    std::int32_t Status = 0;     // 1 further action required, 0 screened out
+    std::int32_t Status = 0;  // 1 further action required, 0 screened out
     QString Comment;
     QString PathwayName;
     QString GenerateReceptorID;  // rows 10 to 13: "YES", "NO" or "NO SOIL DATA"

@@ -5,15 +5,24 @@ namespace strativa {
 SWBClassList SWBClass(const SiteData& s, int swbClass)
 {
     switch (swbClass) {
-    case 1: return {s.SWBDUBCWReceptors, s.NumSWBDUBCWReceptors};
-    case 2: return {s.SWBDUBWWReceptors, s.NumSWBDUBWWReceptors};
-    case 3: return {s.SWBDUBLRReceptors, s.NumSWBDUBLRReceptors};
-    case 4: return {s.SWBDUBLWReceptors, s.NumSWBDUBLWReceptors};
-    case 5: return {s.SWBDUCReceptors, s.NumSWBDUCReceptors};
-    case 6: return {s.SWBDUSOLReceptors, s.NumSWBDUSOLReceptors};
-    case 7: return {s.SWBGUASWReceptors, s.NumSWBGUASWReceptors};
-    case 8: return {s.SWBGUPLReceptors, s.NumSWBGUPLReceptors};
-    default: Raise(err::SubscriptOutOfRange);
+        case 1:
+            return {s.SWBDUBCWReceptors, s.NumSWBDUBCWReceptors};
+        case 2:
+            return {s.SWBDUBWWReceptors, s.NumSWBDUBWWReceptors};
+        case 3:
+            return {s.SWBDUBLRReceptors, s.NumSWBDUBLRReceptors};
+        case 4:
+            return {s.SWBDUBLWReceptors, s.NumSWBDUBLWReceptors};
+        case 5:
+            return {s.SWBDUCReceptors, s.NumSWBDUCReceptors};
+        case 6:
+            return {s.SWBDUSOLReceptors, s.NumSWBDUSOLReceptors};
+        case 7:
+            return {s.SWBGUASWReceptors, s.NumSWBGUASWReceptors};
+        case 8:
+            return {s.SWBGUPLReceptors, s.NumSWBGUPLReceptors};
+        default:
+            Raise(err::SubscriptOutOfRange);
     }
 }
 

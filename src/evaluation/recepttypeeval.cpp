@@ -106,18 +106,20 @@ void SVReceptTypeEvalReqr::EvaluateVaporReceptorTypes(Project& project)
             ReceptTypeEvalRecord& cell = Cell(project, c, col);
             SetMark(cell, 1, QStringLiteral("X"));
             switch (cell.TLState) {
-            case kNotApplicable: SetMark(cell, 0, QStringLiteral("N/A")); break;
-            case kNoSoilData:
-            case kAtOrBelow:
-                SetMark(cell, 0, cell.TLState == kNoSoilData ? QStringLiteral("NSC") : QStringLiteral("SS<STL"));
-                if (soilGas[c] == kFailed) {
-                    cell.FSG = 1;
-                    cell.Mark = QStringLiteral("X (FSG)");
-                }
-                break;
-            default:
-                if (soilGas[c] == kPassed) SetMark(cell, 0, QStringLiteral("N(SG)"));
-                break;
+                case kNotApplicable:
+                    SetMark(cell, 0, QStringLiteral("N/A"));
+                    break;
+                case kNoSoilData:
+                case kAtOrBelow:
+                    SetMark(cell, 0, cell.TLState == kNoSoilData ? QStringLiteral("NSC") : QStringLiteral("SS<STL"));
+                    if (soilGas[c] == kFailed) {
+                        cell.FSG = 1;
+                        cell.Mark = QStringLiteral("X (FSG)");
+                    }
+                    break;
+                default:
+                    if (soilGas[c] == kPassed) SetMark(cell, 0, QStringLiteral("N(SG)"));
+                    break;
             }
         }
         Summarise(project, col, true);

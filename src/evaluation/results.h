@@ -21,11 +21,11 @@ inline constexpr int kPWLColumn = 8;   // plastic water line
 // One cell of the receptor-type requirement table: a chemical (row 0: the column's
 // summary) in one soil target-level column.
 struct ReceptTypeEvalRecord {
-    float TL = 0;                // mg/kg; not set in the summary row
-    std::int16_t TLState = 0;    // 1 not applicable, 2 no soil data, 3 at or below TL, 4 above
-    std::int16_t Required = 0;   // 1 the receptor type must be evaluated
+    float TL = 0;               // mg/kg; not set in the summary row
+    std::int16_t TLState = 0;   // 1 not applicable, 2 no soil data, 3 at or below TL, 4 above
+    std::int16_t Required = 0;  // 1 the receptor type must be evaluated
     QString Mark;
-    std::int16_t FSG = 0;        // 1 with the mark "X (FSG)"
+    std::int16_t FSG = 0;  // 1 with the mark "X (FSG)"
     bool operator==(const ReceptTypeEvalRecord&) const = default;
 };
 

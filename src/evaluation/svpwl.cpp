@@ -126,8 +126,8 @@ void SVPWL::BuildRiskRows(Project& project)
                                {RowKind::SourceSSR, "PSSR", kSSRColumn, 2, kActualRadius},
                                {RowKind::SourceSSNR, "PSSNR", kSSNRColumn, 2, kActualRadius},
                                {RowKind::SourcePWL, "PPWL", kPWLColumn, 2, kActualRadius}};
-    const char* sourceKeys[] = {"SVPWLPCSRatSource", "SVPWLPCSNRatSource", "SVPWLPSSRatSource",
-                                "SVPWLPSSNRatSource", "SVPWLPWLatSource"};
+    const char* sourceKeys[] = {"SVPWLPCSRatSource", "SVPWLPCSNRatSource", "SVPWLPSSRatSource", "SVPWLPSSNRatSource",
+                                "SVPWLPWLatSource"};
     for (int k = 0; k < 5; ++k) {
         SVPWLRiskRow row = NewRow(source[k]);
         row.AtSource = 1;
@@ -155,8 +155,7 @@ void SVPWL::BuildRiskRows(Project& project)
     // The actual vapour receptors, the plastic water lines, the potential vapour receptors.
     for (int k = 0; k < 4; ++k)
         AppendReceptors(project, vapour[k].shape, vapour[k].list, vapour[k].count);
-    AppendReceptors(project, {RowKind::PWL, "PWL", kPWLColumn, 1, kLineRadius}, s.PWLReceptorList,
-                    s.NumPWLReceptors);
+    AppendReceptors(project, {RowKind::PWL, "PWL", kPWLColumn, 1, kLineRadius}, s.PWLReceptorList, s.NumPWLReceptors);
     for (int k = 4; k < 8; ++k)
         AppendReceptors(project, vapour[k].shape, vapour[k].list, vapour[k].count);
 

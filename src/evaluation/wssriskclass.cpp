@@ -15,7 +15,7 @@ namespace {
 
 namespace WSSField = WSSGWData::WSSField;
 
-constexpr float kAtWell = 6.0f;     // ft, boundary included
+constexpr float kAtWell = 6.0f;      // ft, boundary included
 constexpr float kSavedReach = 5.1f;  // ft, strictly less
 constexpr int kLastClassedChemical = 6;
 
@@ -111,8 +111,7 @@ VbArray2<QString> WSSGWData::GetWSSRiskClass(const Project& project)
             table(i, WSSField::Description) = rec.Description;
             table(i, WSSField::Within) = rec.NotWithin == 1 ? QStringLiteral("NO") : QStringLiteral("YES");
             table(i, WSSField::Type) = QString::fromLatin1(list.type);
-            if (list.publicSupply && rec.Within1000Ft == 1)
-                table(i, WSSField::Within) += QStringLiteral("*");
+            if (list.publicSupply && rec.Within1000Ft == 1) table(i, WSSField::Within) += QStringLiteral("*");
             table(i, WSSField::X) = SingleText(rec.X1);
             table(i, WSSField::Y) = SingleText(rec.Y1);
             MatchWSSPoints(project, rec.X1, rec.Y1, matched);

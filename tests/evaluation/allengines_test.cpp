@@ -1,3 +1,4 @@
+#include "evalsites.h"
 #include "evaluation/deficiencies.h"
 #include "evaluation/gwingestion.h"
 #include "evaluation/gwireceptors.h"
@@ -7,7 +8,6 @@
 #include "evaluation/svpwl.h"
 #include "evaluation/swbvisual.h"
 #include "evaluation/wssriskclass.h"
-#include "evalsites.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
 

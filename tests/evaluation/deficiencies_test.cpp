@@ -102,17 +102,18 @@ TEST(Deficiencies, SoilGasLocationsWithFewerThanTwoValidSamples)
 {
     Project p;
     const double d = test::Day(2020, 6, 1);
-    test::SetSoilGasSamples(p.site, {test::GasAt("SG-1", d, 0, 0, "100", "5"),
-                                     test::GasAt("SG-1", d + 30, 1, 0, "200", "N"),
-                                     test::GasAt("SG-2", d, 100, 0, "N", "N")});
+    test::SetSoilGasSamples(p.site,
+                            {test::GasAt("SG-1", d, 0, 0, "100", "5"), test::GasAt("SG-1", d + 30, 1, 0, "200", "N"),
+                             test::GasAt("SG-2", d, 100, 0, "N", "N")});
     QStringList lines;
     Deficiencies::CheckSoilGasData(p, lines, {});
-    EXPECT_EQ(Joined(lines), "Soil Gas Data\n"
-                             "  Only 1 valid sample for Toluene at SG-1\n"
-                             "  No valid samples for Benzene at SG-2\n"
-                             "  No valid samples for Toluene at SG-2");
-    test::SetSoilGasSamples(p.site, {test::GasAt("SG-1", d, 0, 0, "100", "5"),
-                                     test::GasAt("SG-1", d + 30, 1, 0, "200", "7")});
+    EXPECT_EQ(Joined(lines),
+              "Soil Gas Data\n"
+              "  Only 1 valid sample for Toluene at SG-1\n"
+              "  No valid samples for Benzene at SG-2\n"
+              "  No valid samples for Toluene at SG-2");
+    test::SetSoilGasSamples(p.site,
+                            {test::GasAt("SG-1", d, 0, 0, "100", "5"), test::GasAt("SG-1", d + 30, 1, 0, "200", "7")});
     lines.clear();
     Deficiencies::CheckSoilGasData(p, lines, {});
     EXPECT_EQ(Joined(lines), "Soil Gas Data: No deficiencies found.");
@@ -132,9 +133,10 @@ TEST(Deficiencies, MonitoringWellsWithoutSamplesOfAChemicalWithData)
     SetSeries(p.derived.MWPoints[w2], 1, {1});
     QStringList lines;
     Deficiencies::CheckGroundwaterMWData(p, lines);
-    EXPECT_EQ(Joined(lines), "Groundwater Monitoring Well Data\n"
-                             "  No samples for Benzene at MW-1\n"
-                             "  There are no groundwater sample data for Toluene");
+    EXPECT_EQ(Joined(lines),
+              "Groundwater Monitoring Well Data\n"
+              "  No samples for Benzene at MW-1\n"
+              "  There are no groundwater sample data for Toluene");
     SetSeries(p.derived.MWPoints[w1], 1, {1});
     SetGWMax(p, 2, 1);
     SetSeries(p.derived.MWPoints[w1], 2, {1});
@@ -151,7 +153,7 @@ TEST(Deficiencies, GranularTAndGSentryWellChecks)
     AppendTo(p.site.NumSWBGUASWReceptors, p.site.SWBGUASWReceptors, test::SurfaceWater("River", 0, 0, 9, 9));
     SetGWMax(p, 1, 20000);  // above the river's Benzene level, 16,500
     SetGWMax(p, 4, 300);    // Xylenes: negative level for the river
-    SetGWMax(p, 7, 300);  // naphthalene takes no part
+    SetGWMax(p, 7, 300);    // naphthalene takes no part
     const int w = AddWell(p, 0, 0);
     SetSeries(p.derived.MWPoints[w], 1, {20000});
     p.derived.MWPoints[w].Chem[1].EverAboveND = 0;

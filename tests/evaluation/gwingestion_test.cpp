@@ -66,7 +66,7 @@ TEST(GWIngestionByType, WellRowsJudgeTheLatestValueAgainstTheLevelPlusMargin)
 {
     struct Case {
         float latest;
-        const char* pgws, *ndww, *dww, *overall;
+        const char *pgws, *ndww, *dww, *overall;
     } cases[] = {
         {5.01f, "N", "N", "N", "N"},
         {5.02f, "N", "N", "H", "H"},
@@ -130,7 +130,7 @@ TEST(GWIngestionByType, PublicWaterSupplyWellsAreScreenedByTheirWaterSamples)
         const char* name;
         float pointDistance;  // < 0: no sampling point at all
         std::initializer_list<float> samples;
-        bool wellData;   // a monitoring well has Benzene data
+        bool wellData;  // a monitoring well has Benzene data
         float wellValue;
         int notWithin1000;
         int receptorNotWithin;
@@ -220,7 +220,7 @@ TEST(GWIngestionByType, WithoutASourceWellTheAnnualSeriesJudges)
     struct Case {
         const char* name;
         std::initializer_list<float> values;
-        const char* pgws, *dww, *swb;
+        const char *pgws, *dww, *swb;
     } cases[] = {
         {"gap above the level", {6}, "L", "H", "H"},
         {"gap below the level", {1}, "L", "L", "L"},

@@ -57,12 +57,12 @@ TEST(GWIReceptorTable, TheProtectedSourceFirstThenTheReceptorsThatCount)
     const VbArray<GWIReceptorRecord>& t = p.results.GWIReceptorTable;
     struct Expected {
         int code;
-        const char* name, *label;
+        const char *name, *label;
         int geometry;
         float benzeneLevel;
     } rows[] = {
-        {1, "PGWS", "PGWS", -1, 290}, {2, "DWW", "DW-1", 0, 5},        {3, "NDWW", "ND-1", 0, 290},
-        {22, "PWSW", "PW-1", 0, 5},   {4, "PWL", "PWL-1", 1, 290},     {5, "B(CW)", "brook", 1, 713},
+        {1, "PGWS", "PGWS", -1, 290},     {2, "DWW", "DW-1", 0, 5},    {3, "NDWW", "ND-1", 0, 290},
+        {22, "PWSW", "PW-1", 0, 5},       {4, "PWL", "PWL-1", 1, 290}, {5, "B(CW)", "brook", 1, 713},
         {12, "GU(PL)", "pond", 1, 11000},
     };
     ASSERT_EQ(t.UBound(), 7);
@@ -152,14 +152,12 @@ TEST(GWIReceptorClasses, TheProtectedSourceIsNeverH)
 {
     struct Case {
         const char* name;
-        float eValue;     // the unassigned (E) well; < 0: it has no data
-        bool tAndG;       // a passing T well and a passing G/Sentry well
+        float eValue;  // the unassigned (E) well; < 0: it has no data
+        bool tAndG;    // a passing T well and a passing G/Sentry well
         const char* expected;
     } cases[] = {
-        {"E well clean, T and G pass", 1, true, "N"},
-        {"E well above", 290.02f, true, "L"},
-        {"E well at TL + 0.01", 290.01f, true, "N"},
-        {"no E well with data", -1, true, "L"},
+        {"E well clean, T and G pass", 1, true, "N"},    {"E well above", 290.02f, true, "L"},
+        {"E well at TL + 0.01", 290.01f, true, "N"},     {"no E well with data", -1, true, "L"},
         {"E well clean, no T or G well", 1, false, "L"},
     };
     for (const Case& c : cases) {

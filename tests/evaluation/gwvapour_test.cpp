@@ -117,18 +117,18 @@ TEST(GWVapour, SegmentTestOfAnActualReceptor)
     // exceeds 600,000 within 75 ft of (200, 0) only.
     struct Case {
         const char* name;
-        float x1, x2;    // receptor along the X axis
-        float sampleX;   // the location above the level, on the X axis
+        float x1, x2;   // receptor along the X axis
+        float sampleX;  // the location above the level, on the X axis
         float weight;
         const char* expected;
     } cases[] = {
         {"location exactly 50 ft away", 0, 0, 50, 0, "H"},
         {"location 50.01 ft away", 0, 0, 50.01f, 0, "N"},
-        {"segment of 5 ft: midpoint only", -55, -50, 0, 0, "N"},      // midpoint 52.5 ft away
+        {"segment of 5 ft: midpoint only", -55, -50, 0, 0, "N"},       // midpoint 52.5 ft away
         {"segment of 10 ft: ends and midpoint", -60, -50, 0, 0, "H"},  // end at 50 ft
         {"surface exceeds at the point", 130, 130, 200, 1270000, "H"},
-        {"surface exceeds on a ring only", 90, 90, 200, 1270000, "H"},   // ring 40 ft: 70 ft away
-        {"surface beyond the 50-ft ring", 70, 70, 200, 1270000, "N"},    // 130 ft, ring to 80 ft
+        {"surface exceeds on a ring only", 90, 90, 200, 1270000, "H"},  // ring 40 ft: 70 ft away
+        {"surface beyond the 50-ft ring", 70, 70, 200, 1270000, "N"},   // 130 ft, ring to 80 ft
     };
     for (const Case& c : cases) {
         Project p;

@@ -14,8 +14,17 @@ using test::SetGWMax;
 using test::SetSoilMax;
 
 constexpr int kBenzene = 1, kToluene = 2, kEthylbenzene = 3;
-enum RowId { kDWW = 1, kPWL = 4, kSWBDesignated = 5, kSWBGeneral = 6, kVapour = 7, kLeaching = 8,
-             kSoilPWL = 9, kCSR = 10, kSSNR = 13 };
+enum RowId {
+    kDWW = 1,
+    kPWL = 4,
+    kSWBDesignated = 5,
+    kSWBGeneral = 6,
+    kVapour = 7,
+    kLeaching = 8,
+    kSoilPWL = 9,
+    kCSR = 10,
+    kSSNR = 13
+};
 
 VbArray<PathwayEvalRow> Evaluate(Project& p, std::vector<QString>* messages = nullptr)
 {
@@ -163,7 +172,8 @@ TEST(PreliminaryEvaluation, DesignatedUseSurfaceWater)
         {"B(CW) and C flagged", false, true, 1, 1, 713.02f, 1,
          "Generate Receptor ID plume for, B(CW), C. Identify and enter receptors."},
         {"C at its level plus margin", false, true, 1, 1, 5.01f, 0, "Groundwater and soil maximums <= target levels."},
-        {"C just above", false, true, 1, 1, 5.02f, 1, "Generate Receptor ID plume for, C. Identify and enter receptors."},
+        {"C just above", false, true, 1, 1, 5.02f, 1,
+         "Generate Receptor ID plume for, C. Identify and enter receptors."},
         {"granular without soil data", true, false, 1, 1, 1, 0, "Groundwater maximums <= target levels."},
     };
     for (const Case& c : cases) {
@@ -214,8 +224,7 @@ TEST(PreliminaryEvaluation, GeneralUseSurfaceWaterByVisualInspectionThenMaxima)
         p.site.SWBGUTypesFailed[2] = 1;
         const VbArray<PathwayEvalRow> rows = Evaluate(p);
         EXPECT_EQ(rows[kSWBGeneral].Status, c.status) << c.comment;
-        EXPECT_EQ(Comment(rows, kSWBGeneral), c.comment) << c.present << c.a[0] << c.a[1] << c.a[2] << c.a[3]
-                                                         << c.a[4];
+        EXPECT_EQ(Comment(rows, kSWBGeneral), c.comment) << c.present << c.a[0] << c.a[1] << c.a[2] << c.a[3] << c.a[4];
     }
 }
 
@@ -230,9 +239,13 @@ TEST(PreliminaryEvaluation, GroundwaterVapourFromTheSoilGasRecomputedFirst)
     } cases[] = {
         {"no Toluene value", {test::GasAt("SG-1", d, 0, 0, "5", "N")}, 1, "ERROR: No soil gas sample data for, T"},
         {"no value at all", {test::GasAt("SG-1", d, 0, 0, "N", "N")}, 1, "ERROR: No soil gas sample data for, B, T"},
-        {"at the levels", {test::GasAt("SG-1", d, 0, 0, "600,000", "9,250,000")}, 0,
+        {"at the levels",
+         {test::GasAt("SG-1", d, 0, 0, "600,000", "9,250,000")},
+         0,
          "Soil gas maximums are <= target levels for B and T."},
-        {"Benzene above", {test::GasAt("SG-1", d, 0, 0, "600,001", "1")}, 1,
+        {"Benzene above",
+         {test::GasAt("SG-1", d, 0, 0, "600,001", "1")},
+         1,
          "Generate Receptor ID plume. Identify and enter receptors."},
     };
     for (const Case& c : cases) {
@@ -250,7 +263,7 @@ TEST(PreliminaryEvaluation, SoilGasAtTheSourceMarksTheSoilVapourRows)
     struct Case {
         const char* name;
         int pair, completed, notExceeded;
-        const char* failedSoilGas, *csrMarks, *ssnrMarks, *generate;
+        const char *failedSoilGas, *csrMarks, *ssnrMarks, *generate;
     } cases[] = {
         {"none", 1, 0, 0, "NO", "Fail|Pass|NSC|N/A|NSC|N/A", "Pass|Pass|N/A|N/A|NSC|N/A", "YES"},
         {"Benzene passed", 1, 1, 1, "NO", "Fail/PSG|Pass|NSC|N/A|NSC|N/A", "Pass/PSG|Pass|N/A|N/A|NSC|N/A", "NO"},

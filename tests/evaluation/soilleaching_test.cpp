@@ -19,12 +19,12 @@ TEST(SoilLeaching, ComparesTheSoilMaximumWithTheDefaultAsSingleWithoutMargin)
         const char* expected;
         int code;
     } cases[] = {
-        {1, true, benzene, "N", 3},                                   // equal: no exceedance
-        {1, true, std::nextafter(benzene, 1.0f), "H", 2},             // one unit in the last place above
-        {1, true, 0.5405f, "H", 2},                                   // no 0.001 margin here
+        {1, true, benzene, "N", 3},                        // equal: no exceedance
+        {1, true, std::nextafter(benzene, 1.0f), "H", 2},  // one unit in the last place above
+        {1, true, 0.5405f, "H", 2},                        // no 0.001 margin here
         {1, false, 0, "NSC", 1},
-        {4, true, 1e6f, "N/A", 0},                                    // Xylenes: no default
-        {6, false, 0, "N/A", 0},                                      // TEH-Waste Oil, with or without data
+        {4, true, 1e6f, "N/A", 0},  // Xylenes: no default
+        {6, false, 0, "N/A", 0},    // TEH-Waste Oil, with or without data
         {7, true, 7.6f, "N", 3},
     };
     for (const Case& c : cases) {

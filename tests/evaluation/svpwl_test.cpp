@@ -1,7 +1,7 @@
 #include "evaluation/svpwl.h"
 
-#include "evaluation/plumetests.h"
 #include "evalsites.h"
+#include "evaluation/plumetests.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +140,7 @@ TEST(SVPWLClasses, SoilMaximaDecideBeforeAnyPlumeTest)
         int chemical;
         float max;  // < 0: no soil data
         int points;
-        const char* source, *actual, *potential;
+        const char *source, *actual, *potential;
     } cases[] = {
         {"no soil data", kBenzene, -1, 5, "NSC", "NSC", "NSC"},
         {"not applicable", kXylenes, 100, 5, "N/A", "N/A", "N/A"},
@@ -171,7 +171,7 @@ TEST(SVPWLClasses, PlumeTestOfActualAndPotentialReceptors)
         float x;       // receptor position (a point)
         float weight;  // of the fitted point
         float range;
-        const char* actual, *potential;
+        const char *actual, *potential;
     } cases[] = {
         {"within 50 ft of the soil maximum", 0, 50, 0, 100, "H", "N"},
         {"beyond it, flat surface", 0, 50.01f, 0, 100, "N", "N"},
@@ -226,7 +226,7 @@ TEST(SVPWLDisplay, PassedSoilGasDowngradesVapourExceedancesAndFailedSoilGasIsSho
     struct Case {
         const char* name;
         int completed, notExceeded, institutionalControl;
-        const char* csrFinal, *csrShown, *pwlFinal, *pwlShown;
+        const char *csrFinal, *csrShown, *pwlFinal, *pwlShown;
     } cases[] = {
         {"no soil gas", 0, 0, 0, "L", "L", "L", "L"},
         {"passed", 1, 1, 0, "N(PE)", "N(PE)", "L", "L"},
@@ -261,8 +261,8 @@ TEST(SVPWLDisplay, FailedSoilGasMarksEveryVapourClassButNotApplicable)
     row.VaporRow = 1;
     VbArray<std::int32_t> failed(NumChemicals);
     failed[kBenzene] = 1;
-    const char* cases[][2] = {{"N", "N/FSG"},     {"NSC", "NSC/FSG"},   {"<3 data", "<3 data/FSG"},
-                              {"H", "H/FSG"},     {"N(PE)", "N /FSG"},  {"N/A", "N/A"}};
+    const char* cases[][2] = {{"N", "N/FSG"}, {"NSC", "NSC/FSG"},  {"<3 data", "<3 data/FSG"},
+                              {"H", "H/FSG"}, {"N(PE)", "N /FSG"}, {"N/A", "N/A"}};
     for (const auto& c : cases) {
         row.FinalClass[kBenzene] = QString::fromLatin1(c[0]);
         EXPECT_EQ(SVPWL::DisplayClass(row, kBenzene, failed), c[1]) << c[0];

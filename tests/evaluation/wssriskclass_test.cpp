@@ -26,8 +26,8 @@ TEST(WSSRiskClass, MatchesPointsUpToSixFeetInclusive)
         float pointX;
         const char* benzene;
     } cases[] = {
-        {6.0f, "N"},       // exactly 6.0 ft: matched
-        {6.01f, "NoData"}, // just beyond: no point, every chemical "NoData"
+        {6.0f, "N"},        // exactly 6.0 ft: matched
+        {6.01f, "NoData"},  // just beyond: no point, every chemical "NoData"
         {-6.0f, "N"},
     };
     for (const Case& c : cases) {
@@ -48,12 +48,12 @@ TEST(WSSRiskClass, JudgesTheTwoMostRecentValuesAgainstTheLevelPlusMarginInSingle
         std::initializer_list<float> benzene;  // most recent first
         const char* expected;
     } cases[] = {
-        {false, {5.02f, 3.0f}, "H"},   // 5.02 > 5 + 0.01 taken as single
-        {false, {5.01f, 3.0f}, "N"},   // 5.01 is not above 5.01
-        {false, {3.0f, 5.02f}, "H"},   // the second most recent counts too
-        {false, {1, 1, 800}, "N"},     // the third does not
-        {false, {10.0f}, "H"},         // a single sample ("<10" counts as 10)
-        {true, {5.02f, 3.0f}, "N"},    // non-drinking level 290
+        {false, {5.02f, 3.0f}, "H"},  // 5.02 > 5 + 0.01 taken as single
+        {false, {5.01f, 3.0f}, "N"},  // 5.01 is not above 5.01
+        {false, {3.0f, 5.02f}, "H"},  // the second most recent counts too
+        {false, {1, 1, 800}, "N"},    // the third does not
+        {false, {10.0f}, "H"},        // a single sample ("<10" counts as 10)
+        {true, {5.02f, 3.0f}, "N"},   // non-drinking level 290
         {true, {290.02f}, "H"},
     };
     for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST(WSSRiskClass, RowsFollowTheListsWithTheirTextFields)
 WSSUserInfoRecord Saved(const char* type, const char* x, const char* y, const char* monitor = "NO")
 {
     return {QString::fromLatin1(type), QString::fromLatin1(x), QString::fromLatin1(y), QStringLiteral("YES"),
-            QStringLiteral("plugged"), QStringLiteral("L"), QStringLiteral("YES"), QString::fromLatin1(monitor)};
+            QStringLiteral("plugged"), QStringLiteral("L"),    QStringLiteral("YES"),  QString::fromLatin1(monitor)};
 }
 
 TEST(WSSRiskClass, MergesSavedColumnsByTypeAndPositionLessThan5Point1Feet)
