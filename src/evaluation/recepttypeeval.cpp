@@ -38,6 +38,15 @@ void Summarise(Project& project, int column, bool countFSG)
 
 }  // namespace
 
+void SVReceptTypeEvalReqr::SetSoilGasFailed(Project& project)
+{
+    const VbArray<std::int32_t> soilGas = SoilSourceSoilGasResults(project.site);
+    VbArray<std::int32_t> failed(NumChemicals);
+    for (int c = 1; c <= NumChemicals; ++c)
+        failed[c] = soilGas[c] == kFailed ? 1 : 0;
+    project.results.SoilGasFailed = std::move(failed);
+}
+
 VbArray<std::int32_t> SVReceptTypeEvalReqr::SoilSourceSoilGasResults(const SiteData& s)
 {
     VbArray<std::int32_t> result(NumChemicals);
@@ -53,6 +62,7 @@ VbArray<std::int32_t> SVReceptTypeEvalReqr::SoilSourceSoilGasResults(const SiteD
 void SVReceptTypeEvalReqr::EvaluateReceptorTypeRequirements(Project& project, const Processing::Reporter& report)
 {
     try {
+        SetSoilGasFailed(project);
         VbArray<ReceptTypeEvalRow>& table = project.results.ReceptTypeEval;
         table.Redim(NumChemicals);
         for (ReceptTypeEvalRow& row : table)
@@ -88,10 +98,7 @@ void SVReceptTypeEvalReqr::SetTargetLevelStates(Project& project)
 void SVReceptTypeEvalReqr::EvaluateVaporReceptorTypes(Project& project)
 {
     const VbArray<std::int32_t> soilGas = SoilSourceSoilGasResults(project.site);
-    VbArray<std::int32_t>& failed = project.results.SoilGasFailed;
-    failed.Redim(NumChemicals);
-    for (int c = 1; c <= NumChemicals; ++c)
-        failed[c] = soilGas[c] == kFailed ? 1 : 0;
+    SetSoilGasFailed(project);
 
     if (project.site.VESQAnswers[4] == 1) {
         for (int col = kCSRColumn; col <= kSSNRColumn; ++col) {

@@ -10,9 +10,9 @@
 
 namespace strativa::SVReceptTypeEvalReqr {
 
-// Rebuilds ReceptTypeEval and SoilGasFailed. SoilGasFailed follows the current soil gas
-// answers at every run, also under the institutional control, so the "/FSG" marks never
-// depend on what was evaluated before. A run-time failure is reported as the error
+// Rebuilds ReceptTypeEval and SoilGasFailed. SoilGasFailed is set first, from the
+// current soil gas answers, at every run (also under the institutional control), so the
+// "/FSG" marks never depend on what was evaluated before. A run-time failure is reported as the error
 // number, a blank and its text; the table keeps what was filled and the call returns.
 void EvaluateReceptorTypeRequirements(Project& project, const Processing::Reporter& report);
 
@@ -20,6 +20,10 @@ void EvaluateReceptorTypeRequirements(Project& project, const Processing::Report
 void SetTargetLevelStates(Project& project);
 void EvaluateVaporReceptorTypes(Project& project);
 void EvaluatePWLReceptorType(Project& project);
+
+// SoilGasFailed from the current soil gas answers: 1 for a chemical whose soil gas
+// sampling at the soil source was completed and exceeded its levels.
+void SetSoilGasFailed(Project& project);
 
 // The soil gas result at the soil source per chemical 0..7, from the answer pairs 1..4 of
 // chemicals 1, 2, 3 and 5: 1 passed (sampling completed, levels not exceeded), 2 failed

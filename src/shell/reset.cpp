@@ -197,6 +197,15 @@ void ResetProjectData(Project& project)
     // 30.
     Empty(s.GWIReceptorWellPairs);
     Empty(r.GWIReceptorTable);
+    // The classes and user columns of the previous site's receptors go with its table.
+    r.GWIRecClassCode.Redim(0, 0);
+    r.GWIRecClassText.Redim(0, 0);
+    Empty(r.ReCConfirmSampling);
+    Empty(r.ReCCorrectiveActions);
+    Empty(r.ReCCurrentRisk);
+    Empty(r.ReCToTier3);
+    r.PWSW1000FtClassCode.Redim(NumChemicals);
+    r.PWSW1000FtClassText.Redim(NumChemicals);
     // 31.
     s.SoilGasSamplingCompleted.Redim(4);
     s.SoilGasTargetLevelsNotExceeded.Redim(4);

@@ -38,6 +38,22 @@ TEST(ResetProjectData, LeavesNothingOfTheUsedSite)
     EXPECT_EQ(MainCaption(p), QStringLiteral("Varn Strativa V1.20/"));
 }
 
+TEST(ResetProjectData, DropsTheReceptorClassesAndUserColumnsOfThePreviousSite)
+{
+    Project p = UsedProject();
+    EvaluationResults& r = p.results;
+    r.GWIRecClassCode.Redim(3, 7);
+    r.GWIRecClassText.Redim(3, 7);
+    r.GWIRecClassText(2, 1) = QStringLiteral("H");
+    r.ReCCorrectiveActions.Redim(3);
+    r.ReCCorrectiveActions[2] = QStringLiteral("plugged");
+    r.ReCCurrentRisk.Redim(3);
+    r.PWSW1000FtClassCode[1] = 4;
+    r.PWSW1000FtClassText[1] = QStringLiteral("H");
+    ResetProjectData(p);
+    EXPECT_TRUE(p.results == EvaluationResults{});
+}
+
 TEST(ResetProjectData, SetsEachValueForNoAnswer)
 {
     Project p = UsedProject();
