@@ -4,6 +4,8 @@
 #include "platform/dialogs.h"
 #include "platform/printerdevice.h"
 #include "platform/twips.h"
+#include "processing/frmdatamaximums.h"
+#include "processing/gwdatavalidation.h"
 #include "shell/bedrockcategory.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/constants.h"
@@ -79,11 +81,23 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("cmdSiteID"), P::Main, {}, [] { SingleInstance<SiteID>::Get().StartUp(); }},
         {QStringLiteral("CmdGWData"), P::Main, {}, {}},
         {QStringLiteral("CmdSoilData"), P::Screen, {}, {}},
-        {QStringLiteral("CmdGWDataAdjustment"), P::Screen, {}, {}},
-        {QStringLiteral("cmdSoilDataValidation"), P::Screen, {}, {}},
+        {QStringLiteral("CmdGWDataAdjustment"),
+         P::Screen,
+         {},
+         [] {
+             std::int16_t mode = 1;
+             SingleInstance<GWDataValidation>::Get().StartUp(mode);
+         }},
+        {QStringLiteral("cmdSoilDataValidation"),
+         P::Screen,
+         {},
+         [] {
+             std::int16_t mode = 2;
+             SingleInstance<GWDataValidation>::Get().StartUp(mode);
+         }},
         {QStringLiteral("CmdSoilGasData"), P::Main, {}, {}},
         {QStringLiteral("CmdSoilGasMethods"), P::Main, {}, {}},
-        {QStringLiteral("CmdMaximums"), P::Main, {}, {}},
+        {QStringLiteral("CmdMaximums"), P::Main, {}, [] { SingleInstance<FrmDataMaximums>::Get().StartUp(); }},
         {QStringLiteral("CmdGeneralQuestions"),
          P::Main,
          {},

@@ -42,8 +42,10 @@ TEST_F(MainWindowTest, StartsWithAnEmptyNonGranularProject)
 
 TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
 {
-    const char* enabled[] = {"cmdNew",  "cmdFileOpen", "cmdSave",   "cmdSaveAs",          "cmdPrinterSetUp",
-                             "cmdExit", "cmdAbout",    "cmdSiteID", "CmdGeneralQuestions"};
+    const char* enabled[] = {"cmdNew",      "cmdFileOpen",         "cmdSave",
+                             "cmdSaveAs",   "cmdPrinterSetUp",     "cmdExit",
+                             "cmdAbout",    "cmdSiteID",           "CmdGeneralQuestions",
+                             "CmdMaximums", "CmdGWDataAdjustment", "cmdSoilDataValidation"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {
