@@ -1,0 +1,171 @@
+#include "evaluation/riskclasswindow.h"
+
+#include "evaluation/windowmetrics.h"
+#include "platform/dialogs.h"
+#include "platform/twips.h"
+#include "runtime/errors.h"
+#include "runtime/text.h"
+#include "shell/constants.h"
+#include "shell/gridtools.h"
+#include "shell/mainglobal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strativa {
+
+RiskClassWindow::RiskClassWindow(const QString& name, const QString& caption, const QString& okBackName)
+    : EvaluationWindow(name, caption, okBackName)
+{
+}
+
+void RiskClassWindow::StartUp()
+{
+    try {
+        Open();
+        show();
+        HideMainWindow();
+    } catch (const std::exception& e) {
+        unsetCursor();
+        ReportWindowError(this, e, ErrorForm::TextCommaNumber);
+    }
+}
+
+void RiskClassWindow::mnuOKBack_Click()
+{
+    try {
+        StoreUserColumns();
+        ShutDown();
+    } catch (const std::exception& e) {
+        if (ClosesAfterFailedOKBack()) {
+            ReportWindowError(this, e, ErrorForm::TextCommaNumber);
+        } else {
+            MsgBox(ErrorMessage(AsRuntimeError(e), ErrorForm::TextCommaNumber));
+        }
+    }
+}
+
+InCellEditorEntry* RiskClassWindow::AddEditorColumns(FlexGrid& grid, const UserColumns::Layout& layout,
+                                                     WorkingValues values)
+{
+    return new InCellEditorEntry(grid, layout, std::move(values));
+}
+
+TypeOverEntry* RiskClassWindow::AddTypeOverColumns(FlexGrid& grid, const UserColumns::Layout& layout,
+                                                   WorkingValues values)
+{
+    return new TypeOverEntry(grid, layout, std::move(values));
+}
+
+namespace {
+
+int AtLeastThreeLines(const QWidget* window, double height)
+{
+    const double room = WindowMetrics::HeadingRoom(window, 3);
+    return static_cast<int>(std::max(std::nearbyint(height), std::ceil(room)));
+}
+
+}  // namespace
+
+int RiskClassWindow::HeadingHeight(double factor) const
+{
+    return AtLeastThreeLines(this, factor * WindowMetrics::TextHeight(this, QStringLiteral("B\r\nB\r\nB")));
+}
+
+int RiskClassWindow::LineHeadingHeight(double factor) const
+{
+    return AtLeastThreeLines(this, factor * WindowMetrics::TextHeight(this, QStringLiteral("B")));
+}
+
+void RiskClassWindow::FitColumnsToTexts(FlexGrid& grid)
+{
+    for (int c = 0; c < grid.Cols(); ++c) {
+        double widest = 0;
+        for (int r = 0; r < grid.Rows(); ++r)
+            widest = std::max(widest, WindowMetrics::TextWidth(&grid, grid.TextMatrix(r, c)));
+        const double room = std::ceil(WindowMetrics::ColumnRoom(&grid, widest));
+        if (room > grid.ColWidth(c)) grid.SetColWidth(c, static_cast<int>(room));
+    }
+    grid.SetTopRow(grid.FixedRows());
+    grid.SetLeftCol(grid.FixedCols());
+}
+
+void RiskClassWindow::SetHeading(GridText& grid, int col, const std::array<QString, 3>& lines)
+{
+    grid.SetTextMatrix(0, col, lines[0] + QStringLiteral("\r\n") + lines[1] + QStringLiteral("\r\n") + lines[2]);
+}
+
+void RiskClassWindow::SetUserHeadings(GridText& grid, const UserColumns::Layout& layout)
+{
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const UserColumns::Role role = layout.RoleOf(c);
+        if (role != UserColumns::Role::None) SetHeading(grid, c, UserColumns::HeadingLines(role));
+    }
+}
+
+void RiskClassWindow::SetChemColumns(GridText& grid, int firstCol, int width)
+{
+    for (int c = 1; c <= NumChemicals - 1; ++c) {
+        SetHeading(grid, firstCol + c - 1, {QStringLiteral(" "), QStringLiteral(" "), Consts().ChemShortNames[c]});
+        grid.SetColWidth(firstCol + c - 1, width);
+    }
+}
+
+void RiskClassWindow::LayOutReceptorGrid(FlexGrid& grid, int cols, int rows, int firstChem,
+                                         const UserColumns::Layout& layout) const
+{
+    grid.SetCols(cols);
+    grid.SetFixedCols(2);
+    grid.SetRows(rows);
+    CenterColumns(grid);
+    for (int c = 0; c < cols; ++c)
+        grid.SetColWidth(c, 1200);
+    grid.SetRowHeight(0, HeadingHeight());
+    SetHeading(grid, 0, {QStringLiteral(" "), QStringLiteral("Receptor"), QStringLiteral("Type")});
+    SetHeading(grid, 1, {QStringLiteral(" "), QStringLiteral("Receptor"), QStringLiteral("Label")});
+    SetChemColumns(grid, firstChem, 1000);
+    SetUserHeadings(grid, layout);
+    for (int c = layout.FirstUserColumn(); c < cols; ++c)
+        grid.SetColWidth(c, 1000);
+}
+
+void RiskClassWindow::CenterColumns(GridText& grid)
+{
+    for (int c = 0; c < grid.Cols(); ++c) {
+        grid.SetColAlignment(c, GridAlign::Center);
+        grid.SetFixedAlignment(c, GridAlign::Center);
+    }
+}
+
+void RiskClassWindow::LoadLegend(FlexGrid& grid, const VbArray<QString>& texts, int rows, double margin)
+{
+    grid.SetCols(1);
+    grid.SetFixedRows(0);
+    grid.SetFixedCols(0);
+    grid.SetColWidth(0, static_cast<int>(WindowMetrics::Width(&grid) - margin));
+    grid.SetRows(rows);
+    for (int k = 1; k <= texts.UBound() && k <= rows; ++k)
+        grid.SetTextMatrix(k - 1, 0, texts[k]);
+    grid.Select(0, 0);
+    grid.SetTopRow(0);
+}
+
+void RiskClassWindow::LoadCorrectiveActionLegends(FlexGrid& grid, double margin)
+{
+    const VbArray<QString>& texts = Consts().CorrectiveActionTexts;
+    LoadLegend(grid, texts, texts.UBound(), margin);
+}
+
+QString RiskClassWindow::StoredText(const GridText& grid, int row, int col, bool trim)
+{
+    const QString& text = grid.TextMatrix(row, col);
+    return GridTools::ReplaceDoubleQuotes(trim ? Trim(text) : text);
+}
+
+void RiskClassWindow::EndEdit(FlexGrid& grid, int row, int col)
+{
+    grid.Select(row, col);
+    grid.FinishEditing();
+}
+
+}  // namespace strativa

@@ -1,0 +1,241 @@
+#include "evaluation/usercolumnentry.h"
+
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/flexgrid_keys.h"
+#include "runtime/errors.h"
+#include "shell/gridtools.h"
+
+namespace strativa {
+
+using UserColumns::Role;
+using UserColumns::Setting;
+
+// --- Common -------------------------------------------------------------------------------------
+
+UserColumnEntry::UserColumnEntry(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values)
+    : QObject(&grid), grid_(grid), layout_(layout), values_(std::move(values))
+{
+}
+
+void UserColumnEntry::ShowRow(int row, const QString& correctiveActions)
+{
+    for (const Role role : {Role::ConfirmSampling, Role::ToTier3, Role::Monitor})
+        if (ColumnOf(role) >= 0) Apply(row, role, UserColumns::YesNo(Value(row, role)));
+    if (layout_.currentRisk >= 0) {
+        const int stored = Value(row, Role::CurrentRisk);
+        Setting shown = UserColumns::Risk(stored);
+        if (layout_.keepUnknownRisk) {
+            grid_.SetTextMatrix(row, layout_.currentRisk, shown.text);
+        } else {
+            Apply(row, Role::CurrentRisk, shown);
+        }
+    }
+    if (layout_.correctiveActions >= 0) grid_.SetTextMatrix(row, layout_.correctiveActions, correctiveActions);
+}
+
+int UserColumnEntry::ColumnOf(Role role) const
+{
+    switch (role) {
+        case Role::ConfirmSampling:
+            return layout_.confirmSampling;
+        case Role::CorrectiveActions:
+            return layout_.correctiveActions;
+        case Role::CurrentRisk:
+            return layout_.currentRisk;
+        case Role::ToTier3:
+            return layout_.toTier3;
+        case Role::Monitor:
+            return layout_.monitor;
+        case Role::None:
+            break;
+    }
+    return -1;
+}
+
+void UserColumnEntry::Apply(int row, Role role, const Setting& setting)
+{
+    grid_.SetTextMatrix(row, ColumnOf(role), setting.text);
+    if (values_.set && role != Role::CorrectiveActions) values_.set(row, role, setting.value);
+}
+
+int UserColumnEntry::Value(int row, Role role) const
+{
+    return values_.get ? values_.get(row, role) : 0;
+}
+
+bool UserColumnEntry::OnDataRow() const
+{
+    return hasRows_ && grid_.Row() >= 1;
+}
+
+bool UserColumnEntry::TakesKeys(Role role) const
+{
+    return role != Role::None && (role != Role::ConfirmSampling || layout_.confirmTakesKeys);
+}
+
+bool UserColumnEntry::Space(int row, int col)
+{
+    const Role role = layout_.RoleOf(col);
+    if (!TakesKeys(role)) return false;
+    const UserColumns::Source source = role == Role::CurrentRisk ? layout_.riskFrom : layout_.yesNoFrom;
+    const std::optional<Setting> next =
+        UserColumns::SpaceSetting(role, source, grid_.TextMatrix(row, col), Value(row, role));
+    if (!next) return false;
+    Apply(row, role, *next);
+    return true;
+}
+
+bool UserColumnEntry::Letter(int row, int col, int keyAscii)
+{
+    const Role role = layout_.RoleOf(col);
+    if (!TakesKeys(role)) return false;
+    const std::optional<Setting> next = UserColumns::LetterSetting(role, keyAscii);
+    if (!next) return false;
+    Apply(row, role, *next);
+    return true;
+}
+
+void UserColumnEntry::Trap(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        MsgBox(ErrorMessage(AsRuntimeError(e), ErrorForm::TextCommaNumber));
+        if (afterFailure_) afterFailure_();
+    }
+}
+
+// --- The in-cell editor -------------------------------------------------------------------------
+
+InCellEditorEntry::InCellEditorEntry(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values)
+    : UserColumnEntry(grid, layout, std::move(values))
+{
+    connect(&grid, &FlexGrid::KeyDown, this, [this](int& keyCode, int) { Trap([&] { KeyDown(keyCode); }); });
+    connect(&grid, &FlexGrid::KeyPress, this, [this](int& keyAscii) { Trap([&] { KeyPress(keyAscii); }); });
+    connect(&grid, &FlexGrid::KeyDownEdit, this,
+            [this](int row, int col, int& keyCode, int) { Trap([&] { KeyDownEdit(row, col, keyCode); }); });
+    connect(&grid, &FlexGrid::BeforeEdit, this,
+            [this](int row, int col, bool& cancel) { Trap([&] { BeforeEdit(row, col, cancel); }); });
+}
+
+UserColumns::Cell InCellEditorEntry::NextCell(int row, int col) const
+{
+    return UserColumns::NextCell(row, col, Grid().Rows(), Grid().Cols(), Layout().FirstUserColumn());
+}
+
+void InCellEditorEntry::KeyDown(int& keyCode)
+{
+    if (!HasRows()) return;
+    FlexGrid& g = Grid();
+    if (keyCode == GridKeys::Enter) {
+        keyCode = 0;
+        const UserColumns::Cell next = NextCell(g.Row(), g.Col());
+        g.Select(next.row, next.col);
+        return;
+    }
+    if (keyCode != GridKeys::Delete || !OnDataRow()) return;
+    const Role role = Layout().RoleOf(g.Col());
+    if (role == Role::CurrentRisk) {
+        keyCode = 0;
+        Apply(g.Row(), role, UserColumns::Risk(0));
+    } else if (role == Role::CorrectiveActions) {
+        keyCode = 0;
+        Apply(g.Row(), role, {});
+    }
+}
+
+void InCellEditorEntry::KeyPress(int keyAscii)
+{
+    // The key is not consumed: a character the grid then tries to type into a cell meets
+    // the edit gate.
+    if (!OnDataRow()) return;
+    if (keyAscii == GridKeys::Space) {
+        Space(Grid().Row(), Grid().Col());
+    } else {
+        Letter(Grid().Row(), Grid().Col(), keyAscii);
+    }
+}
+
+void InCellEditorEntry::KeyDownEdit(int row, int col, int& keyCode)
+{
+    if (!HasRows()) return;
+    if (keyCode == GridKeys::Enter) {
+        keyCode = 0;
+        const UserColumns::Cell next = NextCell(row, col);
+        Grid().Select(next.row, next.col);  // ends the edit, keeping its text
+    } else if (keyCode == GridKeys::Delete && row >= 1 && Layout().RoleOf(col) == Role::CorrectiveActions) {
+        keyCode = 0;
+        Grid().SetEditText(QString());
+    }
+}
+
+void InCellEditorEntry::BeforeEdit(int row, int col, bool& cancel)
+{
+    cancel = !UserColumns::MayEdit(Layout(), row, col, HasRows());
+}
+
+// --- Typing over the cell -----------------------------------------------------------------------
+
+TypeOverEntry::TypeOverEntry(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values)
+    : UserColumnEntry(grid, layout, std::move(values))
+{
+    connect(&grid, &FlexGrid::KeyDown, this, [this](int& keyCode, int) { Trap([&] { KeyDown(keyCode); }); });
+    connect(&grid, &FlexGrid::KeyPress, this, [this](int& keyAscii) { Trap([&] { KeyPress(keyAscii); }); });
+    // A new current cell, or the focus lost and regained, starts a new text.
+    connect(&grid, &FlexGrid::RowColChange, this, [this] { pendingText_.clear(); });
+    connect(&grid, &FlexGrid::GotFocus, this, [this] { pendingText_.clear(); });
+}
+
+void TypeOverEntry::KeyDown(int& keyCode)
+{
+    if (!OnDataRow()) return;
+    FlexGrid& g = Grid();
+    if (keyCode == GridKeys::Tab || keyCode == GridKeys::Enter) keyCode = GridKeys::Right;
+    if (keyCode == GridKeys::Right && g.Col() == g.Cols() - 1) {
+        keyCode = 0;
+        GridTools::NormalizeGridSelection(g);
+        return;
+    }
+    if (keyCode == GridKeys::Space) {
+        Space(g.Row(), g.Col());
+        return;
+    }
+    if (keyCode != GridKeys::Delete) return;
+    const Role role = Layout().RoleOf(g.Col());
+    if (role == Role::CorrectiveActions) {
+        pendingText_.clear();
+        Apply(g.Row(), role, {});
+    } else if (role == Role::CurrentRisk) {
+        pendingText_.clear();
+        Apply(g.Row(), role, UserColumns::Risk(0));
+    }
+}
+
+void TypeOverEntry::KeyPress(int& keyAscii)
+{
+    if (!OnDataRow()) return;
+    if (keyAscii == '"' || keyAscii == GridKeys::Space || keyAscii == GridKeys::Tab || keyAscii == GridKeys::Enter) {
+        keyAscii = 0;
+        return;
+    }
+    FlexGrid& g = Grid();
+    const Role role = Layout().RoleOf(g.Col());
+    if (role != Role::CorrectiveActions) {
+        Letter(g.Row(), g.Col(), keyAscii);
+        return;
+    }
+    if (keyAscii == GridKeys::Backspace) {
+        pendingText_.chop(1);
+    } else if (keyAscii >= 32) {
+        pendingText_ += QChar(static_cast<char16_t>(keyAscii));
+    } else {
+        // Esc and the control characters (Ctrl and a letter) never reach the text.
+        keyAscii = 0;
+        return;
+    }
+    keyAscii = 0;
+    Apply(g.Row(), role, {pendingText_, 0});
+}
+
+}  // namespace strativa

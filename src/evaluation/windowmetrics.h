@@ -1,0 +1,45 @@
+#pragma once
+// Placing the controls of the evaluation windows in twips, as their layouts are given:
+// the window against the screen, the client area under the menu bar, the controls in it,
+// and the window font's measure of a text (lines joined by CR LF).
+
+#include <QString>
+
+class QLabel;
+class QMainWindow;
+class QWidget;
+
+namespace strativa::WindowMetrics {
+
+// The window's outer size and position, the frame included.
+void SizeWindow(QMainWindow* window, double width, double height, double left, double top);
+// The work area less the margins, centred across the screen, its top at top.
+void SizeToWorkArea(QMainWindow* window, double widthMargin, double heightMargin, double top);
+
+// The client area under the menu bar.
+double InnerWidth(const QMainWindow* window);
+double InnerHeight(const QMainWindow* window);
+
+// A control's place in its parent.
+double Left(const QWidget* w);
+double Top(const QWidget* w);
+double Width(const QWidget* w);
+double Height(const QWidget* w);
+double Bottom(const QWidget* w);  // Top + Height
+void Place(QWidget* w, double left, double top, double width, double height);
+// A label at (left, top), as high as its caption needs at the width (its natural width
+// when width is 0).
+void PlaceLabel(QLabel* label, double left, double top, double width = 0);
+
+// The window font's height of a text, every line counted, and the width of its widest line.
+double TextHeight(const QWidget* w, const QString& text);
+double TextWidth(const QWidget* w, const QString& text);
+
+// What a grid needs around a text to show it whole: the height of a heading row of
+// `lines` lines, and the width of a column whose widest text (heading or cell) is
+// `textWidth` twips. The grid's headings and cells have wider margins than the grid
+// control the layouts were made for.
+double HeadingRoom(const QWidget* grid, int lines);
+double ColumnRoom(const QWidget* grid, double textWidth);
+
+}  // namespace strativa::WindowMetrics
