@@ -23,8 +23,8 @@ inline constexpr int kColumns = 12;
 struct ModeLayout {
     QString formTitle;
     QString noDataMessage;
-    int lists;        // ignore lists 1..lists
-    int fixedCols;    // the identification columns
+    int lists;      // ignore lists 1..lists
+    int fixedCols;  // the identification columns
     QStringList headers;
 };
 // The layout of mode 1 or 2; any other mode raises error 5.

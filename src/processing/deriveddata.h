@@ -38,8 +38,8 @@ inline constexpr int kSoilParameters = 8;  // 1..7 chemicals, 8 sum of BTEX
 inline constexpr int kGWParameters = 9;    // 1..7 chemicals, 8 free product, 9 sum of BTEX
 
 struct SoilLocationRecord {
-    float X = 0, Y = 0;  // mean position of all samples, ignored ones included
-    QString Label;       // the distinct labels, upper-cased, joined by one blank
+    float X = 0, Y = 0;                       // mean position of all samples, ignored ones included
+    QString Label;                            // the distinct labels, upper-cased, joined by one blank
     VbArray<SoilLocationChemRecord> Chem{9};  // 1..8 used
     bool operator==(const SoilLocationRecord&) const = default;
 };

@@ -151,9 +151,9 @@ void GWDataValidation::mnuOKBack_Click()
 void GWDataValidation::mnuCancel_Click()
 {
     try {
-        const MsgResult answer = MsgBox(QStringLiteral("Ignore changes and exit the ") + FormTitle +
-                                            QStringLiteral(" form?"),
-                                        MsgButtons::YesNo, QStringLiteral("Confirm"), 0);
+        const MsgResult answer =
+            MsgBox(QStringLiteral("Ignore changes and exit the ") + FormTitle + QStringLiteral(" form?"),
+                   MsgButtons::YesNo, QStringLiteral("Confirm"), 0);
         if (answer != MsgResult::Yes) return;
         BusyCursor busy;
         ShutDown();

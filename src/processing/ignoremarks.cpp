@@ -18,7 +18,8 @@ IgnoreMarks::IgnoreMarks(int count, const std::function<const QString&(int)>& ke
         const IgnoreList& list = lists[slot];
         for (int k = 1; k <= list.Count; ++k) {
             const auto found = firstWithKey.constFind(list.SampleKeys[k]);
-            if (found != firstWithKey.constEnd()) marks_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(*found)] = 1;
+            if (found != firstWithKey.constEnd())
+                marks_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(*found)] = 1;
         }
     }
 }

@@ -31,7 +31,10 @@ public:
     bool Marked(int slot, int sample) const;
 
     // A value counts for a slot when it is a number or below detection and not ignored.
-    bool Counts(std::int16_t code, int slot, int sample) const { return (code == 1 || code == 2) && !Marked(slot, sample); }
+    bool Counts(std::int16_t code, int slot, int sample) const
+    {
+        return (code == 1 || code == 2) && !Marked(slot, sample);
+    }
 
 private:
     std::vector<std::vector<char>> marks_;  // [slot][sample]

@@ -10,8 +10,7 @@ namespace {
 
 bool Near(const LocatedSample& seed, const LocatedSample& s, DistanceRule rule, double limit)
 {
-    if (rule == DistanceRule::Single)
-        return SingleDistance(seed.X, seed.Y, s.X, s.Y) <= static_cast<float>(limit);
+    if (rule == DistanceRule::Single) return SingleDistance(seed.X, seed.Y, s.X, s.Y) <= static_cast<float>(limit);
     return DoubleDistance(seed.X, seed.Y, s.X, s.Y) <= limit;
 }
 
@@ -79,11 +78,9 @@ void GroupByLocationAndDate(const std::vector<LocatedSample>& samples, DistanceR
 }
 
 template void GroupByLocationAndDate<std::int16_t>(const std::vector<LocatedSample>&, DistanceRule, double,
-                                                   std::int16_t&, VbArray<LocationSampleList>&,
-                                                   VbArray<std::int16_t>&);
+                                                   std::int16_t&, VbArray<LocationSampleList>&, VbArray<std::int16_t>&);
 template void GroupByLocationAndDate<std::int32_t>(const std::vector<LocatedSample>&, DistanceRule, double,
-                                                   std::int32_t&, VbArray<LocationSampleList>&,
-                                                   VbArray<std::int16_t>&);
+                                                   std::int32_t&, VbArray<LocationSampleList>&, VbArray<std::int16_t>&);
 
 QString JoinLocationLabels(const QStringList& labels)
 {

@@ -51,8 +51,7 @@ struct LocatedSample {
 // location. The outputs are rebuilt as the work goes, so a failure leaves what was built.
 template <class Count>
 void GroupByLocationAndDate(const std::vector<LocatedSample>& samples, DistanceRule rule, double limit,
-                            Count& numLocations, VbArray<LocationSampleList>& index,
-                            VbArray<std::int16_t>& sortIndex);
+                            Count& numLocations, VbArray<LocationSampleList>& index, VbArray<std::int16_t>& sortIndex);
 
 // The positions and dates of samples 1..count of a sample list.
 template <class Sample>
@@ -71,8 +70,8 @@ std::vector<LocatedSample> LocatedSamples(const VbArray<Sample>& samples, int co
 // a sample list, a failure reported with `failurePrefix` (see Processing::RunHandled).
 template <class Sample, class Count>
 void SortLocations(const QString& failurePrefix, const Processing::Reporter& report, const VbArray<Sample>& samples,
-                   int count, DistanceRule rule, double limit, Count& numLocations,
-                   VbArray<LocationSampleList>& index, VbArray<std::int16_t>& sortIndex)
+                   int count, DistanceRule rule, double limit, Count& numLocations, VbArray<LocationSampleList>& index,
+                   VbArray<std::int16_t>& sortIndex)
 {
     Processing::RunHandled(failurePrefix, report, [&] {
         numLocations = 0;

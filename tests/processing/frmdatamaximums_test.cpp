@@ -39,8 +39,8 @@ TEST_F(DataMaximumsTest, AnEmptyProjectHasNoDataInEveryRow)
         int rows;
         QString second, unit;
     };
-    const Case cases[] = {{"GrdGW", 7, "BH/Well", "ug/L"}, {"GrdSoil", 7, "BH/Well", "mg/kg"},
-                          {"GrdSoilGas", 3, "Vapor ID", "ug/m^3"}};
+    const Case cases[] = {
+        {"GrdGW", 7, "BH/Well", "ug/L"}, {"GrdSoil", 7, "BH/Well", "mg/kg"}, {"GrdSoilGas", 3, "Vapor ID", "ug/m^3"}};
     for (const Case& c : cases) {
         const FlexGrid& g = *Find<FlexGrid>(&w, c.grid);
         ASSERT_EQ(g.Rows(), c.rows) << c.grid;
@@ -67,8 +67,8 @@ TEST_F(DataMaximumsTest, ShowsTheMaximaOfTheLastRunAndFreshSoilGas)
     EXPECT_TRUE(Processing::RecomputeAfterLoad(CurrentProject()).empty());
     // A naphthalene maximum is never listed; a below-detection 5 prints with its point.
     CurrentProject().derived.GWMaxima[7] = CurrentProject().derived.GWMaxima[1];
-    CurrentProject().derived.SoilMaxima[2] = {1, 3, 60, 0, QStringLiteral("<5"), 5, QStringLiteral(" SB-3 "), 43263,
-                                              QStringLiteral("98")};
+    CurrentProject().derived.SoilMaxima[2] = {
+        1, 3, 60, 0, QStringLiteral("<5"), 5, QStringLiteral(" SB-3 "), 43263, QStringLiteral("98")};
     FrmDataMaximums& w = Open();
     const FlexGrid& gw = *Find<FlexGrid>(&w, "GrdGW");
     EXPECT_EQ(Row(gw, 1), QStringList({"Benzene", "MW-5", "01/20/2021", "50", "50", "150."}));

@@ -1,5 +1,5 @@
-#include "processing/groundwaterprep.h"
 #include "processing/gwcontourdata.h"
+#include "processing/groundwaterprep.h"
 #include "processing/samplesites.h"
 #include "processing/wellseries.h"
 

@@ -85,8 +85,8 @@ TEST_F(DataAdjustmentTest, ListsTheSamplesByWellAndDateWithTheirIgnoredCells)
     const FlexGrid& g = *w.Grid();
     ASSERT_EQ(g.Rows(), 4);
     EXPECT_EQ(g.FixedCols(), 4);
-    EXPECT_EQ(Row(g, 0), QStringList({"Well/BH", "Date", "X(ft)", "Y(ft)", "B", "T", "E", "X", "TEH-D", "TEH-WO",
-                                      "Naph.", "FP"}));
+    EXPECT_EQ(Row(g, 0),
+              QStringList({"Well/BH", "Date", "X(ft)", "Y(ft)", "B", "T", "E", "X", "TEH-D", "TEH-WO", "Naph.", "FP"}));
     const QString u = QStringLiteral("Use"), i = QStringLiteral("Ignore");
     EXPECT_EQ(Row(g, 1), QStringList({"MW-1", "01/01/2020", "0", "0", u, u, u, u, u, u, u, i}));
     EXPECT_EQ(Row(g, 2), QStringList({"MW-1", "06/01/2020", "0", "0", i, u, u, u, u, u, u, u}));
@@ -143,12 +143,15 @@ TEST_F(DataAdjustmentTest, TabAndEnterMoveOnAndWrapFromTheLastColumn)
         int fromRow, fromCol, toRow, toCol;
     };
     const Case cases[] = {
-        {Qt::Key_Tab, 1, 5, 1, 6},     {Qt::Key_Return, 2, 7, 2, 8},  {Qt::Key_Tab, 1, 11, 2, 4},
+        {Qt::Key_Tab, 1, 5, 1, 6},     {Qt::Key_Return, 2, 7, 2, 8}, {Qt::Key_Tab, 1, 11, 2, 4},
         {Qt::Key_Return, 3, 11, 3, 4}, {Qt::Key_Right, 3, 11, 3, 4},
     };
     for (const Case& c : cases) {
         g.Select(c.fromRow, c.fromCol);
-        Key(w, c.key, c.key == Qt::Key_Tab ? QStringLiteral("\t") : c.key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        Key(w, c.key,
+            c.key == Qt::Key_Tab      ? QStringLiteral("\t")
+            : c.key == Qt::Key_Return ? QStringLiteral("\r")
+                                      : QString());
         EXPECT_EQ(g.Row(), c.toRow) << c.fromRow << "," << c.fromCol;
         EXPECT_EQ(g.Col(), c.toCol) << c.fromRow << "," << c.fromCol;
         EXPECT_EQ(g.TextMatrix(c.fromRow, c.fromCol), QStringLiteral("Use")) << "keys other than Space change nothing";

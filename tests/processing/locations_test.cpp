@@ -1,5 +1,5 @@
-#include "processing/groundwaterprep.h"
 #include "processing/locations.h"
+#include "processing/groundwaterprep.h"
 #include "processing/samplesites.h"
 #include "processing/soilchain.h"
 #include "processing/soilgasdata.h"
@@ -118,7 +118,9 @@ TEST(LocationSort, JoinsEverySampleWithinReachOfTheSeedOnly)
         {"soil gas: 10.1 ft apart", {Kind::SoilGas}, {{100, 0}, {110.1f, 0}}, {{1, 2}}},
         {"soil gas: 10.11 ft apart", {Kind::SoilGas}, {{100, 0}, {110.11f, 0}}, {{1}, {2}}},
         {"soil gas: A-B 8 ft, B-C 8 ft", {Kind::SoilGas}, {{0, 0}, {8, 0}, {16, 0}}, {{1, 2}, {3}}},
-        {"soil gas: within reach of two seeds joins the first", {Kind::SoilGas}, {{0, 0}, {15, 0}, {7.5f, 0}},
+        {"soil gas: within reach of two seeds joins the first",
+         {Kind::SoilGas},
+         {{0, 0}, {15, 0}, {7.5f, 0}},
          {{1, 3}, {2}}},
         {"no samples", {Kind::Soil, Kind::Groundwater, Kind::WaterSupply, Kind::SoilGas}, {}, {}},
     };

@@ -84,7 +84,7 @@ TEST_F(ProcessingSiteRun, Soil)
     EXPECT_EQ(d().SoilLocations[1].X, static_cast<float>(1.0 / 3.0));
     EXPECT_EQ(d().SoilLocations[1].Chem[1].ConcValue, 2.5f);
     EXPECT_EQ(p.site.SoilSamples[2].ConcText[8], QStringLiteral("4.5"));  // 2.5 + 0.25 + 0.5/2 + 1.5
-    EXPECT_EQ(d().SoilLocations[2].Chem[1].ConcValue, 1.2f);  // the latest date's larger; 40 is older
+    EXPECT_EQ(d().SoilLocations[2].Chem[1].ConcValue, 1.2f);              // the latest date's larger; 40 is older
     EXPECT_EQ(d().SoilLocations[2].Chem[1].SampleDate, Day(2019, 3, 5));
     EXPECT_EQ(d().SoilLocations[3].Chem[1].HasData, 0);
     EXPECT_EQ(d().SoilContourData[1].Count, 9);
@@ -119,7 +119,7 @@ TEST_F(ProcessingSiteRun, SoilGasAndWaterSupplyWells)
 TEST_F(ProcessingSiteRun, AnAdjustmentRecomputesWithoutSortingAgainAndASampleEditSortsAgain)
 {
     Ignore(p.site.SoilIgnoreLists, 1, p.site.SoilSamples[19].SampleKey);  // SB-7's 18.5
-    p.site.SoilSamples[30].X.Value = 900;                                  // moved, not yet sorted
+    p.site.SoilSamples[30].X.Value = 900;                                 // moved, not yet sorted
     const VbArray<LocationSampleList> locations = d().SoilLocationIndex;
     Processing::RecomputeAfterSoilAdjustment(p, log.Reporter());
     EXPECT_TRUE(d().SoilLocationIndex == locations);

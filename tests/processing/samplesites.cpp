@@ -139,14 +139,17 @@ SiteData ProcessingSite()
     using L = QStringList;
 
     // Monitoring wells: five sampling rounds about six months apart.
-    const double rounds[5] = {Day(2019, 1, 15), Day(2019, 7, 20), Day(2020, 1, 18), Day(2020, 7, 22),
-                              Day(2021, 1, 20)};
+    const double rounds[5] = {Day(2019, 1, 15), Day(2019, 7, 20), Day(2020, 1, 18), Day(2020, 7, 22), Day(2021, 1, 20)};
     std::vector<GWSample> gw;
     const float mw1X[5] = {100, 102, 100, 100, 100.5f};
-    const L mw1[5] = {{"40", "15", "N", "8"}, {"30", "14", "N", "7"}, {"25", "12", "<4", "7"},
-                      {"22", "11", "<4", "6"}, {"20", "10", "<4", "6.5"}};
+    const L mw1[5] = {{"40", "15", "N", "8"},
+                      {"30", "14", "N", "7"},
+                      {"25", "12", "<4", "7"},
+                      {"22", "11", "<4", "6"},
+                      {"20", "10", "<4", "6.5"}};
     for (int r = 0; r < 5; ++r)
-        gw.push_back(WaterAt(r == 2 ? QStringLiteral("mw-1 ") : QStringLiteral("MW-1"), rounds[r], mw1X[r], 200, mw1[r]));
+        gw.push_back(
+            WaterAt(r == 2 ? QStringLiteral("mw-1 ") : QStringLiteral("MW-1"), rounds[r], mw1X[r], 200, mw1[r]));
     const char* mw2B[5] = {"6", "7", "9", "12", "5"};
     for (int r = 0; r < 5; ++r)
         gw.push_back(WaterAt(QStringLiteral("MW-2"), rounds[r], 300, 200, {mw2B[r], "3"}));
@@ -159,7 +162,8 @@ SiteData ProcessingSite()
     const char* mw5B[5] = {"100", "120", "110", "140", "150"};
     const char* mw5T[5] = {"80", "70", "60", "50", "900"};
     for (int r = 0; r < 5; ++r)
-        gw.push_back(WaterAt(QStringLiteral("MW-5"), rounds[r], 50, 50, {mw5B[r], mw5T[r], "30", "40", "1,200", "N", "5"},
+        gw.push_back(WaterAt(QStringLiteral("MW-5"), rounds[r], 50, 50,
+                             {mw5B[r], mw5T[r], "30", "40", "1,200", "N", "5"},
                              r == 3 ? QStringLiteral("G") : QStringLiteral("N")));
     for (int r = 0; r < 5; ++r)
         gw.push_back(WaterAt(QStringLiteral("MW-6"), rounds[r], 250, 300, {"<5"}));
@@ -171,8 +175,8 @@ SiteData ProcessingSite()
     const double resampled = Day(2019, 3, 5);
     const float bx[10] = {0, 60, 120, 180, 240, 0, 60, 120, 180, 240};
     const float by[10] = {0, 0, 0, 0, 0, 80, 80, 80, 80, 80};
-    const char* benzene[10][3] = {{"0.5", "2.5", "<0.05"}, {"40", "0.8", "1.2"}, {"N", "N", "N"},
-                                  {"1", "1", "1"},         {"0.3", "0.2", "0.1"}, {"3", "4", "5"},
+    const char* benzene[10][3] = {{"0.5", "2.5", "<0.05"}, {"40", "0.8", "1.2"},        {"N", "N", "N"},
+                                  {"1", "1", "1"},         {"0.3", "0.2", "0.1"},       {"3", "4", "5"},
                                   {"18.5", "9", "2"},      {"<0.05", "<0.05", "<0.05"}, {"0.7", "0.6", "0.5"},
                                   {"2", "2", "2"}};
     const char* elevations[3] = {"98", "95", "90"};
@@ -185,8 +189,8 @@ SiteData ProcessingSite()
                 const L sb1[3] = {{"0.5", "0.1", "N", "0.2"}, {"2.5", "0.25", "<0.5", "1.5"}, {"<0.05"}};
                 concs = sb1[s];
             }
-            soil.push_back(SoilAt(QStringLiteral("SB-%1").arg(b + 1), day, bx[b] + (s == 2 ? 1.0f : 0.0f), by[b],
-                                  concs, QString::fromLatin1(elevations[s])));
+            soil.push_back(SoilAt(QStringLiteral("SB-%1").arg(b + 1), day, bx[b] + (s == 2 ? 1.0f : 0.0f), by[b], concs,
+                                  QString::fromLatin1(elevations[s])));
         }
     SetSoilSamples(site, soil);
     Ignore(site.SoilIgnoreLists, 1, site.SoilSamples[28].SampleKey);  // first sample of SB-10

@@ -1,5 +1,5 @@
-#include "processing/samplesites.h"
 #include "processing/soilchain.h"
+#include "processing/samplesites.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -130,8 +130,8 @@ TEST(SoilContourData, FitsThreeOrMorePointsAtTheirValuesAsEntered)
 TEST(SoilMaxima, TakesTheFirstLargestRepresentativeOrSaysNSC)
 {
     // Location 1: latest 2 (an older 50 plays no part); 2: below detection at 9; 3: 9.
-    const Project p = SoilRun({{-90, "50", false, "A", 0}, {0, "2", false, "A", 0}, {0, "<9", false, "B", 30},
-                               {0, "9", false, "C", 60}});
+    const Project p = SoilRun(
+        {{-90, "50", false, "A", 0}, {0, "2", false, "A", 0}, {0, "<9", false, "B", 30}, {0, "9", false, "C", 60}});
     const SoilMaxSampleRecord& b = p.derived.SoilMaxima[1];
     EXPECT_EQ(b.HasData, 1);
     EXPECT_EQ(b.PointIndex, 2);

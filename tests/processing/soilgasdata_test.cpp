@@ -1,5 +1,5 @@
-#include "processing/samplesites.h"
 #include "processing/soilgasdata.h"
+#include "processing/samplesites.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +43,7 @@ TEST(SoilGasLocationValues, TheLatestEventItsConfirmationAndEarlierExceedances)
         {"one analysed sample", {{-30, "N"}, {0, "4"}}, 0, 4, 1, 0},
         {"13 days apart, no older sample: the largest of all", {{-13, "9"}, {0, "4"}}, -13, 9, 2, 0},
         {"a larger confirmation sample 14 days back", {{-14, "9"}, {0, "4"}}, -14, 9, 2, 1},
-        {"the confirmation date's other sample counts",
-         {{-40, "7"}, {-40, "3"}, {-20, "5"}, {0, "4"}},
-         -20,
-         5,
-         4,
-         1},
+        {"the confirmation date's other sample counts", {{-40, "7"}, {-40, "3"}, {-20, "5"}, {0, "4"}}, -20, 5, 4, 1},
         {"179 days before the confirmation, above the target level",
          {{-199, "650,000"}, {-20, "5"}, {0, "4"}},
          -199,
@@ -94,9 +89,8 @@ TEST(SoilGasContourData, FloorsTheFitValuesAndFindsTheFirstLargest)
 {
     RecordedMessages log;
     // Locations 30 ft apart: 1, 597000 (the floor), 700000 and 700000 again.
-    const Project p = GasRun({{0, "1", "A", 0}, {0, "597,000", "B", 30}, {0, "700,000", "C", 60},
-                              {0, "700,000", "D", 90}},
-                             log);
+    const Project p =
+        GasRun({{0, "1", "A", 0}, {0, "597,000", "B", 30}, {0, "700,000", "C", 60}, {0, "700,000", "D", 90}}, log);
     const ContourDataSet& b = p.derived.SoilGasContourData[1];
     ASSERT_EQ(b.Count, 4);
     EXPECT_EQ(b.FlooredValue[1], 597000.0f);

@@ -1,5 +1,5 @@
-#include "processing/samplesites.h"
 #include "processing/weightfit.h"
+#include "processing/samplesites.h"
 
 #include <gtest/gtest.h>
 #include <array>

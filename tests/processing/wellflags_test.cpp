@@ -1,5 +1,5 @@
-#include "processing/samplesites.h"
 #include "processing/wellflags.h"
+#include "processing/samplesites.h"
 
 #include <gtest/gtest.h>
 

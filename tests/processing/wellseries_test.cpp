@@ -1,6 +1,6 @@
+#include "processing/wellseries.h"
 #include "processing/groundwaterprep.h"
 #include "processing/samplesites.h"
-#include "processing/wellseries.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +58,9 @@ TEST(WellSeries, RepresentativeAndTrendTests)
     const Case cases[] = {
         {"two equal values: the more recent", Series({0, -30}, {"4", "4"}), 0, 4, 2, 0, 0},
         {"two values 400 days apart: the larger", Series({0, -400}, {"4", "9"}), -400, 9, 2, 0, 0},
-        {"the window ends at the first sample 180 days back", Series({0, -90, -200, -300}, {"5", "6", "9", "20"}),
-         -200, 9, 4, 0, 0},
-        {"spaced at -190 and -400, steady and declining", Series(spaced, {"8", "10", "12", "15", "16"}), 0, 8, 5, 1,
-         1},
+        {"the window ends at the first sample 180 days back", Series({0, -90, -200, -300}, {"5", "6", "9", "20"}), -200,
+         9, 4, 0, 0},
+        {"spaced at -190 and -400, steady and declining", Series(spaced, {"8", "10", "12", "15", "16"}), 0, 8, 5, 1, 1},
         {"a rise of 8.3 % is steady", Series(spaced, {"8", "13", "12", "15", "16"}), 0, 8, 5, 1, 1},
         {"a rise of exactly 20 % is steady", Series(spaced, {"12", "10", "10", "10", "10"}), 0, 12, 5, 1, 1},
         {"a rise of 33 % is not", Series(spaced, {"8", "10", "12", "9", "16"}), -190, 12, 5, 1, 0},
@@ -116,9 +115,8 @@ TEST(WellSeries, AWellWithoutCountedSamplesDescribesItsLatestSample)
 
 TEST(WellSeries, IgnoredSamplesLeaveTheSeriesButNotThePositionOrLabels)
 {
-    const Project p = WellRun({{-30, "<4", 1, false, "mw-1"},
-                               {-20, "5", 1, false, "MW-1 "},
-                               {0, "60", 1, true, "W-1"}});
+    const Project p =
+        WellRun({{-30, "<4", 1, false, "mw-1"}, {-20, "5", 1, false, "MW-1 "}, {0, "60", 1, true, "W-1"}});
     const MWPointRecord& w = p.derived.MWPoints[1];
     EXPECT_EQ(w.Label, QStringLiteral("MW-1"));
     EXPECT_EQ(w.Chem[1].SeriesCount, 2);
