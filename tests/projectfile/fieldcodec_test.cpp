@@ -1,4 +1,6 @@
 #include "runtime/dates.h"
+#include "runtime/numbertext.h"
+#include "runtime/numparse.h"
 #include "shell/projectfile/codepage.h"
 #include "shell/projectfile/fieldreader.h"
 #include "shell/projectfile/fieldwriter.h"
@@ -105,9 +107,8 @@ TEST(FieldReader, SplitsFieldsAtCommasAndLineEnds)
 
 TEST(FieldReader, ReadsNumbersDatesAndBooleans)
 {
-    FieldReader r(
-        QByteArray(".5,-.25,5E-3,12,-1.5E+07,  7  ,12.5,#2001-05-17#,#2001-05-17 06:00:00#,#TRUE#,#FALSE#,"
-                   "\"\",x\r\n"));
+    FieldReader r(QByteArrayView(
+        ".5,-.25,5E-3,12,-1.5E+07,  7  ,12.5,#2001-05-17#,#2001-05-17 06:00:00#,#TRUE#,#FALSE#,\"\",x\r\n"));
     EXPECT_EQ(r.ReadSingle(), 0.5f);
     EXPECT_EQ(r.ReadSingle(), -0.25f);
     EXPECT_EQ(r.ReadSingle(), 0.005f);
@@ -123,7 +124,7 @@ TEST(FieldReader, ReadsNumbersDatesAndBooleans)
     EXPECT_EQ(r.ReadRange(), RangeValue(QStringLiteral("x")));
     EXPECT_TRUE(r.AtEnd());
 
-    FieldReader unset(QByteArray(",\r\n"));
+    FieldReader unset(QByteArrayView(",\r\n"));
     EXPECT_EQ(unset.ReadRange(), std::nullopt);
     EXPECT_EQ(unset.ReadRange(), std::nullopt);
 }
@@ -173,10 +174,35 @@ TEST(FieldReader, AFieldThatDoesNotFitItsTargetIsAnError)
 
 TEST(FieldReader, AReadPastTheEndIsAnError)
 {
-    FieldReader r(QByteArray("1\r\n"));
+    FieldReader r(QByteArrayView("1\r\n"));
     EXPECT_EQ(r.ReadInt16(), 1);
     EXPECT_TRUE(r.AtEnd());
     EXPECT_EQ(RaisedNumber([&] { r.ReadText(); }), err::InputPastEndOfFile);
+}
+
+// The writer and the reader keep the texts and values of numbers they met; whatever the
+// order and however many numbers share a slot, each comes out as the runtime converts it.
+TEST(FieldCodec, RepeatedNumbersConvertAsTheRuntimeDoes)
+{
+    std::vector<float> values;
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(static_cast<float>(i % 7919) * 0.37f - 1000.f);
+    values.insert(values.end(), {0.f, -0.f, 1e-6f, -999.f, 0.f, -999.f, 3.4028235e38f});
+    QByteArray expected, line;
+    for (float v : values)
+        expected += (expected.isEmpty() ? "" : ",") + SingleText(v).toLatin1();
+    FieldWriter w(line);
+    for (float v : values)
+        w.Single(v);
+    EXPECT_EQ(line, expected);
+
+    line += ",abc,abc,1.5";
+    FieldReader r(line);
+    for (float v : values)
+        EXPECT_EQ(r.ReadSingle(), ToSingle(SingleText(v)));
+    EXPECT_EQ(RaisedNumber([&] { r.ReadSingle(); }), err::TypeMismatch);
+    EXPECT_EQ(RaisedNumber([&] { r.ReadSingle(); }), err::TypeMismatch);  // a failure is not kept
+    EXPECT_EQ(r.ReadSingle(), 1.5f);
 }
 
 TEST(Windows1252, EveryByteReadsBackAsItWasWritten)

@@ -2,7 +2,6 @@
 
 #include "runtime/dates.h"
 #include "runtime/errors.h"
-#include "runtime/numparse.h"
 #include "runtime/rounding.h"
 #include "shell/projectfile/codepage.h"
 
@@ -122,7 +121,7 @@ double FieldReader::ReadNumber()
 {
     const Field f = Next();
     if (f.quoted || f.bytes.empty()) Raise(err::TypeMismatch);
-    return ToDouble(QString::fromLatin1(f.bytes.data(), static_cast<qsizetype>(f.bytes.size())));
+    return numbers_.Value(f.bytes);
 }
 
 std::int16_t FieldReader::ReadInt16()

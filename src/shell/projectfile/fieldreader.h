@@ -7,6 +7,7 @@
 // type's range error 6, a read past the end error 62.
 
 #include "shell/overrides.h"
+#include "shell/projectfile/numbercache.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -22,7 +23,9 @@ struct Field {
 
 class FieldReader {
 public:
+    // The reader keeps a view of the bytes: they must outlive it.
     explicit FieldReader(QByteArrayView data) : data_(data.data(), static_cast<std::size_t>(data.size())) {}
+    explicit FieldReader(QByteArray&&) = delete;
 
     // True when no character is left.
     bool AtEnd() const { return pos_ >= data_.size(); }
@@ -45,6 +48,7 @@ private:
 
     std::string_view data_;
     std::size_t pos_ = 0;
+    NumberMemo numbers_;
 };
 
 // The field less blanks at both ends (for comparing keywords).

@@ -1,12 +1,12 @@
 #include "shell/projectfile/fieldwriter.h"
 
 #include "runtime/dates.h"
-#include "runtime/numbertext.h"
 #include "shell/gridtools.h"
 #include "shell/projectfile/codepage.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace strativa::ProjectFile {
 
@@ -20,10 +20,13 @@ void FieldWriter::Text(QStringView text)
 {
     Separate();
     out_ += '"';
-    if (text.contains(QLatin1Char('"')))
+    const qsizetype start = out_.size();
+    AppendWindows1252(out_, text);
+    // Only the character '"' becomes the byte '"'.
+    if (std::memchr(out_.constData() + start, '"', static_cast<std::size_t>(out_.size() - start))) {
+        out_.truncate(start);
         AppendWindows1252(out_, GridTools::ReplaceDoubleQuotes(text.toString()));
-    else
-        AppendWindows1252(out_, text);
+    }
     out_ += '"';
 }
 
@@ -43,7 +46,8 @@ void FieldWriter::Integer(std::int64_t value)
 void FieldWriter::Single(float value)
 {
     Separate();
-    out_ += SingleText(value).toLatin1();
+    const std::string_view text = singles_.Text(value);
+    out_.append(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void FieldWriter::Date(double serial)

@@ -3,6 +3,7 @@
 // every line ended by CR LF, characters in Windows-1252.
 
 #include "shell/overrides.h"
+#include "shell/projectfile/numbercache.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,6 +35,7 @@ private:
 
     QByteArray& out_;
     bool lineStarted_ = false;
+    SingleTextMemo singles_;
 };
 
 }  // namespace strativa::ProjectFile

@@ -3,8 +3,8 @@
 // a fixed record, a line of several globals, indexed answer lines, flags. The section
 // files describe each section by its keyword, its layout and one of these.
 //
-// Every reader fills a copy first and stores it only when the whole occurrence was
-// read, so an error never leaves a half-read element or record behind.
+// A reader keeps what it read only when the whole occurrence was read, so an error never
+// leaves a half-read element or record behind.
 
 #include "runtime/errors.h"
 #include "shell/projectfile/sectionio.h"
@@ -63,12 +63,21 @@ Section PerElement(int number, const char* keyword, OnError onError, Shape shape
         VbArray<Rec>& items = site.*list;
         const int n = count ? static_cast<int>(site.*count) : items.UBound();
         if (n >= kMaxListCount) throw ListFull();
-        Rec rec{};
-        Get get(r);
-        layout(get, rec);
-        if (!accept(std::as_const(rec))) return;
+        // The new element is read in place and taken away again unless it was read whole.
         items.RedimPreserve(n + 1);
-        items[n + 1] = std::move(rec);
+        bool keep = false;
+        try {
+            Get get(r);
+            layout(get, items[n + 1]);
+            keep = accept(std::as_const(items[n + 1]));
+        } catch (...) {
+            items.RedimPreserve(n);
+            throw;
+        }
+        if (!keep) {
+            items.RedimPreserve(n);
+            return;
+        }
         if (count) site.*count = static_cast<Count>(n + 1);
     };
     return s;
