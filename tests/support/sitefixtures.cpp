@@ -1,6 +1,7 @@
 #include "support/sitefixtures.h"
 
 #include "runtime/dates.h"
+#include "shell/reset.h"
 
 namespace strativa::test {
 
@@ -109,6 +110,40 @@ MapRangeSettings RangeSettings(int i)
     r.WindowSaved = 1;
     r.Window = {1.5f * i, 2.5f, 3.5f, 4.5f};
     return r;
+}
+
+// Values of the large site, as typed with two decimals.
+ValueTriple Measured(double v)
+{
+    const float f = static_cast<float>(v);
+    return {1, QString::number(f, 'f', 2), f};
+}
+
+template <class Sample>
+void LargeCommonFields(Sample& s, int i)
+{
+    s.RecordNumber = static_cast<std::int16_t>(i);
+    s.DateCode = 1;
+    const QDate date = QDate(1995, 1, 1).addDays(i % 3000);
+    s.SampleDate = DateToSerial(date);
+    s.DateText = FormatDateMDY(date);
+    s.X = Measured(1000.25 + i % 97 * 13.5);
+    s.Y = Measured(2000.75 + i % 89 * 11.25);
+    s.StaticWaterElevation = Measured(980.5 + i % 7);
+    s.GroundSurfaceElevation = Measured(1000.0 + i % 5);
+}
+
+template <class Sample>
+void LargeConcentrations(Sample& s, int i, int chemicals)
+{
+    for (int c = 1; c <= chemicals; ++c) {
+        const int kind = (i + c) % 4;
+        s.ConcCode[c] = static_cast<std::int16_t>(kind == 0 ? 0 : kind == 1 ? 2 : 1);
+        s.ConcValue[c] = kind == 0 ? -999.f : static_cast<float>((i * 7 + c * 13) % 5000) / 8.f;
+        s.ConcText[c] = kind == 0   ? QStringLiteral("N")
+                        : kind == 1 ? QStringLiteral("<") + QString::number(s.ConcValue[c])
+                                    : QString::number(s.ConcValue[c]);
+    }
 }
 
 }  // namespace
@@ -388,6 +423,82 @@ void FillDerived(Project& project)
     r.NumSVPWLRows = 2;
     r.SVPWLRows.Redim(2);
     r.SoilGasFailed[3] = 1;
+}
+
+SiteData LargeSite()
+{
+    Project p;
+    ResetProjectData(p);
+    SiteData& s = p.site;
+    Fill(s.NumSoilSamples, s.SoilSamples, 10000, [](int i) {
+        SoilSample x;
+        LargeCommonFields(x, i);
+        x.Label = QStringLiteral("BH-%1").arg(i % 400);
+        x.SoilSampleElevation = Measured(995.5 - i % 11);
+        x.Reserved1 = x.Reserved2 = {0, QStringLiteral("N"), -999};
+        x.UseDefaultsCode = 1;
+        x.UseDefaultsText = QStringLiteral("Y");
+        x.TPH = Measured(i % 300 * 1.5);
+        LargeConcentrations(x, i, NumChemicals);
+        x.SampleKey = BuildSampleKey(x);
+        return x;
+    });
+    Fill(s.NumGWSamples, s.GWSamples, 10000, [](int i) {
+        GWSample x;
+        LargeCommonFields(x, i);
+        x.Label = QStringLiteral("MW-%1").arg(i % 300);
+        x.TopOfScreenElevation = Measured(975.0 + i % 3);
+        x.TopOfCasingElevation = Measured(1001.0 + i % 3);
+        x.HydraulicConductivity = Measured(0.5 + i % 10 * 0.1);
+        x.TDS = Measured(350 + i % 50);
+        x.FreeProductCode = 5;
+        x.FreeProductText = QStringLiteral("N");
+        x.UseFPDefaultsCode = 2;
+        x.UseFPDefaultsText = QStringLiteral("N");
+        LargeConcentrations(x, i, NumChemicals);
+        x.SampleKey = BuildSampleKey(x);
+        return x;
+    });
+    Fill(s.NumSoilGasSamples, s.SoilGasSamples, 2000, [](int i) {
+        SoilGasSample x;
+        LargeCommonFields(x, i);
+        x.SampleID = QStringLiteral("SG-%1").arg(i % 100);
+        x.ReceptorsEvaluated = QStringLiteral("Basement of the building at 12 Main Street, north wall");
+        x.SampleElevation = Measured(990.0 + i % 4);
+        x.TopOfScreenElevation = Measured(985.0);
+        x.TopOfCasingElevation = {0, QStringLiteral("N"), -1};
+        LargeConcentrations(x, i, NumSoilGasChems);
+        x.SampleKey = BuildSampleKey(x);
+        return x;
+    });
+    auto vapour = [](int i) {
+        VESReceptorRecord r;
+        r.ShortLabel = QStringLiteral("B%1").arg(i);
+        r.Description = QStringLiteral("Residential basement, %1 Elm Street").arg(i);
+        r.X1 = 100.5f * i;
+        r.Y1 = 50.25f * i;
+        r.X2 = r.X1 + 40;
+        r.Y2 = r.Y1 + 30;
+        r.DepthToGW = 12.5f;
+        r.DepthToFoundation = 9.84f;
+        r.VolumeToArea = 6.56f;
+        r.Key = BuildReceptorKey(r);
+        return r;
+    };
+    auto well = [](int i) {
+        ReceptorRecord r;
+        r.ShortLabel = QStringLiteral("W%1").arg(i);
+        r.Description = QStringLiteral("Private well, %1 Oak Road").arg(i);
+        r.X1 = r.X2 = 75.5f * i;
+        r.Y1 = r.Y2 = -20.25f * i;
+        r.Key = BuildWellKey(r);
+        return r;
+    };
+    Fill(s.NumPCSRReceptors, s.PCSRReceptors, 400, vapour);
+    Fill(s.NumACSNRReceptors, s.ACSNRReceptors, 200, vapour);
+    Fill(s.NumDWWReceptors, s.DWWReceptors, 300, well);
+    Fill(s.NumPWLReceptors, s.PWLReceptorList, 100, well);
+    return s;
 }
 
 }  // namespace strativa::test

@@ -10,6 +10,10 @@ namespace strativa::test {
 // characters of the Windows-1252 range.
 SiteData FilledSite();
 
+// A site of the size the benchmarks time: 10,000 soil, 10,000 groundwater and 2,000 soil
+// gas samples and 1,000 receptors, the rest as after a reset.
+SiteData LargeSite();
+
 // Fills the derived data and results so that a reset has something to empty.
 void FillDerived(Project& project);
 
