@@ -1,5 +1,7 @@
 #include "shell/frmmain.h"
 
+#include "evaluation/frmdeficiencies.h"
+#include "evaluation/frmprelimeval.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/printerdevice.h"
@@ -108,7 +110,7 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdPlasticWaterLineQuestions"), P::Main, {}, {}},
         {QStringLiteral("CmdSWDUQuestions"), P::Main, {}, {}},
         {QStringLiteral("CmdSWBGUQuestions"), P::Main, {}, {}},
-        {QStringLiteral("CmdPrelimPathwayEval"), P::Main, {}, {}},
+        {QStringLiteral("CmdPrelimPathwayEval"), P::Main, {}, [] { SingleInstance<FrmPrelimEval>::Get().StartUp(); }},
         {QStringLiteral("CmdTier2DataJustification"), P::Main, {}, {}},
         {QStringLiteral("CmdBedrockJustification"), P::Main, {}, {}},
         {QStringLiteral("CmdGWtoPWLRECEPTID"), P::Main, {}, {}},
@@ -135,7 +137,7 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdGWPlumeContour"), P::Main, {}, {}},
         {QStringLiteral("CmdSoilPlumeContouring"), P::Main, {}, {}},
         {QStringLiteral("CmdSoilGasContouring"), P::Main, {}, {}},
-        {QStringLiteral("CmdDeficiencies"), P::Main, {}, {}},
+        {QStringLiteral("CmdDeficiencies"), P::Main, {}, [] { SingleInstance<FrmDeficiencies>::Get().StartUp(); }},
         {QStringLiteral("CmdMainFormPrintMenu"), P::None, {}, {}},
     };
 }

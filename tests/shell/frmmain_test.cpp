@@ -45,7 +45,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
     const char* enabled[] = {"cmdNew",      "cmdFileOpen",         "cmdSave",
                              "cmdSaveAs",   "cmdPrinterSetUp",     "cmdExit",
                              "cmdAbout",    "cmdSiteID",           "CmdGeneralQuestions",
-                             "CmdMaximums", "CmdGWDataAdjustment", "cmdSoilDataValidation"};
+                             "CmdMaximums", "CmdGWDataAdjustment", "cmdSoilDataValidation",
+                             "CmdPrelimPathwayEval", "CmdDeficiencies"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {
