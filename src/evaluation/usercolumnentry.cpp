@@ -20,8 +20,9 @@ UserColumnEntry::UserColumnEntry(FlexGrid& grid, const UserColumns::Layout& layo
 
 void UserColumnEntry::ShowRow(int row, const QString& correctiveActions)
 {
+    // A stored YES/NO value only shows; Current Risk is also set right.
     for (const Role role : {Role::ConfirmSampling, Role::ToTier3, Role::Monitor})
-        if (ColumnOf(role) >= 0) Apply(row, role, UserColumns::YesNo(Value(row, role)));
+        if (ColumnOf(role) >= 0) grid_.SetTextMatrix(row, ColumnOf(role), UserColumns::YesNo(Value(row, role)).text);
     if (layout_.currentRisk >= 0) {
         const int stored = Value(row, Role::CurrentRisk);
         Setting shown = UserColumns::Risk(stored);

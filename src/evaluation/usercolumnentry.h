@@ -85,8 +85,9 @@ public:
     // Runs after a handler failed and its message was shown.
     void SetAfterFailure(std::function<void()> afterFailure) { afterFailure_ = std::move(afterFailure); }
 
-    // Shows a row's working values and its corrective-action text. A Current Risk outside
-    // 0..3 shows blank and is reset to 0 unless the layout keeps it.
+    // Shows a row's working values and its corrective-action text. A YES/NO value other
+    // than 1 shows "NO" and stays as stored; a Current Risk outside 0..3 shows blank and is
+    // reset to 0 unless the layout keeps it.
     void ShowRow(int row, const QString& correctiveActions);
 
     // The grid column of a role; -1 when the grid has none.

@@ -91,7 +91,8 @@ protected:
 TEST_F(RiskClassWindowTest, OpensInPlaceOfTheMainWindowWithHeadingsAndLegend)
 {
     w().rows[2] = {1, QStringLiteral("Plugged"), 3, 1};
-    w().rows[3].CurrentRisk = 9;  // as a damaged file may hold it
+    w().rows[1].ConfirmSampling = 5;  // values only a damaged file holds
+    w().rows[3].CurrentRisk = 9;
     Open();
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(g().TextMatrix(0, 3), QStringLiteral("Corrective\r\nAction(s)\r\nCompleted"));
@@ -100,6 +101,7 @@ TEST_F(RiskClassWindowTest, OpensInPlaceOfTheMainWindowWithHeadingsAndLegend)
     EXPECT_EQ(RowCells(g(), 2), (std::vector<std::string>{"R2", "N", "YES", "Plugged", "H", "YES"}));
     EXPECT_EQ(RowCells(g(), 3)[4], "");
     EXPECT_EQ(w().rows[3].CurrentRisk, 0) << "a stray Current Risk shows blank and is reset";
+    EXPECT_EQ(w().rows[1].ConfirmSampling, 5) << "a stray YES/NO value shows NO and stays";
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(g().ColAlignment(c), GridAlign::Center) << c;
 
