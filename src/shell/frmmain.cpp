@@ -1,7 +1,12 @@
 #include "shell/frmmain.h"
 
 #include "evaluation/frmdeficiencies.h"
+#include "evaluation/frmgwiriskclass.h"
+#include "evaluation/frmgwislgwi.h"
+#include "evaluation/frmgwvaporriskclass.h"
 #include "evaluation/frmprelimeval.h"
+#include "evaluation/frmwssriskclass.h"
+#include "evaluation/svpwlrcfrm.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/printerdevice.h"
@@ -125,11 +130,12 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdGranReceptorMonMap"), P::Main, RefuseNonGranular, {}},
         {QStringLiteral("CmdNonGranGWMonPlan"), P::Main, RefuseGranular, {}},
         {QStringLiteral("CmdNonGranMonitoringMap"), P::Main, RefuseGranular, {}},
-        {QStringLiteral("CmdRCGWSLGWI"), P::Main, {}, {}},
-        {QStringLiteral("CmdWSSWells"), P::Main, {}, {}},
-        {QStringLiteral("CmdGWIngestion"), P::Main, {}, {}},
-        {QStringLiteral("CmdGWVaporRiskClass"), P::Main, RefuseWithoutSoilGas, {}},
-        {QStringLiteral("CmdSVSoilPWLRiskClass"), P::Main, {}, {}},
+        {QStringLiteral("CmdRCGWSLGWI"), P::Main, {}, [] { SingleInstance<FrmGWISLGWI>::Get().StartUp(); }},
+        {QStringLiteral("CmdWSSWells"), P::Main, {}, [] { SingleInstance<FrmWSSRiskClass>::Get().StartUp(); }},
+        {QStringLiteral("CmdGWIngestion"), P::Main, {}, [] { SingleInstance<FrmGWIRiskClass>::Get().StartUp(); }},
+        {QStringLiteral("CmdGWVaporRiskClass"), P::Main, RefuseWithoutSoilGas,
+         [] { SingleInstance<FrmGWVaporToEnclosedSpaceRiskClass>::Get().StartUp(); }},
+        {QStringLiteral("CmdSVSoilPWLRiskClass"), P::Main, {}, [] { SingleInstance<SVPWLRCFrm>::Get().StartUp(); }},
         {QStringLiteral("CmdGranGWMonPlan"), P::Main, RefuseNonGranular, {}},
         {QStringLiteral("CmdSLCAM"), P::Main, RefuseWithoutSoil, {}},
         {QStringLiteral("cmdSoilGasMPTable"), P::Main, {}, {}},

@@ -46,7 +46,9 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "cmdSaveAs",   "cmdPrinterSetUp",     "cmdExit",
                              "cmdAbout",    "cmdSiteID",           "CmdGeneralQuestions",
                              "CmdMaximums", "CmdGWDataAdjustment", "cmdSoilDataValidation",
-                             "CmdPrelimPathwayEval", "CmdDeficiencies"};
+                             "CmdPrelimPathwayEval", "CmdRCGWSLGWI", "CmdWSSWells",
+                             "CmdGWIngestion", "CmdGWVaporRiskClass", "CmdSVSoilPWLRiskClass",
+                             "CmdDeficiencies"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {
@@ -85,6 +87,8 @@ TEST_F(MainWindowTest, GuardsFollowTheCategoryAndTheSampleCounts)
     EXPECT_EQ(Refusal(main(), dialogs_, "CmdSLCAM"),
               QStringLiteral("No Soil sample data has been entered. Contouring cannot be done. Soil Leaching "
                              "Corrective Action Map cannot be generated."));
+    // One sample in each list: the soil gas command now opens its window, which reads it.
+    site().SoilGasSamples.Redim(1);
     site().NumSoilGasSamples = 1;
     site().NumSoilSamples = 1;
     EXPECT_EQ(Refusal(main(), dialogs_, "CmdGWVaporRiskClass"), none);
