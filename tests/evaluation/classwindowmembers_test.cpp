@@ -272,6 +272,8 @@ TEST_F(SoilVapourWindowTest, TypingReplacesTheTextAndStartsAnewInEveryNewCell)
     Type(g(), QStringLiteral("c\" d"));
     EXPECT_EQ(g().TextMatrix(1, 9), QStringLiteral("acd")) << "double quotes and blanks cannot be typed";
     Press(g(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    Press(g(), Qt::Key_J, QStringLiteral("\n"));  // Ctrl+J: a line feed would break the saved line
+    EXPECT_EQ(g().TextMatrix(1, 9), QStringLiteral("acd")) << "Esc and control characters are not typed";
     g().Select(1, 10);
     g().Select(1, 9);
     Press(g(), Qt::Key_Backspace, QStringLiteral("\b"));
