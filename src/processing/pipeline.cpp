@@ -33,6 +33,8 @@ void RecomputeAfterLoad(Project& project, const Reporter& report)
     BedrockCategorySoilSourceWell::SetSoilSourceWell(project.site);
     RecomputeGWData(project, report);
     RecomputeSoilData(project, report);
+    RecomputeSoilGasData(project, report);
+    RecomputeWSSData(project, report);
 }
 
 std::vector<QString> RecomputeAfterLoad(Project& project)

@@ -16,7 +16,9 @@
 namespace strativa::Processing {
 
 // A project file was read completely: the general question options from the site data,
-// then the groundwater sequence, then the soil sequence.
+// then the groundwater sequence, the soil sequence, and the soil gas and water-supply
+// results, so that every derived list describes the loaded site (their readers bring the
+// last two up to date again before each use).
 void RecomputeAfterLoad(Project& project, const Reporter& report);
 // The same for a caller without a display: the messages are returned, in order.
 std::vector<QString> RecomputeAfterLoad(Project& project);

@@ -7,17 +7,14 @@
 namespace strativa::test {
 namespace {
 
-// The realistic site after the load's recompute, with the readers' soil gas and
-// water-supply recomputes; every expected value below is worked out by hand from the
-// samples of ProcessingSite().
+// The realistic site after the load's recompute, which fills every derived list; every
+// expected value below is worked out by hand from the samples of ProcessingSite().
 class ProcessingSiteRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
         p.site = ProcessingSite();
         Processing::RecomputeAfterLoad(p, log.Reporter());
-        Processing::RecomputeSoilGasData(p, log.Reporter());
-        Processing::RecomputeWSSData(p, log.Reporter());
         ASSERT_TRUE(log.texts.empty()) << log.texts[0].toStdString();
     }
     const DerivedData& d() const { return p.derived; }
