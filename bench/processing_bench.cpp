@@ -5,13 +5,16 @@
 //  - Wells: the same numbers of samples as a site is sampled, 400 wells of 25 rounds and
 //    2,500 borings of 4 samples.
 // The large site runs once and takes minutes: its 17 fits of up to 8,633 points are cubic.
-// Counters: seconds per routine, and the share of the whole spent in the two contour-set
-// routines, which are the weight fits (copying the points into the sets is negligible).
+// Counters: seconds per routine, and the share of the whole spent in the three contour-set
+// routines (groundwater, soil, soil gas), which are the weight fits (copying the points
+// into the sets is negligible).
 
 #include "processing/groundwaterprep.h"
 #include "processing/gwcontourdata.h"
+#include "processing/pipeline.h"
 #include "processing/samplesites.h"
 #include "processing/soilchain.h"
+#include "processing/soilgasdata.h"
 #include "processing/wellseries.h"
 #include "shell/bedrockcategory.h"
 #include "support/sitefixtures.h"
@@ -64,6 +67,10 @@ void TimedRecompute(benchmark::State& state, const SiteData& site)
         {"soil_series", [&](Project& p) { GWTransSim::BuildSoilLocationSeries(p); }},
         {"soil_fits", [&](Project& p) { GWTransSim::SetSoilConData(p, quiet); }},
         {"soil_maxima", [&](Project& p) { GWTransSim::SetSoilSourceArray(p); }},
+        {"gas_sort", [&](Project& p) { SoilGasData::SoilGasLocationDateSort(p, quiet); }},
+        {"gas_values", [&](Project& p) { SoilGasData::GetSoilGasLocationValues(p); }},
+        {"gas_fits", [&](Project& p) { SoilGasData::GetSoilGasContourData(p, quiet); }},
+        {"WSS_series", [&](Project& p) { Processing::RecomputeWSSData(p, quiet); }},
     };
     std::map<std::string, double> seconds;
     double total = 0, fits = 0;
