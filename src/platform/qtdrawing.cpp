@@ -8,14 +8,14 @@
 
 namespace strativa {
 
-QFont ToQFont(const FontSpec& spec)
+QFont ToQFont(const FontSpec& font)
 {
-    QFont f(spec.name);
-    f.setPointSizeF(spec.size > 0 ? spec.size : 1.0);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikethrough);
+    QFont f(font.name);
+    f.setPointSizeF(font.size > 0 ? font.size : 1.0);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethrough);
     f.setKerning(false);
     f.setStyleStrategy(QFont::PreferOutline);
     return f;

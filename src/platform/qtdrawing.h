@@ -14,8 +14,8 @@ class QFontMetricsF;
 
 namespace strativa {
 
-// The Qt font of a font spec, kerning off, so that a text's width is the sum of its advances.
-QFont ToQFont(const FontSpec& spec);
+// The Qt font of our font description, kerning off, so that a text's width is the sum of its advances.
+QFont ToQFont(const FontSpec& font);
 QColor ToQColor(std::int32_t color);
 
 // Text measured on a paint device (the printer, the screen), converted to twips.
