@@ -1,6 +1,7 @@
 #include "contour/gridinterp.h"
 
 #include "contour/kernel.h"
+#include "contour/lanesums.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 
@@ -14,7 +15,6 @@ namespace strativa::Contour {
 
 namespace {
 
-constexpr int kLanes = 32;    // nodes summed side by side, each in its own point order
 constexpr int kColumns = 64;  // columns of one task
 
 struct Points {
@@ -22,63 +22,12 @@ struct Points {
     float range = 0;
 };
 
-// The squared Y differences of a block of lanes to every point, in double:
-// dy2[k * kLanes + l] for the lane at ys[l] and point k. They do not depend on the column.
-void SquaredDy(const Points& p, const float* ys, std::vector<double>& dy2)
-{
-    const std::size_t n = p.y.size();
-    dy2.resize(n * kLanes);
-    for (std::size_t k = 0; k < n; ++k) {
-        for (int l = 0; l < kLanes; ++l) {
-            const float dy = ys[l] - p.y[k];
-            dy2[k * kLanes + static_cast<std::size_t>(l)] = static_cast<double>(dy) * dy;
-        }
-    }
-}
-
-// One block of lanes: the nodes (x, ys[l]) for l < kLanes. Written as plain loops over the
-// lanes so that the compiler turns each step into vector instructions; every lane does
-// exactly the operations of kernel::AddTerm in the same order (the sums are kept in double
-// variables but rounded to single at every step).
-template <bool PositiveRange>
-inline void SumLanesOf(const float* __restrict px, const float* __restrict pw, std::size_t n, double range,
-                       const double* __restrict dy2, float x, float* __restrict out)
-{
-    double s[kLanes] = {};
-    const double negated = -range;  // (-d) / L is d / (-L), bit for bit
-    for (std::size_t k = 0; k < n; ++k) {
-        const float dx = x - px[k];
-        const double dx2 = static_cast<double>(dx) * dx;
-        const double w = pw[k];
-        const double* d2 = dy2 + k * kLanes;
-        for (int l = 0; l < kLanes; ++l) {
-            const float q = static_cast<float>(dx2 + d2[l]);
-            const double d = __builtin_sqrt(static_cast<double>(q));
-            const double t = d / negated;
-            const float e = static_cast<float>(PositiveRange ? kernel::ExpUpTo700(t) : kernel::ExpDouble(t));
-            s[l] = static_cast<float>(s[l] + static_cast<double>(e) * w);
-        }
-    }
-    for (int l = 0; l < kLanes; ++l) out[l] = static_cast<float>(s[l]);
-}
-
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-void SumLanes(const float* __restrict px, const float* __restrict pw, std::size_t n, double range,
-              const double* __restrict dy2, float x, float* __restrict out)
-{
-    if (range > 0) {
-        SumLanesOf<true>(px, pw, n, range, dy2, x, out);
-    } else {
-        SumLanesOf<false>(px, pw, n, range, dy2, x, out);
-    }
-}
-
 // The values of columns [first, last) of one set of nodes (Z or Zc) over one block of rows.
 struct Block {
     VbArray2<float>* values;
     const std::vector<float>* xs;  // column X coordinates, from index 1
-    const std::vector<float>* ys;  // row Y coordinates padded to whole blocks, from index 0
-    int rows;                      // rows of the set
+    const std::vector<float>* ys;  // row Y coordinates padded to whole granules, from index 0
+    int rows;                      // rows of the block, at most lanes::kBlock
     int row0;                      // first row of the block, 0-based
     int first, last;               // columns, 1-based
 };
@@ -86,21 +35,23 @@ struct Block {
 void SumBlock(const Points& p, const Block& b)
 {
     thread_local std::vector<double> dy2;
-    SquaredDy(p, b.ys->data() + b.row0, dy2);
-    float lanes[kLanes];
-    const int count = std::min(kLanes, b.rows - b.row0);
+    const int lanes = (b.rows + lanes::kGranule - 1) / lanes::kGranule * lanes::kGranule;
+    dy2.resize(p.y.size() * lanes::kBlock);
+    lanes::SquaredDy(p.y.data(), p.y.size(), b.ys->data() + b.row0, lanes, dy2.data());
+    const lanes::Points points{p.x.data(), p.w.data(), p.x.size(), p.range};
+    float sums[lanes::kBlock];
     for (int i = b.first; i < b.last; ++i) {
-        SumLanes(p.x.data(), p.w.data(), p.x.size(), p.range, dy2.data(), (*b.xs)[static_cast<std::size_t>(i)], lanes);
-        std::copy_n(lanes, count, &(*b.values)(i, b.row0 + 1));
+        lanes::Sum(points, dy2.data(), (*b.xs)[static_cast<std::size_t>(i)], lanes, sums);
+        std::copy_n(sums, b.rows, &(*b.values)(i, b.row0 + 1));
     }
 }
 
-// Y coordinates padded to whole blocks of lanes (the padding repeats the last one).
+// Y coordinates padded to whole granules of lanes (the padding repeats the last one).
 std::vector<float> Padded(const std::vector<float>& ys)
 {
     std::vector<float> v = ys;
     const float last = v.empty() ? 0.0f : v.back();
-    while (v.size() % kLanes != 0 || v.empty()) v.push_back(last);
+    while (v.size() % lanes::kGranule != 0 || v.empty()) v.push_back(last);
     return v;
 }
 
@@ -202,9 +153,10 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
     std::vector<Block> blocks;
     auto split = [&](VbArray2<float>& values, const std::vector<float>& xs, const std::vector<float>& ys, int columns,
                      int rows) {
-        for (int row0 = 0; row0 < rows; row0 += kLanes)
+        for (int row0 = 0; row0 < rows; row0 += lanes::kBlock)
             for (int first = 1; first <= columns; first += kColumns)
-                blocks.push_back({&values, &xs, &ys, rows, row0, first, std::min(first + kColumns, columns + 1)});
+                blocks.push_back({&values, &xs, &ys, std::min(lanes::kBlock, rows - row0), row0, first,
+                                  std::min(first + kColumns, columns + 1)});
     };
     split(grid.Z, nodeX, nodeLanes, nx, ny);
     split(grid.Zc, centreX, centreLanes, nx - 1, ny - 1);
