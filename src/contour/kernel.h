@@ -27,6 +27,31 @@ inline double Distance(float x1, float y1, float x2, float y2)
     return std::sqrt(static_cast<double>(SquaredDistance(x1, y1, x2, y2)));
 }
 
+// The parts of the exponential below, for the vector forms that must repeat it step by step.
+namespace exponential {
+inline constexpr double kLowest = -120.0;  // arguments below give exp(-120), whose single is 0
+inline constexpr double kHighest = 700.0;  // arguments above give exp(700), beyond every single
+inline constexpr double kLog2e = 1.4426950408889634;
+inline constexpr double kLn2Hi = 6.93147180369123816490e-01;  // 32 significant bits: k * kLn2Hi is exact
+inline constexpr double kLn2Lo = 1.90821492927058770002e-10;
+inline constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to a whole number
+// 1 / n!, the coefficients of the series.
+inline constexpr double kInverseFactorial[14] = {1.0,
+                                                 1.0,
+                                                 1.0 / 2,
+                                                 1.0 / 6,
+                                                 1.0 / 24,
+                                                 1.0 / 120,
+                                                 1.0 / 720,
+                                                 1.0 / 5040,
+                                                 1.0 / 40320,
+                                                 1.0 / 362880,
+                                                 1.0 / 3628800,
+                                                 1.0 / 39916800,
+                                                 1.0 / 479001600,
+                                                 1.0 / 6227020800};
+}  // namespace exponential
+
 // exp(x) in double. Arguments below -120 give exp(-120), whose single is 0, and arguments
 // above 700 give exp(700), beyond every single: both sides of the range end the same way
 // in the single-precision sums that use it. A negated distance over a positive range is
@@ -34,11 +59,9 @@ inline double Distance(float x1, float y1, float x2, float y2)
 // exp(x) for x <= 700, and for NaN; ExpDouble below for every x.
 inline double ExpUpTo700(double x)
 {
-    constexpr double kLog2e = 1.4426950408889634;
-    constexpr double kLn2Hi = 6.93147180369123816490e-01;  // 32 significant bits: k * kLn2Hi is exact
-    constexpr double kLn2Lo = 1.90821492927058770002e-10;
-    constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to a whole number
-    x = x < -120.0 ? -120.0 : x;
+    using namespace exponential;
+    constexpr const double* f = kInverseFactorial;
+    x = x < kLowest ? kLowest : x;
     const double shifted = x * kLog2e + kShift;
     const double k = shifted - kShift;
     const double r = (x - k * kLn2Hi) - k * kLn2Lo;  // |r| <= ln 2 / 2
@@ -47,12 +70,12 @@ inline double ExpUpTo700(double x)
     const double r2 = r * r;
     const double r4 = r2 * r2;
     const double r8 = r4 * r4;
-    const double p01 = 1.0 / 2 + r * (1.0 / 6);
-    const double p23 = 1.0 / 24 + r * (1.0 / 120);
-    const double p45 = 1.0 / 720 + r * (1.0 / 5040);
-    const double p67 = 1.0 / 40320 + r * (1.0 / 362880);
-    const double p89 = 1.0 / 3628800 + r * (1.0 / 39916800);
-    const double p1011 = 1.0 / 479001600 + r * (1.0 / 6227020800);
+    const double p01 = f[2] + r * f[3];
+    const double p23 = f[4] + r * f[5];
+    const double p45 = f[6] + r * f[7];
+    const double p67 = f[8] + r * f[9];
+    const double p89 = f[10] + r * f[11];
+    const double p1011 = f[12] + r * f[13];
     const double p03 = p01 + r2 * p23;
     const double p47 = p45 + r2 * p67;
     const double p811 = p89 + r2 * p1011;
@@ -72,7 +95,7 @@ inline int ZeroRangeError(double distance)
 
 inline double ExpDouble(double x)
 {
-    return ExpUpTo700(x > 700.0 ? 700.0 : x);
+    return ExpUpTo700(x > exponential::kHighest ? exponential::kHighest : x);
 }
 
 // One term of the interpolation sum: the weight times the exponential of the negated

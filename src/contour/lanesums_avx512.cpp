@@ -2,6 +2,8 @@
 
 #include "contour/lanesums.h"
 
+#include "contour/kernel.h"
+
 #include <immintrin.h>
 
 #include <cstdint>
@@ -44,9 +46,9 @@ STRATIVA_AVX512 inline __m512d AddProduct(__m512d a, __m512d b, __m512d c)
 template <int V, bool PositiveRange>
 STRATIVA_AVX512 void SumWide(const Points& p, const double* __restrict dy2, float x, float* __restrict out)
 {
-    // The constants of kernel::ExpUpTo700.
-    const __m512d log2e = All(1.4426950408889634), ln2Hi = All(6.93147180369123816490e-01),
-                  ln2Lo = All(1.90821492927058770002e-10), shift = All(6755399441055744.0);
+    using namespace kernel::exponential;  // the steps of kernel::ExpUpTo700
+    constexpr const double* f = kInverseFactorial;
+    const __m512d log2e = All(kLog2e), ln2Hi = All(kLn2Hi), ln2Lo = All(kLn2Lo), shift = All(kShift);
     const __m512d negated = All(-p.range);
     __m512d s[V];
     EACH s[v] = _mm512_setzero_pd();
@@ -60,9 +62,9 @@ STRATIVA_AVX512 void SumWide(const Points& p, const double* __restrict dy2, floa
         EACH t[v] = ToSingle(_mm512_add_pd(dx2, _mm512_loadu_pd(d2 + 8 * v)));
         EACH t[v] = _mm512_div_pd(_mm512_sqrt_pd(t[v]), negated);
         if constexpr (!PositiveRange) {
-            EACH t[v] = _mm512_min_pd(All(700.0), t[v]);  // NaN stays NaN, as in the scalar form
+            EACH t[v] = _mm512_min_pd(All(kHighest), t[v]);  // NaN stays NaN, as in the scalar form
         }
-        EACH t[v] = _mm512_max_pd(All(-120.0), t[v]);
+        EACH t[v] = _mm512_max_pd(All(kLowest), t[v]);
         // t = k ln 2 + r
         EACH sh[v] = _mm512_add_pd(_mm512_mul_pd(t[v], log2e), shift);
         EACH a[v] = _mm512_sub_pd(sh[v], shift);
@@ -70,15 +72,15 @@ STRATIVA_AVX512 void SumWide(const Points& p, const double* __restrict dy2, floa
         // exp(r) by the series, in the same pairs and order
         EACH r2[v] = _mm512_mul_pd(r[v], r[v]);
         EACH r4[v] = _mm512_mul_pd(r2[v], r2[v]);
-        EACH a[v] = AddProduct(All(1.0 / 2), r[v], All(1.0 / 6));
-        EACH b[v] = AddProduct(All(1.0 / 24), r[v], All(1.0 / 120));
+        EACH a[v] = AddProduct(All(f[2]), r[v], All(f[3]));
+        EACH b[v] = AddProduct(All(f[4]), r[v], All(f[5]));
         EACH a[v] = AddProduct(a[v], r2[v], b[v]);  // p03
-        EACH b[v] = AddProduct(All(1.0 / 720), r[v], All(1.0 / 5040));
-        EACH c[v] = AddProduct(All(1.0 / 40320), r[v], All(1.0 / 362880));
+        EACH b[v] = AddProduct(All(f[6]), r[v], All(f[7]));
+        EACH c[v] = AddProduct(All(f[8]), r[v], All(f[9]));
         EACH b[v] = AddProduct(b[v], r2[v], c[v]);  // p47
         EACH a[v] = AddProduct(a[v], r4[v], b[v]);  // p03 + r4 p47
-        EACH b[v] = AddProduct(All(1.0 / 3628800), r[v], All(1.0 / 39916800));
-        EACH c[v] = AddProduct(All(1.0 / 479001600), r[v], All(1.0 / 6227020800));
+        EACH b[v] = AddProduct(All(f[10]), r[v], All(f[11]));
+        EACH c[v] = AddProduct(All(f[12]), r[v], All(f[13]));
         EACH b[v] = AddProduct(b[v], r2[v], c[v]);  // p811
         EACH r4[v] = _mm512_mul_pd(r4[v], r4[v]);   // r8
         EACH a[v] = AddProduct(a[v], r4[v], b[v]);  // q
