@@ -10,7 +10,7 @@ double PixelsPerTwip(const QPaintDevice& d) { return d.logicalDpiX() / 1440.0; }
 }  // namespace
 
 ImageSurface::ImageSurface(PictureBox& owner)
-    : Surface(1, 1), owner_(owner), image_(1, 1, QImage::Format_ARGB32_Premultiplied)
+    : OpSurface(1, 1), owner_(owner), image_(1, 1, QImage::Format_ARGB32_Premultiplied)
 {
     image_.fill(Qt::white);
     metrics_ = std::make_unique<QtFontMetrics>(&image_);
@@ -30,7 +30,7 @@ void ImageSurface::Resize(const QSize& pixels)
     SetSizeTwips(static_cast<float>(image_.width() / k), static_cast<float>(image_.height() / k));
 }
 
-void ImageSurface::Queue(DrawOp op)
+void ImageSurface::Add(DrawOp op)
 {
     pending_.ops.push_back(std::move(op));
     owner_.update();
@@ -50,33 +50,6 @@ const QImage& ImageSurface::Image()
 {
     Flush();
     return image_;
-}
-
-void ImageSurface::DrawText(float x, float y, const QString& text, const FontSpec& font, std::int32_t color)
-{
-    DrawOp op;
-    op.kind = DrawOp::Kind::Text;
-    op.x1 = x;
-    op.y1 = y;
-    op.text = text;
-    op.font = font;
-    op.pen.color = color;
-    Queue(std::move(op));
-}
-
-void ImageSurface::DrawLine(float x1, float y1, float x2, float y2, const PenSpec& pen)
-{
-    Queue({DrawOp::Kind::Line, x1, y1, x2, y2, {}, {}, pen, {}});
-}
-
-void ImageSurface::DrawBox(float x1, float y1, float x2, float y2, const PenSpec& pen, const FillSpec& fill)
-{
-    Queue({DrawOp::Kind::Box, x1, y1, x2, y2, {}, {}, pen, fill});
-}
-
-void ImageSurface::DrawCircle(float x, float y, float radius, const PenSpec& pen, const FillSpec& fill)
-{
-    Queue({DrawOp::Kind::Circle, x, y, radius, 0, {}, {}, pen, fill});
 }
 
 void ImageSurface::Clear()

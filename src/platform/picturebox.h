@@ -3,6 +3,7 @@
 // is cleared. Its scale is twips of the screen unless a scale is set.
 
 #include "platform/qtdrawing.h"
+#include "platform/recording.h"
 #include "platform/surface.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@ namespace strativa {
 
 class PictureBox;
 
-class ImageSurface : public Surface {
+class ImageSurface : public OpSurface {
 public:
     explicit ImageSurface(PictureBox& owner);
     // The picture was resized: the surface takes the new size; drawing outside is lost.
@@ -22,15 +23,11 @@ public:
     const QImage& Image();
 
 protected:
-    void DrawText(float x, float y, const QString& text, const FontSpec& font, std::int32_t color) override;
-    void DrawLine(float x1, float y1, float x2, float y2, const PenSpec& pen) override;
-    void DrawBox(float x1, float y1, float x2, float y2, const PenSpec& pen, const FillSpec& fill) override;
-    void DrawCircle(float x, float y, float radius, const PenSpec& pen, const FillSpec& fill) override;
+    void Add(DrawOp op) override;  // queued, drawn on the picture when it is next needed
     void Clear() override;
     const FontMetricsSource& Metrics() const override { return *metrics_; }
 
 private:
-    void Queue(DrawOp op);
     void Flush();
     PictureBox& owner_;
     QImage image_;

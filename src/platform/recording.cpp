@@ -3,7 +3,7 @@
 namespace strativa {
 
 RecordingSurface::RecordingSurface(float widthTwips, float heightTwips, const FontMetricsSource& metrics)
-    : Surface(widthTwips, heightTwips), metrics_(&metrics)
+    : OpSurface(widthTwips, heightTwips), metrics_(&metrics)
 {
     page_.widthTwips = widthTwips;
     page_.heightTwips = heightTwips;
@@ -27,7 +27,7 @@ void RecordingSurface::SetOrientation(Orientation o, float widthTwips, float hei
     SetSizeTwips(widthTwips, heightTwips);
 }
 
-void RecordingSurface::DrawText(float x, float y, const QString& text, const FontSpec& font, std::int32_t color)
+void OpSurface::DrawText(float x, float y, const QString& text, const FontSpec& font, std::int32_t color)
 {
     DrawOp op;
     op.kind = DrawOp::Kind::Text;
@@ -36,22 +36,22 @@ void RecordingSurface::DrawText(float x, float y, const QString& text, const Fon
     op.text = text;
     op.font = font;
     op.pen.color = color;
-    page_.ops.push_back(std::move(op));
+    Add(std::move(op));
 }
 
-void RecordingSurface::DrawLine(float x1, float y1, float x2, float y2, const PenSpec& pen)
+void OpSurface::DrawLine(float x1, float y1, float x2, float y2, const PenSpec& pen)
 {
-    page_.ops.push_back({DrawOp::Kind::Line, x1, y1, x2, y2, {}, {}, pen, {}});
+    Add({DrawOp::Kind::Line, x1, y1, x2, y2, {}, {}, pen, {}});
 }
 
-void RecordingSurface::DrawBox(float x1, float y1, float x2, float y2, const PenSpec& pen, const FillSpec& fill)
+void OpSurface::DrawBox(float x1, float y1, float x2, float y2, const PenSpec& pen, const FillSpec& fill)
 {
-    page_.ops.push_back({DrawOp::Kind::Box, x1, y1, x2, y2, {}, {}, pen, fill});
+    Add({DrawOp::Kind::Box, x1, y1, x2, y2, {}, {}, pen, fill});
 }
 
-void RecordingSurface::DrawCircle(float x, float y, float radius, const PenSpec& pen, const FillSpec& fill)
+void OpSurface::DrawCircle(float x, float y, float radius, const PenSpec& pen, const FillSpec& fill)
 {
-    page_.ops.push_back({DrawOp::Kind::Circle, x, y, radius, 0, {}, {}, pen, fill});
+    Add({DrawOp::Kind::Circle, x, y, radius, 0, {}, {}, pen, fill});
 }
 
 void RecordingSurface::Clear() { page_.ops.clear(); }

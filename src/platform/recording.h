@@ -28,7 +28,19 @@ struct RecordedPage {
     std::vector<DrawOp> ops;
 };
 
-class RecordingSurface : public Surface {
+// A surface whose primitives become drawing operations, handed to Add in drawing order.
+class OpSurface : public Surface {
+protected:
+    using Surface::Surface;
+    virtual void Add(DrawOp op) = 0;
+
+    void DrawText(float x, float y, const QString& text, const FontSpec& font, std::int32_t color) override;
+    void DrawLine(float x1, float y1, float x2, float y2, const PenSpec& pen) override;
+    void DrawBox(float x1, float y1, float x2, float y2, const PenSpec& pen, const FillSpec& fill) override;
+    void DrawCircle(float x, float y, float radius, const PenSpec& pen, const FillSpec& fill) override;
+};
+
+class RecordingSurface : public OpSurface {
 public:
     RecordingSurface(float widthTwips, float heightTwips, const FontMetricsSource& metrics);
 
@@ -41,10 +53,7 @@ public:
     using Surface::ResetPenAndFont;
 
 protected:
-    void DrawText(float x, float y, const QString& text, const FontSpec& font, std::int32_t color) override;
-    void DrawLine(float x1, float y1, float x2, float y2, const PenSpec& pen) override;
-    void DrawBox(float x1, float y1, float x2, float y2, const PenSpec& pen, const FillSpec& fill) override;
-    void DrawCircle(float x, float y, float radius, const PenSpec& pen, const FillSpec& fill) override;
+    void Add(DrawOp op) override { page_.ops.push_back(std::move(op)); }
     void Clear() override;
     const FontMetricsSource& Metrics() const override { return *metrics_; }
 
