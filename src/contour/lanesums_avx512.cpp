@@ -16,8 +16,10 @@ namespace {
 // Eight lanes a register, V registers side by side. Each step is written for
 // all V registers before the next step, so that the long chain of one term (square root,
 // division, exponential, two roundings) of several registers is in flight at once; the
-// compiler keeps this order. The operations are those of the portable form, one for one (no fused
-// multiply-add), so the bits are the same.
+// compiler keeps this order. The operations are those of the portable form, one for one (no
+// fused multiply-add), so the bits are the same. Intrinsics rather than plain loops: GCC 12
+// vectorised the same steps more slowly and, for eight lanes, dropped the sum's rounding to
+// single.
 
 // GCC 12 warns of the deliberately undefined register inside its own conversion intrinsics.
 #pragma GCC diagnostic push
