@@ -2,8 +2,6 @@
 
 #include "contour/kernel.h"
 
-#include <cstdint>
-
 namespace strativa::Contour::lanes {
 
 void SquaredDy(const float* pointY, std::size_t count, const float* ys, int lanes, double* dy2)

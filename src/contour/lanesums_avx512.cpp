@@ -125,7 +125,8 @@ STRATIVA_AVX512 void SumWideLanes(const Points& p, const double* dy2, float x, i
 
 bool HasAvx512()
 {
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+    // Every extension the code above is compiled for (F, BW, CD, DQ, VL), with the system's support.
+    static const bool has = __builtin_cpu_supports("x86-64-v4");
     return has;
 }
 
