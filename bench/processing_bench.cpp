@@ -9,6 +9,7 @@
 // routines (groundwater, soil, soil gas), which are the weight fits (copying the points
 // into the sets is negligible).
 
+#include "model/bedrockcategory.h"
 #include "processing/groundwaterprep.h"
 #include "processing/gwcontourdata.h"
 #include "processing/pipeline.h"
@@ -16,7 +17,6 @@
 #include "processing/soilchain.h"
 #include "processing/soilgasdata.h"
 #include "processing/wellseries.h"
-#include "shell/bedrockcategory.h"
 #include "support/sitefixtures.h"
 
 #include <benchmark/benchmark.h>

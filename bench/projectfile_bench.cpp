@@ -3,10 +3,10 @@
 // second. Open is without the recomputation of the derived data; FieldsOnly reads the
 // file's bytes and splits its fields, the floor under any reader.
 
-#include "shell/projectfile/fieldreader.h"
-#include "shell/projectfile/projectfileio.h"
-#include "shell/projectfile/projectreader.h"
-#include "shell/projectfile/projectwriter.h"
+#include "model/projectfile/fieldreader.h"
+#include "model/projectfile/projectfileio.h"
+#include "model/projectfile/projectreader.h"
+#include "model/projectfile/projectwriter.h"
 #include "support/sitefixtures.h"
 
 #include <benchmark/benchmark.h>

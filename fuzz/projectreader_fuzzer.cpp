@@ -3,8 +3,8 @@
 // written and read again to the same file: the writer's text of a site read back is
 // stable.
 
-#include "shell/projectfile/projectreader.h"
-#include "shell/projectfile/projectwriter.h"
+#include "model/projectfile/projectreader.h"
+#include "model/projectfile/projectwriter.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,10 +2,10 @@
 
 #include "contour/gridrange.h"
 #include "contour/printscale.h"
+#include "model/project.h"
 #include "platform/dialogs.h"
 #include "platform/printerdevice.h"
 #include "platform/twips.h"
-#include "shell/project.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -68,7 +68,8 @@ void ValidatePrintScale(QWidget* frm, std::int16_t& ok)
     const QAbstractButton* centred = frm->findChild<QAbstractButton*>(QStringLiteral("optPrintPlacement1_0"));
     frame.Centred = centred && centred->isChecked();
     if (!frame.Centred) {
-        for (int k = 0; k < 6; ++k) frame.Placement[static_cast<std::size_t>(k)] = Element(frm, "Text4", k);
+        for (int k = 0; k < 6; ++k)
+            frame.Placement[static_cast<std::size_t>(k)] = Element(frm, "Text4", k);
     }
     const bool portrait = PrinterDevice::Instance().GetOrientation() == Orientation::Portrait;
     const std::optional<QString> fault = ValidatePrintScale(frame, portrait, CurrentProject().site);
@@ -86,7 +87,8 @@ void ShowSolveMessage(const SolveOutcome& outcome)
     const std::optional<QString> message = outcome.Message();
     if (!message) return;
     if (outcome.error) {
-        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
     }
     MsgBox(*message);
 }

@@ -1,8 +1,8 @@
 #include "contour/printscale.h"
 
+#include "model/sitedata.h"
 #include "runtime/numparse.h"
 #include "runtime/text.h"
-#include "shell/sitedata.h"
 
 namespace strativa::RcptIDTools {
 
@@ -29,7 +29,8 @@ std::optional<QString> ValidatePrintScale(const PrintFrameTexts& frame, bool por
         const QString text = Trim(frame.Placement[k]);
         if (text.isEmpty()) return QString::fromLatin1(boxes[k].empty);
         if (!IsNumeric(text)) {
-            return QString::fromLatin1(boxes[k].name) + QStringLiteral(" cannot be evaluated as a number, please re-enter.");
+            return QString::fromLatin1(boxes[k].name) +
+                   QStringLiteral(" cannot be evaluated as a number, please re-enter.");
         }
     }
     const float shiftX = ToSingle(Trim(frame.Placement[4]));

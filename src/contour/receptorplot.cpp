@@ -1,7 +1,7 @@
 #include "contour/receptorplot.h"
 
 #include "contour/kernel.h"
-#include "shell/sitedata.h"
+#include "model/sitedata.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,8 @@ void Fill(ReceptorPlotClass& cls, std::int16_t count, const VbArray<Record>& lis
 std::int16_t Largest(const ReceptorPlotTable& table)
 {
     std::int16_t most = 0;
-    for (int k = 1; k <= 16; ++k) most = std::max(most, table[k].Count);
+    for (int k = 1; k <= 16; ++k)
+        most = std::max(most, table[k].Count);
     return most;
 }
 

@@ -1,8 +1,8 @@
 #include "evaluation/deficiencies.h"
 
 #include "evaluation/gwireceptors.h"
+#include "model/bedrockcategory.h"
 #include "processing/soilgasdata.h"
-#include "shell/bedrockcategory.h"
 
 namespace strativa {
 

@@ -5,8 +5,10 @@
 // G/Sentry well assignments. Section titles start at the left margin, findings with two
 // blanks.
 
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 #include <QStringList>
 

@@ -1,11 +1,13 @@
 #include "evaluation/frmdeficiencies.h"
 
 #include "evaluation/deficiencies.h"
+#include "evaluation/results.h"
 #include "evaluation/windowmetrics.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "runtime/errors.h"
 #include "shell/mainglobal.h"
-#include "shell/project.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -2,13 +2,15 @@
 
 #include "evaluation/gwingestion.h"
 #include "evaluation/gwireceptors.h"
+#include "evaluation/results.h"
 #include "evaluation/windowmetrics.h"
+#include "model/bedrockcategory.h"
+#include "model/constants.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "processing/pipeline.h"
 #include "runtime/text.h"
-#include "shell/bedrockcategory.h"
-#include "shell/constants.h"
-#include "shell/project.h"
 
 #include <QLabel>
 

@@ -1,12 +1,14 @@
 #include "evaluation/frmgwislgwi.h"
 
+#include "evaluation/results.h"
 #include "evaluation/soilleaching.h"
 #include "evaluation/windowmetrics.h"
+#include "model/constants.h"
+#include "model/project.h"
 #include "platform/twips.h"
+#include "processing/deriveddata.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
-#include "shell/constants.h"
-#include "shell/project.h"
 
 #include <QLabel>
 

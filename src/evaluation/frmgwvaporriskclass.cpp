@@ -1,11 +1,13 @@
 #include "evaluation/frmgwvaporriskclass.h"
 
 #include "evaluation/gwvapour.h"
+#include "evaluation/results.h"
 #include "evaluation/windowmetrics.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "processing/pipeline.h"
 #include "runtime/text.h"
-#include "shell/project.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,15 +1,17 @@
 #include "evaluation/frmprelimeval.h"
 
+#include "evaluation/results.h"
 #include "evaluation/windowmetrics.h"
+#include "model/constants.h"
+#include "model/project.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/twips.h"
+#include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
-#include "shell/constants.h"
 #include "shell/mainglobal.h"
-#include "shell/project.h"
 
 #include <QLabel>
 

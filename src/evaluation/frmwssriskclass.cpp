@@ -1,12 +1,14 @@
 #include "evaluation/frmwssriskclass.h"
 
+#include "evaluation/results.h"
 #include "evaluation/windowmetrics.h"
 #include "evaluation/wssriskclass.h"
+#include "model/constants.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "processing/pipeline.h"
 #include "runtime/text.h"
-#include "shell/constants.h"
-#include "shell/project.h"
 
 #include <QLabel>
 

@@ -3,10 +3,10 @@
 #include "evaluation/classcodes.h"
 #include "evaluation/receptorlists.h"
 #include "evaluation/thresholds.h"
+#include "model/bedrockcategory.h"
 #include "processing/annualsampling.h"
 #include "processing/locations.h"
 #include "processing/wellflags.h"
-#include "shell/bedrockcategory.h"
 
 #include <algorithm>
 

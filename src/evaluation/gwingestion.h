@@ -5,7 +5,9 @@
 // With a monitoring well at the soil source each well is judged by its latest value,
 // without one by its annual series.
 
-#include "shell/project.h"
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 
 #include <cstdint>
 #include <vector>

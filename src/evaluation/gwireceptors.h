@@ -4,7 +4,9 @@
 // wells the user assigns to each receptor and chemical. GWIReceptorTable is the one
 // shared table: the monitoring-well selection window toggles its flags in place.
 
-#include "shell/project.h"
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 
 namespace strativa::GWIngestion {
 

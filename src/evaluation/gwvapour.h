@@ -4,7 +4,9 @@
 // receptor (confined spaces and sanitary sewers, residential and non-residential), each
 // classed for Benzene and Toluene.
 
-#include "shell/project.h"
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 
 namespace strativa::GWVaporRiskClass {
 

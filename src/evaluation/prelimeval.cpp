@@ -2,10 +2,10 @@
 
 #include "evaluation/recepttypeeval.h"
 #include "evaluation/thresholds.h"
+#include "model/bedrockcategory.h"
 #include "processing/soilgasdata.h"
 #include "runtime/numparse.h"
 #include "runtime/text.h"
-#include "shell/bedrockcategory.h"
 
 #include <limits>
 

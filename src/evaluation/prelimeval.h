@@ -4,8 +4,10 @@
 // status, comment); rows 10 to 13 the soil vapour receptor types (generate receptor ID,
 // failed soil gas, one soil mark per chemical 1 to 6).
 
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 #include <QString>
 #include <cstdint>

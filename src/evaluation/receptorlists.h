@@ -2,7 +2,7 @@
 // The receptor lists as the engines walk them: the eight surface water classes in class
 // order (B(CW), B(WW), B(LR), B(LW), C, SOL, GU ASW, GU PL), each with its count.
 
-#include "shell/sitedata.h"
+#include "model/sitedata.h"
 
 namespace strativa {
 

@@ -5,8 +5,10 @@
 // line) and a summary cell per column in chemical row 0. The same pass sets the flags of
 // a failed soil gas sampling at the soil source.
 
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 namespace strativa::SVReceptTypeEvalReqr {
 

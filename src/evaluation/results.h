@@ -3,8 +3,8 @@
 // defaults are the bounds that an empty project gives them; the code sets are in
 // evaluation/classcodes.h.
 
+#include "model/constants.h"
 #include "runtime/vbarray.h"
-#include "shell/constants.h"
 
 #include <QString>
 #include <cstdint>
@@ -134,5 +134,8 @@ struct EvaluationResults {
 
     bool operator==(const EvaluationResults&) const = default;
 };
+
+// Empties every result list and array, as a new site has them.
+void ResetEvaluationResults(EvaluationResults& r);
 
 }  // namespace strativa

@@ -1,11 +1,11 @@
 #include "evaluation/riskclasswindow.h"
 
 #include "evaluation/windowmetrics.h"
+#include "model/constants.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
-#include "shell/constants.h"
 #include "shell/gridtools.h"
 #include "shell/mainglobal.h"
 

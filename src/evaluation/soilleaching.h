@@ -2,7 +2,9 @@
 // Soil leaching to groundwater ingestion: per chemical, whether the largest soil
 // concentration on the site exceeds the chemical's soil leaching default.
 
-#include "shell/project.h"
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 
 namespace strativa::SoilLeachToGWIngest {
 

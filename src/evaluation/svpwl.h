@@ -6,8 +6,10 @@
 // soil contour sets, then the "N(PE)" downgrade of the exceedances that the receptor-type
 // requirements release.
 
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,14 +2,16 @@
 
 #include "contour/mapforms.h"
 #include "evaluation/recepttypeeval.h"
+#include "evaluation/results.h"
 #include "evaluation/svpwl.h"
 #include "evaluation/windowmetrics.h"
+#include "model/constants.h"
+#include "model/project.h"
 #include "platform/dialogs.h"
+#include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
-#include "shell/constants.h"
-#include "shell/project.h"
 
 namespace strativa {
 

@@ -2,7 +2,7 @@
 // The status sentence of the visual inspection of the surface water bodies within 200
 // feet, from the general-use surface water answers.
 
-#include "shell/sitedata.h"
+#include "model/sitedata.h"
 
 #include <QString>
 

@@ -3,7 +3,9 @@
 // drinking water, non-drinking water and public water supply well receptor gets "H",
 // "N" or "NoData" for chemicals 1 to 6, with the user's saved columns merged in.
 
-#include "shell/project.h"
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 
 #include <cstdint>
 

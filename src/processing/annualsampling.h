@@ -4,7 +4,8 @@
 // sample at most 823 days older, and the flag of a series that holds a sample 273 to 458
 // days and another at least 638 days before the most recent one.
 
-#include "shell/project.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 
 namespace strativa::AnnualSampling {
 

@@ -5,10 +5,11 @@
 // mode 2 soil: chemicals, ignore lists 1..7). Samples are matched to ignore-list keys as
 // exact, case-sensitive texts.
 
+#include "model/project.h"
 #include "platform/gridtext.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
 #include "runtime/vbarray.h"
-#include "shell/project.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "processing/datamaxima.h"
 
-#include "report/common/printtext.h"
+#include "model/concentrationtext.h"
+#include "model/constants.h"
 #include "runtime/dates.h"
 #include "runtime/numbertext.h"
 #include "runtime/text.h"
-#include "shell/constants.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // rebuild it from the samples and the ignore lists. The defaults are the bounds that an
 // empty project gives them.
 
+#include "model/constants.h"
 #include "runtime/vbarray.h"
-#include "shell/constants.h"
 
 #include <QString>
 #include <cstdint>
@@ -193,5 +193,8 @@ struct DerivedData {
 
     bool operator==(const DerivedData&) const = default;
 };
+
+// Empties every derived list and array, as a new site has them.
+void ResetDerivedData(DerivedData& d);
 
 }  // namespace strativa

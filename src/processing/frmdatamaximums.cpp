@@ -1,13 +1,14 @@
 #include "processing/frmdatamaximums.h"
 
+#include "model/project.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/twips.h"
 #include "processing/datamaxima.h"
+#include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "processing/pipeline.h"
 #include "shell/mainglobal.h"
-#include "shell/project.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -3,8 +3,9 @@
 // sum-of-BTEX slots of every groundwater sample, and the grouping of groundwater and
 // water-supply-well samples into wells in date order.
 
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 namespace strativa::GWTransSim {
 

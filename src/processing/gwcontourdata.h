@@ -2,8 +2,9 @@
 // The end of the groundwater sequence: one point set per groundwater parameter with
 // fitted weights, and the well with the largest representative value per chemical.
 
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 namespace strativa::GWTransSim {
 

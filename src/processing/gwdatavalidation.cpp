@@ -1,16 +1,17 @@
 #include "processing/gwdatavalidation.h"
 
 #include "contour/mapforms.h"
+#include "model/project.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/flexgrid_keys.h"
 #include "platform/twips.h"
 #include "processing/dataadjustment.h"
+#include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "shell/gridtools.h"
 #include "shell/mainglobal.h"
-#include "shell/project.h"
 
 #include <QLabel>
 #include <QMenuBar>

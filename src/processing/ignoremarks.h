@@ -5,8 +5,8 @@
 // no sample has no effect. Each routine that excludes ignored values computes the marks
 // afresh when it starts.
 
+#include "model/samples.h"
 #include "runtime/vbarray.h"
-#include "shell/samples.h"
 
 #include <QString>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "processing/pipeline.h"
 
+#include "model/bedrockcategory.h"
 #include "processing/groundwaterprep.h"
 #include "processing/gwcontourdata.h"
 #include "processing/soilchain.h"
 #include "processing/soilgasdata.h"
 #include "processing/wellseries.h"
-#include "shell/bedrockcategory.h"
 
 namespace strativa::Processing {
 

@@ -7,8 +7,9 @@
 // sequence go on; a failure of any other routine ends the sequence and propagates as a
 // RuntimeError to the event, which reports it in its own words.
 
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 #include <QString>
 #include <vector>

@@ -5,8 +5,9 @@
 // and the largest value per chemical. Soil parameters are 1..7 the chemicals and 8 the
 // sum of BTEX; mg/kg and feet.
 
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 namespace strativa::GWTransSim {
 

@@ -5,8 +5,9 @@
 // the floored, fitted point sets with the maxima. Chemicals 1 Benzene and 2 Toluene, in
 // µg/m³; soil gas samples have no ignore lists.
 
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 namespace strativa::SoilGasData {
 

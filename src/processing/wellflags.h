@@ -4,7 +4,8 @@
 // the non-granular monitoring plan left out. A well is an element of MWPoints at its mean
 // position. Every flag array is re-created 0..NumMWPoints (element 0 is 0).
 
-#include "shell/project.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 
 #include <cstdint>
 

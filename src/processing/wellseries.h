@@ -4,8 +4,9 @@
 // sample of the contour maps, the latest counted sample, the series of counted samples
 // (most recent first) and the two trend flags.
 
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 namespace strativa::GWTransSim {
 

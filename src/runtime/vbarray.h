@@ -94,4 +94,18 @@ private:
     int lo1_ = 0, lo2_ = 0, n1_ = 0, n2_ = 0;
 };
 
+// An emptied list: no elements past the unused element 0 (and, with a count, a count of 0).
+template <class T>
+void Empty(VbArray<T>& list)
+{
+    list.Redim(0);
+}
+
+template <class T, class Count>
+void Empty(Count& count, VbArray<T>& list)
+{
+    count = 0;
+    list.Redim(0);
+}
+
 }  // namespace strativa

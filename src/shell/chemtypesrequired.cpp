@@ -1,9 +1,9 @@
 #include "shell/chemtypesrequired.h"
 
+#include "model/project.h"
 #include "platform/busycursor.h"
 #include "platform/twips.h"
 #include "shell/mainglobal.h"
-#include "shell/project.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

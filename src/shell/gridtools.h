@@ -3,10 +3,10 @@
 // checking and showing typed cells, moving the current cell, the editing commands of the
 // data-entry grids, and splitting and wrapping free text for the printer.
 
+#include "model/samples.h"
 #include "platform/gridtext.h"
 #include "platform/textmetrics.h"
 #include "runtime/vbarray.h"
-#include "shell/samples.h"
 
 #include <QString>
 #include <cstdint>

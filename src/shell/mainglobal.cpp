@@ -1,13 +1,13 @@
 #include "shell/mainglobal.h"
 
+#include "model/constants.h"
+#include "model/project.h"
+#include "model/reset.h"
 #include "platform/dialogs.h"
 #include "platform/qtdialogs.h"
 #include "platform/workingwindow.h"
 #include "shell/chemtypesrequired.h"
-#include "shell/constants.h"
 #include "shell/frmmain.h"
-#include "shell/project.h"
-#include "shell/reset.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,12 +1,12 @@
 #include "shell/siteid.h"
 
+#include "model/project.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "runtime/text.h"
 #include "shell/gridtools.h"
 #include "shell/mainglobal.h"
-#include "shell/project.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

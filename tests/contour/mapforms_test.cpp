@@ -1,8 +1,10 @@
 #include "contour/mapforms.h"
 
+#include "evaluation/results.h"
+#include "model/project.h"
 #include "platform/printerdevice.h"
 #include "platform/twips.h"
-#include "shell/project.h"
+#include "processing/deriveddata.h"
 #include "support/scripteddialogs.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +26,10 @@ struct MapWindow {
         frame = new QWidget(&window);
         frame->setObjectName(QStringLiteral("ContourFrame"));
         frame->setVisible(false);
-        for (int k = 0; k <= 7; ++k) Box(QStringLiteral("Text2_%1").arg(k));
-        for (int k = 0; k <= 5; ++k) Box(QStringLiteral("Text4_%1").arg(k));
+        for (int k = 0; k <= 7; ++k)
+            Box(QStringLiteral("Text2_%1").arg(k));
+        for (int k = 0; k <= 5; ++k)
+            Box(QStringLiteral("Text4_%1").arg(k));
         Box(QStringLiteral("txtPrintScale"));
         centred = new QRadioButton(&window);
         centred->setObjectName(QStringLiteral("optPrintPlacement1_0"));
@@ -38,7 +42,10 @@ struct MapWindow {
         auto* box = new QLineEdit(frame);
         box->setObjectName(name);
     }
-    void Set(const QString& name, const char* text) { window.findChild<QLineEdit*>(name)->setText(QString::fromLatin1(text)); }
+    void Set(const QString& name, const char* text)
+    {
+        window.findChild<QLineEdit*>(name)->setText(QString::fromLatin1(text));
+    }
 };
 
 class MapFormsTest : public ::testing::Test {
@@ -50,7 +57,8 @@ protected:
 TEST_F(MapFormsTest, RangeFaultShowsTheFrameAndOneMessage)
 {
     const char* good[] = {"0", "100", "", "", "", "10", "", "5"};
-    for (int k = 0; k <= 7; ++k) map_.Set(QStringLiteral("Text2_%1").arg(k), good[k]);
+    for (int k = 0; k <= 7; ++k)
+        map_.Set(QStringLiteral("Text2_%1").arg(k), good[k]);
     map_.Set(QStringLiteral("Text2_2"), "0");
     map_.Set(QStringLiteral("Text2_3"), "50");
     std::int16_t ok = -1;
@@ -82,7 +90,8 @@ TEST_F(MapFormsTest, PrintFrameStoresTheShiftsOfThePrintersOrientation)
 
     map_.placed->setChecked(true);
     const char* boxes[] = {"100", "200", "4", "5", "0.25", ""};
-    for (int k = 0; k <= 5; ++k) map_.Set(QStringLiteral("Text4_%1").arg(k), boxes[k]);
+    for (int k = 0; k <= 5; ++k)
+        map_.Set(QStringLiteral("Text4_%1").arg(k), boxes[k]);
     RcptIDTools::ValidatePrintScale(&map_.window, ok);
     EXPECT_EQ(ok, 0);
     const auto shown = dialogs_.TakeMessages();

@@ -1,6 +1,6 @@
 #include "contour/printscale.h"
 
-#include "shell/sitedata.h"
+#include "model/sitedata.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ PrintFrameTexts Placed(std::array<const char*, 6> boxes, const char* scale = "50
     PrintFrameTexts f;
     f.PrintScale = QString::fromLatin1(scale);
     f.Centred = false;
-    for (std::size_t k = 0; k < 6; ++k) f.Placement[k] = QString::fromLatin1(boxes[k]);
+    for (std::size_t k = 0; k < 6; ++k)
+        f.Placement[k] = QString::fromLatin1(boxes[k]);
     return f;
 }
 
@@ -35,13 +36,17 @@ TEST(ValidatePrintScaleTest, FirstFaultAndNothingStored)
         {Placed({"1", " ", "1", "1", "1", "1"}), "Specify a Map Coordinate for Y."},
         {Placed({"1", "y", "1", "1", "1", "1"}), "Map Coordinate Y cannot be evaluated as a number, please re-enter."},
         {Placed({"1", "1", "", "1", "1", "1"}), "Specify a Page Location from left edge."},
-        {Placed({"1", "1", "l", "1", "1", "1"}), "Page Location from left edge cannot be evaluated as a number, please re-enter."},
+        {Placed({"1", "1", "l", "1", "1", "1"}),
+         "Page Location from left edge cannot be evaluated as a number, please re-enter."},
         {Placed({"1", "1", "1", "", "1", "1"}), "Specify a Page Location from bottom edge."},
-        {Placed({"1", "1", "1", "b", "1", "1"}), "Page Location from bottom edge cannot be evaluated as a number, please re-enter."},
+        {Placed({"1", "1", "1", "b", "1", "1"}),
+         "Page Location from bottom edge cannot be evaluated as a number, please re-enter."},
         {Placed({"1", "1", "1", "1", "", "1"}), "Specify a Horizontal Printer Shift."},
-        {Placed({"1", "1", "1", "1", "h", "1"}), "Horizontal Printer Shift cannot be evaluated as a number, please re-enter."},
+        {Placed({"1", "1", "1", "1", "h", "1"}),
+         "Horizontal Printer Shift cannot be evaluated as a number, please re-enter."},
         {Placed({"1", "1", "1", "1", "1", ""}), "Specify a Vertical Printer Shift."},
-        {Placed({"1", "1", "1", "1", "1", "v"}), "Vertical Printer Shift cannot be evaluated as a number, please re-enter."},
+        {Placed({"1", "1", "1", "1", "1", "v"}),
+         "Vertical Printer Shift cannot be evaluated as a number, please re-enter."},
     };
     for (const auto& c : cases) {
         SiteData site;

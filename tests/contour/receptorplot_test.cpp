@@ -1,6 +1,6 @@
 #include "contour/receptorplot.h"
 
-#include "shell/sitedata.h"
+#include "model/sitedata.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ void Add(std::int16_t& count, VbArray<Record>& list, const char* label, float x1
 TEST(ReceptorPlotTablesTest, ClassesPointsAndLinesAndLargestCounts)
 {
     SiteData site;
-    Add(site.NumPWLReceptors, site.PWLReceptorList, "PWL1", 0, 0, 3, 0);     // 3.0 ft: a point
+    Add(site.NumPWLReceptors, site.PWLReceptorList, "PWL1", 0, 0, 3, 0);      // 3.0 ft: a point
     Add(site.NumPWLReceptors, site.PWLReceptorList, "PWL2", 0, 0, 3.01f, 0);  // a line
     Add(site.NumPWLReceptors, site.PWLReceptorList, "PWL3", 10, 10, 12, 12);  // 2.83 ft: a point
     Add(site.NumDWWReceptors, site.DWWReceptors, "DW1", 500, 600, 500, 600);
@@ -55,8 +55,10 @@ TEST(ReceptorPlotTablesTest, ClassesPointsAndLinesAndLargestCounts)
     EXPECT_EQ(potential[4].IsPoint[1], 0);
     EXPECT_EQ(potential[4].IsPoint[2], 1);
     // The classes a table does not hold stay empty, the public supply wells among them.
-    for (int k : {1, 2, 3, 8, 9, 16}) EXPECT_EQ(potential[k].Count, 0) << k;
-    for (int k : {3, 4, 5, 6, 9, 15}) EXPECT_EQ(actual[k].Count, 0) << k;
+    for (int k : {1, 2, 3, 8, 9, 16})
+        EXPECT_EQ(potential[k].Count, 0) << k;
+    for (int k : {3, 4, 5, 6, 9, 15})
+        EXPECT_EQ(actual[k].Count, 0) << k;
     EXPECT_EQ(actual[3].ID.UBound(), 0);
 
     // No receptors at all: both counts 0.

@@ -9,9 +9,9 @@
 #include "evaluation/gwireceptors.h"
 #include "evaluation/svpwlrcfrm.h"
 #include "evaluation/windowmetrics.h"
+#include "model/constants.h"
 #include "platform/gridcells.h"
 #include "shell/chemtypesrequired.h"
-#include "shell/constants.h"
 #include "support/guifixture.h"
 #include "windowkeys.h"
 

@@ -4,10 +4,10 @@
 
 #include "classwindowsite.h"
 #include "evaluation/evaluationwindow.h"
+#include "model/projectfile/projectfileio.h"
 #include "platform/twips.h"
 #include "shell/chemtypesrequired.h"
-#include "shell/projectfile/filehandling.h"
-#include "shell/projectfile/projectfileio.h"
+#include "shell/filehandling.h"
 #include "support/guifixture.h"
 #include "windowkeys.h"
 

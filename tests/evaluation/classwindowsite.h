@@ -2,8 +2,8 @@
 // The site the classification window tests open: the samples of the processing tests
 // with a receptor of every kind near them, and the grid checks of the screenshots.
 
+#include "model/sitedata.h"
 #include "platform/flexgrid.h"
-#include "shell/sitedata.h"
 
 #include <string>
 #include <vector>

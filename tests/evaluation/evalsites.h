@@ -3,7 +3,9 @@
 // and derived data filled directly, so a test states exactly the wells, points and
 // maxima the engine reads.
 
-#include "shell/project.h"
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 
 #include <QString>
 #include <initializer_list>

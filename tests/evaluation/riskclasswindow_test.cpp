@@ -3,9 +3,9 @@
 
 #include "evaluation/riskclasswindow.h"
 #include "evaluation/windowmetrics.h"
+#include "model/overrides.h"
 #include "platform/gridcells.h"
 #include "platform/gridtext.h"
-#include "shell/overrides.h"
 #include "support/guifixture.h"
 #include "windowkeys.h"
 

@@ -1,8 +1,10 @@
 #pragma once
 // Samples as the user types them, and a realistic site for the processing tests.
 
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 #include "processing/reporter.h"
-#include "shell/project.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "report/common/reportsection.h"
 
-#include "shell/sitedata.h"
+#include "model/sitedata.h"
 #include "support/fixedmetrics.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,8 @@ TEST(ReportSection, PageLabelsCarryTheContinuationLetter)
         const char* label;
     };
     const Case cases[] = {{0, "10"}, {1, "10a"}, {2, "10b"}, {26, "10z"}, {27, "10{"}};
-    for (const Case& c : cases) EXPECT_EQ(ReportSection::PageLabel(QStringLiteral("10"), c.n), QLatin1String(c.label));
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportSection::PageLabel(QStringLiteral("10"), c.n), QLatin1String(c.label));
 }
 
 TEST(ReportSection, SiteTagJoinsVersionAndLustNumber)

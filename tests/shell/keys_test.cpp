@@ -1,5 +1,5 @@
-#include "shell/receptors.h"
-#include "shell/samples.h"
+#include "model/receptors.h"
+#include "model/samples.h"
 
 #include <gtest/gtest.h>
 

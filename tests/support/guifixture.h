@@ -2,10 +2,12 @@
 // A started program for window tests: scripted dialogs, the main window shown and an
 // empty project. Every window is unloaded again when the test ends.
 
+#include "evaluation/results.h"
+#include "model/project.h"
 #include "platform/workingwindow.h"
+#include "processing/deriveddata.h"
 #include "shell/frmmain.h"
 #include "shell/mainglobal.h"
-#include "shell/project.h"
 #include "support/scripteddialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/sitefixtures.h"
 
+#include "model/reset.h"
 #include "runtime/dates.h"
-#include "shell/reset.h"
 
 namespace strativa::test {
 

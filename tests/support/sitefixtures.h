@@ -1,7 +1,9 @@
 #pragma once
 // Sites for tests.
 
-#include "shell/project.h"
+#include "evaluation/results.h"
+#include "model/project.h"
+#include "processing/deriveddata.h"
 
 namespace strativa::test {
 

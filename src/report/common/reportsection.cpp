@@ -1,8 +1,8 @@
 #include "report/common/reportsection.h"
 
-#include "shell/constants.h"
+#include "model/constants.h"
+#include "model/sitedata.h"
 #include "shell/gridtools.h"
-#include "shell/sitedata.h"
 
 namespace strativa {
 
@@ -22,9 +22,11 @@ void ReportSection::SetUp(Orientation orientation, float bottomMargin)
 void ReportSection::SetColumns(double leftMarginCm, const std::vector<double>& widthsCm)
 {
     x_.assign(1, static_cast<float>(leftMarginCm * kTwipsPerCm));
-    for (double w : widthsCm) x_.push_back(static_cast<float>(static_cast<double>(x_.back()) + w * kTwipsPerCm));
+    for (double w : widthsCm)
+        x_.push_back(static_cast<float>(static_cast<double>(x_.back()) + w * kTwipsPerCm));
     c_.assign(x_.size(), 0.0f);
-    for (std::size_t i = 1; i < x_.size(); ++i) c_[i] = (x_[i - 1] + x_[i]) / 2;
+    for (std::size_t i = 1; i < x_.size(); ++i)
+        c_[i] = (x_[i - 1] + x_[i]) / 2;
     left_ = x_.front();
     right_ = x_.back();
 }
@@ -35,7 +37,10 @@ void ReportSection::BreakPage()
     printer_.NewPage();
 }
 
-QString ReportSection::SiteTag(const SiteData& site) { return Consts().VersionTag + QStringLiteral(", ") + site.SiteInfo.LustNumber; }
+QString ReportSection::SiteTag(const SiteData& site)
+{
+    return Consts().VersionTag + QStringLiteral(", ") + site.SiteInfo.LustNumber;
+}
 
 QString ReportSection::PageLabel(const QString& pageNumber, int continuation)
 {
@@ -55,7 +60,10 @@ void ReportSection::PrintLabelCentred(const QString& label, float x, float top)
     PrintLabel(label, x - P().TextWidth(label) / 2, top);
 }
 
-void ReportSection::PrintCentred(int column, const QString& text, bool endLine) { PrintCentredAt(C(column), text, endLine); }
+void ReportSection::PrintCentred(int column, const QString& text, bool endLine)
+{
+    PrintCentredAt(C(column), text, endLine);
+}
 
 void ReportSection::PrintCentredAt(float x, const QString& text, bool endLine)
 {
@@ -75,11 +83,15 @@ void ReportSection::PrintRightAligned(float right, const QString& text, float ma
     P().Print(text, endLine);
 }
 
-void ReportSection::RuleAcross(float y) { P().Line(left_, y, right_, y); }
+void ReportSection::RuleAcross(float y)
+{
+    P().Line(left_, y, right_, y);
+}
 
 void ReportSection::ColumnRules(float top, float bottom)
 {
-    for (float x : x_) P().Line(x, top, x, bottom);
+    for (float x : x_)
+        P().Line(x, top, x, bottom);
 }
 
 void ReportSection::BoxRow(float top, float bottom)
@@ -96,7 +108,8 @@ void ReportSection::PrintBoxedText(const QString& text, const std::function<void
     const VbArray<QString> paragraphs = GridTools::SplitParagraphs(text);
     for (int p = 1; p <= paragraphs.UBound(); ++p) {
         const VbArray<QString> wrapped = GridTools::WrapTextToWidth(P(), right_ - left_ - 100, paragraphs[p]);
-        for (int i = 1; i <= wrapped.UBound(); ++i) lines.push_back(wrapped[i]);
+        for (int i = 1; i <= wrapped.UBound(); ++i)
+            lines.push_back(wrapped[i]);
     }
     auto closeFrame = [this](float top) {
         P().CurrentY += 40;

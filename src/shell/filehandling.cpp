@@ -1,0 +1,157 @@
+#include "shell/filehandling.h"
+
+#include "model/bedrockcategory.h"
+#include "model/project.h"
+#include "model/projectfile/projectfileio.h"
+#include "platform/busycursor.h"
+#include "platform/dialogs.h"
+#include "platform/workingwindow.h"
+#include "runtime/errors.h"
+#include "shell/chemtypesrequired.h"
+#include "shell/frmmain.h"
+#include "shell/projectload.h"
+
+#include <optional>
+
+namespace strativa::FileHandling {
+
+namespace {
+
+FileDialogRequest Dialog()
+{
+    FileDialogRequest request;
+    request.filter = QString::fromLatin1(kFilter);
+    request.filterIndex = 1;
+    request.hideReadOnly = true;
+    return request;
+}
+
+FileDialogRequest SaveDialog()
+{
+    FileDialogRequest request = Dialog();
+    request.overwritePrompt = true;
+    return request;
+}
+
+FileDialogRequest OpenDialog()
+{
+    FileDialogRequest request = Dialog();
+    request.fileMustExist = true;
+    request.pathMustExist = true;
+    return request;
+}
+
+FrmMain* MainWindow()
+{
+    return SingleInstance<FrmMain>::Loaded();
+}
+
+void ShowCaption()
+{
+    if (FrmMain* main = MainWindow()) main->UpdateCaption();
+}
+
+void ShowError(const std::exception& e)
+{
+    MsgBox(ErrorMessage(AsRuntimeError(e), ErrorForm::NumberCommaText));
+}
+
+// The chosen path; nothing when the dialog was cancelled (also when cancelling is
+// reported as the dialog's cancel error).
+std::optional<QString> Choose(std::optional<QString> (Dialogs::*show)(const FileDialogRequest&),
+                              const FileDialogRequest& request)
+{
+    try {
+        return (Dlg().*show)(request);
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::CancelSelected) return std::nullopt;
+        throw;
+    }
+}
+
+}  // namespace
+
+void SaveProjectFileAs(std::int16_t& cancelled)
+{
+    cancelled = 0;
+    try {
+        const std::optional<QString> path = Choose(&Dialogs::SaveFile, SaveDialog());
+        if (!path) {
+            cancelled = 1;
+            return;
+        }
+        if (path->isEmpty()) return;
+        SaveProjectFile(*path);
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+void SaveProjectFile(const QString& path)
+{
+    Project& project = CurrentProject();
+    BedrockCategorySoilSourceWell::GetBedrockCategory(project.site);
+    BedrockCategorySoilSourceWell::GetSoilSourceWell(project.site);
+    BusyCursor busy;
+    project.ProjectFileName = path;
+    ShowCaption();
+    try {
+        ProjectFile::SaveProject(project.site, path);
+    } catch (const std::exception& e) {
+        busy.Restore();
+        ShowError(e);
+    }
+}
+
+void SaveProjectFileAs()
+{
+    std::int16_t cancelled = 0;
+    SaveProjectFileAs(cancelled);
+}
+
+void SaveCurrentProject()
+{
+    const QString name = CurrentProject().ProjectFileName;
+    if (name.isEmpty())
+        SaveProjectFileAs();
+    else
+        SaveProjectFile(name);
+}
+
+void OpenProjectFile()
+{
+    std::optional<BusyCursor> busy;
+    busy.emplace(MainWindow());
+    try {
+        for (;;) {
+            busy.reset();
+            const std::optional<QString> path = Choose(&Dialogs::OpenFile, OpenDialog());
+            if (!path || path->isEmpty()) return;
+            busy.emplace(MainWindow());
+            if (ProjectFile::IsProjectHeader(ProjectFile::ReadFirstLine(*path))) {
+                busy.reset();
+                ReadProjectFile(*path);
+                return;
+            }
+            busy.reset();
+            MsgBox(QString::fromLatin1(kNotAProjectFile));
+        }
+    } catch (const std::exception& e) {
+        busy.reset();
+        ShowError(e);
+    }
+}
+
+void ReadProjectFile(const QString& path)
+{
+    std::optional<BusyCursor> busy;
+    busy.emplace(MainWindow());
+    const ProjectFile::LoadReport report = ProjectFile::LoadProject(CurrentProject(), path);
+    ShowCaption();
+    SingleInstance<ChemTypesRequired>::Get().ShowOptions();
+    busy.reset();
+    for (const QString& message : report.messages)
+        MsgBox(message);
+}
+
+}  // namespace strativa::FileHandling

@@ -1,0 +1,405 @@
+#include "model/projectfile/projectwriter.h"
+#include "model/projectfile/sectiontable.h"
+#include "projectfiletest.h"
+#include "support/sitefixtures.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+#include <random>
+
+namespace strativa::test {
+namespace {
+
+using ProjectFile::WriteProject;
+
+// The occurrences of a site's file, grouped by keyword, in file order within each group.
+std::map<QByteArray, std::vector<QByteArray>> Groups(const SiteData& site)
+{
+    std::map<QByteArray, std::vector<QByteArray>> groups;
+    const auto parts = Occurrences(WriteProject(site, kPath));
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        groups[parts[i].mid(1, parts[i].indexOf('"', 1) - 1)].push_back(parts[i]);
+    return groups;
+}
+
+QByteArray Header()
+{
+    return FileOf(HeaderLines());
+}
+
+TEST(ProjectReader, AResetFileReadsBackAsTheResetSite)
+{
+    const Loaded loaded = Load(WriteProject(ResetSite(), kPath));
+    EXPECT_TRUE(loaded.report.messages.empty());
+    EXPECT_EQ(Differences(loaded.project.site, ResetSite()), std::vector<std::string>{});
+}
+
+TEST(ProjectReader, SectionsInAnyOrderAndStrayTokensBetweenThemReadTheSame)
+{
+    // Every occurrence in a random order that keeps the elements of each list in their
+    // order and the within-1,000-ft answers after the wells they name; stray fields
+    // between the sections, and keywords with blanks inside their quotes.
+    auto groups = Groups(FilledSite());
+    std::mt19937 random(20020517);
+    const QByteArray stray = "12,\"NOT A KEYWORD\",#TRUE#,\"svasoilsampledatapoint\",SVA,-.5,,\"SVADWWRECEPTORX\"\r\n";
+    QByteArray file = Header() + stray;
+    while (!groups.empty()) {
+        std::vector<QByteArray> ready;
+        for (const auto& [keyword, parts] : groups)
+            if (keyword != "SVAPWSWRECEPTOR1000FT" || !groups.count("SVAPWSWRECEPTOR")) ready.push_back(keyword);
+        const QByteArray keyword = ready[random() % ready.size()];
+        QByteArray part = groups[keyword].front();
+        groups[keyword].erase(groups[keyword].begin());
+        if (groups[keyword].empty()) groups.erase(keyword);
+        if (random() % 4 == 0) part.replace("\"" + keyword + "\"", "\"  " + keyword + " \"");
+        file += part + stray;
+    }
+    const Loaded loaded = Load(file);
+    EXPECT_TRUE(loaded.report.messages.empty());
+    EXPECT_EQ(Differences(AsReadBack(loaded.project.site), AsReadBack(FilledSite())), std::vector<std::string>{});
+}
+
+TEST(ProjectReader, TheDerivedSlotsAreLeftToTheRecomputationAfterTheLoad)
+{
+    const QByteArray file = WriteProject(FilledSite(), kPath);
+    SiteData read = ResetSite();
+    EXPECT_TRUE(ProjectFile::ReadProject(file, read).messages.empty());
+    EXPECT_EQ(read.SoilSamples[1].ConcText[8], QString());
+    EXPECT_EQ(read.GWSamples[1].ConcText[9], QString());
+    const Loaded loaded = Load(file);
+    EXPECT_NE(loaded.project.site.SoilSamples[1].ConcText[8], QString());
+    EXPECT_NE(loaded.project.site.GWSamples[1].ConcText[9], QString());
+}
+
+TEST(ProjectReader, WithinThousandFeetAnswersBeforeTheirWellsAreIgnored)
+{
+    auto groups = Groups(FilledSite());
+    const Loaded loaded = Load(Header() + groups["SVAPWSWRECEPTOR1000FT"][1] + groups["SVAPWSWRECEPTOR"][0] +
+                               groups["SVAPWSWRECEPTOR"][1]);
+    ASSERT_EQ(loaded.project.site.NumPWSWReceptors, 2);
+    EXPECT_EQ(FilledSite().PWSWReceptors[2].Within1000Ft, 1);
+    EXPECT_EQ(loaded.project.site.PWSWReceptors[2].Within1000Ft, 0);
+}
+
+struct EdgeCase {
+    const char* name;
+    std::vector<std::string> lines;  // after the header
+    std::function<void(const SiteData&)> check;
+};
+
+void RunEdgeCases(const std::vector<EdgeCase>& cases)
+{
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = HeaderLines();
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        const Loaded loaded = Load(FileOf(lines));
+        EXPECT_TRUE(loaded.report.messages.empty());
+        EXPECT_FALSE(loaded.report.aborted);
+        c.check(loaded.project.site);
+    }
+}
+
+TEST(ProjectReader, KeywordsAreExactAndEverythingElseIsSkipped)
+{
+    RunEdgeCases({
+        {"a keyword in lower case is not one",
+         {R"("svadwwnotpresent1000ft")", R"("svasoilsampledatapoint")", R"(1,"key","label")"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.DWWNotPresent1000Ft, 0);
+             EXPECT_EQ(s.NumSoilSamples, 0);
+         }},
+        {"blanks around a keyword inside its quotes",
+         {R"(" SVADWWNOTPRESENT1000FT  ")"},
+         [](const SiteData& s) { EXPECT_EQ(s.DWWNotPresent1000Ft, 1); }},
+        {"the flags",
+         {R"("SVANDWWNOTPRESENT1000FT")", R"("SVAPWSWNOTPRESENT1MILE")", R"("SVAPWSW1000FEET")",
+          R"("SVAUSERSLCORRECTIVEACTIONTIER1YES")", R"("SVAUSERSAYSGWSOURCEWELL")"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.NDWWNotPresent1000Ft, 1);
+             EXPECT_EQ(s.PWSWNotPresent1Mile, 1);
+             EXPECT_EQ(s.PWSWNotWithin1000Ft, 0);
+             EXPECT_EQ(s.UserSLCorrectiveActionTier1Flag, 0);
+             EXPECT_EQ(s.GWSourceWellAnswer, 0);
+             EXPECT_EQ(s.GeneralOptions.OptSoilSourceWell, 0);
+         }},
+        {"fields are read whatever lines they stand on",
+         {R"("SVADWWRECEPTOR","k","W1")", R"("d",0,1)", "2,1,2"},
+         [](const SiteData& s) {
+             ASSERT_EQ(s.NumDWWReceptors, 1);
+             EXPECT_EQ(s.DWWReceptors[1], (ReceptorRecord{"k", "W1", "d", 0, 0, 0, 1, 2, 1, 2}));
+         }},
+        {"a bedrock category other than 0 or 1 changes nothing",
+         {R"("SVAUSERBEDROCKCATEGORY",2)"},
+         [](const SiteData& s) { EXPECT_EQ(s.BedrockGranular, 0); }},
+        {"granular",
+         {R"("SVAUSERBEDROCKCATEGORY",1)"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.BedrockGranular, 1);
+             EXPECT_EQ(s.GeneralOptions.OptBedrockCategory, 1);
+         }},
+        {"a site item number outside 1..25 reads nothing",
+         {R"("SVASITEIDENTIFICATIONINFO89348",26,"SVADWWNOTPRESENT1000FT")",
+          R"("SVASITEIDENTIFICATIONINFO89348",3,"Main St.")"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.DWWNotPresent1000Ft, 1);  // the value left unread was a keyword
+             EXPECT_EQ(s.SiteInfo.SiteName, QStringLiteral("Main St."));
+         }},
+    });
+}
+
+TEST(ProjectReader, IndicesOutsideTheirBoundsStoreNothing)
+{
+    const std::string well = R"("SVAPWSWRECEPTOR")"
+                             "\r\n"
+                             R"("W1","W1","",0,1,2,1,2)";
+    RunEdgeCases({
+        {"within 1,000 ft: position 0, past the wells, flag 2, then a good one",
+         {well, R"("SVAPWSWRECEPTOR1000FT")", "0,1", R"("SVAPWSWRECEPTOR1000FT")", "2,1", R"("SVAPWSWRECEPTOR1000FT")",
+          "1,2", R"("SVAPWSWRECEPTOR1000FT")", "1,1"},
+         [](const SiteData& s) {
+             ASSERT_EQ(s.NumPWSWReceptors, 1);
+             EXPECT_EQ(s.PWSWReceptors[1].Within1000Ft, 1);
+         }},
+        {"soil ignore lists 0 and 8 store nothing, 7 does",
+         {R"("SVASOILSAMPLEDATAIGNORE",0,"k0")", R"("SVASOILSAMPLEDATAIGNORE",8,"k8")",
+          R"("SVASOILSAMPLEDATAIGNORE",7,"k7")"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.SoilIgnoreLists.UBound(), 7);
+             EXPECT_EQ(s.SoilIgnoreLists[7].Count, 1);
+             EXPECT_EQ(s.SoilIgnoreLists[7].SampleKeys[1], QStringLiteral("k7"));
+         }},
+        {"groundwater ignore list 8 is the free-product column, 9 is none",
+         {R"("SVAGWSAMPLEDATAIGNORE",8,"fp")", R"("SVAGWSAMPLEDATAIGNORE",9,"x")"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.GWIgnoreLists[8].Count, 1);
+             EXPECT_EQ(s.GWIgnoreLists.UBound(), 8);
+         }},
+        {"designated-use answer 5 does not grow the answers",
+         {R"("SWBDUQUESTIONS192834",5,1)", R"("SWBDUQUESTIONS192834",2,1)"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.SWBDUAnswers.UBound(), 2);
+             EXPECT_EQ(s.SWBDUAnswers[2], 1);
+         }},
+        {"receptor types 0 and 7 are none, 6 is one",
+         {R"("SWBDUQUESTIONSRECEPTORTYPES85747",0,#TRUE#)", R"("SWBDUQUESTIONSRECEPTORTYPES85747",7,#TRUE#)",
+          R"("SWBDUQUESTIONSRECEPTORTYPES85747",6,#TRUE#)"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.SWBDUTypesPresent.UBound(), 6);
+             EXPECT_EQ(s.SWBDUTypesPresent[0], 0);
+             EXPECT_EQ(s.SWBDUTypesPresent[6], -1);
+         }},
+        {"general-use index 0 is the presence answer, 6 is none",
+         {R"("SVASWBGENERALQUESTIONS8re7tre",0,3)", R"("SVASWBGENERALQUESTIONS8re7tre",6,1)",
+          R"("SVASWBGENERALRECEPTORTYPESPRESENT9349h",3,#TRUE#)"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.SWBGUPresent, 3);
+             EXPECT_EQ(s.SWBGUAnswers.UBound(), 5);
+             EXPECT_EQ(s.SWBGUTypesFailed.UBound(), 2);
+         }},
+        {"justification 3 is dropped",
+         {R"("SVASWBGENERALJUSTIFICATIONS84hfe84",3,"lost")", R"("SVASWBGENERALJUSTIFICATIONS84hfe84",2,"kept")"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.SWBSheenJustification, QString());
+             EXPECT_EQ(s.SWBLabTestJustification, QStringLiteral("kept"));
+         }},
+        {"vapour question 5 and soil gas result 0 store nothing",
+         {R"("SVA97966VESRECEPTORQUESTION",5,1)", R"("SVA97275SOILSOURCESOILGASRESULTS",0,1,1)",
+          R"("SVA97966VESRECEPTORQUESTION",4,2)"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.VESQAnswers.UBound(), 4);
+             EXPECT_EQ(s.VESQAnswers[4], 2);
+             EXPECT_EQ(s.SoilGasSamplingCompleted[0], 0);
+         }},
+        {"a well pair with another role or chemical is skipped",
+         {R"("SVARECEPTTANDGWELLSINFO11508","k",3,3,1,1,2)", R"("SVARECEPTTANDGWELLSINFO11508","k",3,1,8,1,2)",
+          R"("SVARECEPTTANDGWELLSINFO11508","k",3,1,0,1,2)", R"("SVARECEPTTANDGWELLSINFO11508","k",3,2,7,1,2)"},
+         [](const SiteData& s) {
+             ASSERT_EQ(s.GWIReceptorWellPairs.UBound(), 1);
+             EXPECT_EQ(s.GWIReceptorWellPairs[1], (ReceptorWellPair{QStringLiteral("k"), 3, 2, 7, 1, 2}));
+         }},
+    });
+}
+
+TEST(ProjectReader, SectionsCompleteTheirRecords)
+{
+    RunEdgeCases({
+        {"a print placement read is marked saved",
+         {R"("GWRECEPTORIDPRINTPARAMETERSKEVB93823")", R"("x","y","b","l","s")"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.GWRIDPrintParameters, (MapPrintParameters{"s", "x", "y", "l", "b", 1}));
+         }},
+        {"a soil gas range read is marked saved",
+         {R"("SVA74837SGUSERCONTOURINTERPRANGES")", R"("1",,"","4","5","6")"},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.SGRangeSettings.RangeSaved, 1);
+             EXPECT_EQ(s.SGRangeSettings.MinX, RangeValue(QStringLiteral("1")));
+             EXPECT_EQ(s.SGRangeSettings.MaxX, std::nullopt);
+             EXPECT_EQ(s.SGRangeSettings.MinY, RangeValue(QString()));
+             EXPECT_EQ(s.SGRangeSettings.YSpacing, RangeValue(QStringLiteral("6")));
+         }},
+        {"order A and order B come back to the same boxes",
+         {R"("SVA45783SLCAMINTERPRANGE")", R"("minx","maxx","dx","miny","maxy","dy")",
+          R"("SVAGWRECEPTORIDRANGE45739457",1,"minx","maxx","miny","maxy","dx","dy")"},
+         [](const SiteData& s) {
+             for (auto* r : {&s.SLCAMInterpRange.XSpacing, &s.GWRIDRangeSettings.XSpacing})
+                 EXPECT_EQ(*r, RangeValue(QStringLiteral("dx")));
+             for (auto* r : {&s.SLCAMInterpRange.MinY, &s.GWRIDRangeSettings.MinY})
+                 EXPECT_EQ(*r, RangeValue(QStringLiteral("miny")));
+         }},
+        {"a justification of blanks is not stored",
+         {R"("SVASOILGASMPJUSTIFICATION71051")", R"("   ")"},
+         [](const SiteData& s) { EXPECT_EQ(s.SoilGasMPJustificationText, QString()); }},
+        {"granular user entries keep their end points at 0",
+         {R"("GWIGRANRECLASSUSERINFO854395",3,"W1100.5-20.25",1,"done",2,0)"},
+         [](const SiteData& s) {
+             ASSERT_EQ(s.GWIGranReclassUserInfo.UBound(), 1);
+             EXPECT_EQ(s.GWIGranReclassUserInfo[1],
+                       (RiskUserEntry{3, QStringLiteral("W1100.5-20.25"), 0, 0, 0, 0, 1, "done", 2, 0}));
+         }},
+    });
+}
+
+// One occurrence of a section of the filled site's file, damaged by a replacement.
+QByteArray Damaged(const QByteArray& occurrence, const QByteArray& from, const QByteArray& to)
+{
+    EXPECT_TRUE(occurrence.contains(from)) << from.toStdString();
+    QByteArray out = occurrence;
+    const qsizetype at = out.indexOf(from);
+    return out.replace(at, from.size(), to);
+}
+
+TEST(ProjectReader, EachErrorClassDoesWhatItSays)
+{
+    auto g = Groups(FilledSite());
+    const QByteArray later = g["SVADWWNOTPRESENT1000FT"][0];  // read only when the load goes on
+    struct Case {
+        const char* name;
+        QByteArray body;
+        std::vector<QString> messages;
+        bool aborted;
+        std::function<void(const SiteData&)> check;
+    };
+    const Case cases[] = {
+        {"drop with message: a soil chemical numbered 9",
+         g["SVASOILSAMPLEDATAPOINT"][0] + Damaged(g["SVASOILSAMPLEDATAPOINT"][1], "\r\n3,", "\r\n9,") +
+             g["SVASOILSAMPLEDATAPOINT"][2] + later,
+         {QStringLiteral("9 Subscript out of range")},
+         false,
+         [](const SiteData& s) {
+             ASSERT_EQ(s.NumSoilSamples, 2);
+             EXPECT_EQ(s.SoilSamples.UBound(), 2);
+             EXPECT_EQ(s.SoilSamples[1].Label, QStringLiteral("bh-1"));
+             EXPECT_EQ(s.SoilSamples[2].Label, QStringLiteral("bh-3"));
+             EXPECT_EQ(s.DWWNotPresent1000Ft, 1);
+         }},
+        {"drop with message: a groundwater number that is no number",
+         Damaged(g["SVAGROUNDWATERSAMPLEDATA"][0], "\r\n1,\"990\",990", "\r\n1,\"990\",abc") +
+             g["SVAGROUNDWATERSAMPLEDATA"][1] + later,
+         {QStringLiteral("13 Type mismatch")},
+         false,
+         [](const SiteData& s) {
+             ASSERT_EQ(s.NumGWSamples, 1);
+             EXPECT_EQ(s.GWSamples[1].Label, QStringLiteral("MW-2"));
+         }},
+        {"drop with message: a water-supply-well sample cut short by the end of the file",
+         g["SVAWATERSUPPLYWELLGROUNDWATERSAMPLEDATA8574"][0] +
+             g["SVAWATERSUPPLYWELLGROUNDWATERSAMPLEDATA8574"][1].left(60),
+         {QStringLiteral("62 Input past end of file")},
+         false,
+         [](const SiteData& s) { EXPECT_EQ(s.NumWSSSamples, 1); }},
+        {"drop silently: a soil gas sample and a drinking water well",
+         Damaged(g["SVASOILGASSAMPLEDATAPOINT8483"][0], "#2003-07-14#", "#2003-07-32#") +
+             g["SVASOILGASSAMPLEDATAPOINT8483"][1] + Damaged(g["SVADWWRECEPTOR"][0], ",100.5,", ",1E40,") +
+             g["SVADWWRECEPTOR"][1] + later,
+         {},
+         false,
+         [](const SiteData& s) {
+             ASSERT_EQ(s.NumSoilGasSamples, 1);
+             EXPECT_EQ(s.SoilGasSamples[1].SampleID, QStringLiteral("sg-2"));
+             ASSERT_EQ(s.NumDWWReceptors, 1);
+             EXPECT_EQ(s.DWWReceptors[1].ShortLabel, QStringLiteral("W2"));
+         }},
+        {"keep silently: a plastic water line, soil gas results and user entries store nothing",
+         Damaged(g["SVA45709PWLRECEPTOR"][0], ",100.5,", ",x,") + g["SVA45709PWLRECEPTOR"][1] +
+             Damaged(g["SVA97275SOILSOURCESOILGASRESULTS"][0], ",1,1,2", ",1,1,#TRUE#") +
+             Damaged(g["SVA05418SVPWLRISKSUMUSERRECEPTINFO"][0], ",3,1,1", ",3,1,70000") + later +
+             g["573WSSUSERRISKINFO84892"][0].left(40),
+         {},
+         false,
+         [](const SiteData& s) {
+             ASSERT_EQ(s.NumPWLReceptors, 1);
+             EXPECT_EQ(s.PWLReceptorList[1].ShortLabel, QStringLiteral("W2"));
+             EXPECT_EQ(s.SoilGasSamplingCompleted[1], 0);
+             EXPECT_EQ(s.NumSVPWLUserInputs, 0);
+             EXPECT_EQ(s.WSSUserRiskInfo.UBound(), 0);
+             EXPECT_EQ(s.DWWNotPresent1000Ft, 1);
+         }},
+        {"abort: a broken vapour receptor ends the load, what came before stays",
+         g["SVAUSERBEDROCKCATEGORY"][0] + g["SVA32812PCSRRECEPTOR"][0] +
+             Damaged(g["SVA32812PCSRRECEPTOR"][1], ",9.84,", ",deep,") + later,
+         {QStringLiteral("13, Type mismatch")},
+         true,
+         [](const SiteData& s) {
+             ASSERT_EQ(s.NumPCSRReceptors, 1);
+             EXPECT_EQ(s.PCSRReceptors.UBound(), 1);
+             EXPECT_EQ(s.BedrockGranular, 1);
+             EXPECT_EQ(s.GeneralOptions.OptBedrockCategory, 1);  // recomputed from what was read
+             EXPECT_EQ(s.DWWNotPresent1000Ft, 0);
+         }},
+        {"abort: a contour level mask for chemical 9",
+         QByteArray("\"SVA74359SOILCONTOURDEFAULTARGETLEVELINDEX\",9,1\r\n") + later,
+         {QStringLiteral("9, Subscript out of range")},
+         true,
+         [](const SiteData& s) { EXPECT_EQ(s.DWWNotPresent1000Ft, 0); }},
+        {"abort: receptor type 7 of the user columns",
+         QByteArray("\"GWIRECEPTORSUMMARYUSERINFO84834\",7,1,\"x\",1,1\r\n") + later,
+         {QStringLiteral("9, Subscript out of range")},
+         true,
+         [](const SiteData&) {}},
+        {"abort: a 16-bit answer out of its range",
+         QByteArray("\"SVAGENERALINFOQUESTIONSSCR8484\",1,2,1,40000,1,2\r\n") + later,
+         {QStringLiteral("6, Overflow")},
+         true,
+         [](const SiteData& s) { EXPECT_EQ(s.AnsTEHDieselRequired, 0); }},
+        {"abort: user contour levels cut short leave no level read",
+         g["SVA85834SOILPLUMEUSERTL"][0].left(200),
+         {QStringLiteral("62, Input past end of file")},
+         true,
+         [](const SiteData& s) { EXPECT_EQ(s.SoilPlumeUserLevels(0, 1), QString()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded loaded = Load(Header() + c.body);
+        EXPECT_EQ(loaded.report.messages, c.messages);
+        EXPECT_EQ(loaded.report.aborted, c.aborted);
+        EXPECT_EQ(loaded.project.ProjectFileName, c.aborted ? QString() : kPath);
+        c.check(loaded.project.site);
+    }
+}
+
+TEST(ProjectReader, AHeaderCutShortEndsTheLoad)
+{
+    for (const QByteArray& bytes : {QByteArray("\"FILEHEADER\",\"VARN-STRATIVA-VERSION 1.20\"\r\n"), QByteArray()}) {
+        const Loaded loaded = Load(bytes);
+        EXPECT_EQ(loaded.report.messages, std::vector<QString>{QStringLiteral("62, Input past end of file")});
+        EXPECT_TRUE(loaded.report.aborted);
+    }
+}
+
+TEST(ProjectReader, NoListGrowsPast32767Elements)
+{
+    QByteArray file = Header();
+    const QByteArray point = "\"545NONGRANULARNOTRISKCLASSMONITORLOCATION534\",1,2\r\n";
+    for (int i = 0; i < 32768; ++i)
+        file += point;
+    const Loaded loaded = Load(file + "\"SVADWWNOTPRESENT1000FT\"\r\n");
+    EXPECT_EQ(loaded.report.messages, std::vector<QString>{QStringLiteral("6, Overflow")});
+    EXPECT_TRUE(loaded.report.aborted);
+    EXPECT_EQ(loaded.project.site.NonGranNotRiskClassXY.UBound(), 32767);
+    EXPECT_EQ(loaded.project.site.DWWNotPresent1000Ft, 0);
+}
+
+}  // namespace
+}  // namespace strativa::test
