@@ -2,13 +2,12 @@
 
 #include "contour/kernel.h"
 #include "contour/lanesums.h"
+#include "contour/runtasks.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 namespace strativa::Contour {
@@ -51,28 +50,9 @@ std::vector<float> Padded(const std::vector<float>& ys)
 {
     std::vector<float> v = ys;
     const float last = v.empty() ? 0.0f : v.back();
-    while (v.size() % lanes::kGranule != 0 || v.empty()) v.push_back(last);
+    while (v.size() % lanes::kGranule != 0 || v.empty())
+        v.push_back(last);
     return v;
-}
-
-// Runs task(t) for t = 0..tasks-1 on up to `threads` threads, each task on its own.
-template <class Task>
-void RunTasks(int tasks, int threads, const Task& task)
-{
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    threads = std::min(threads, tasks);
-    if (threads <= 1) {
-        for (int t = 0; t < tasks; ++t) task(t);
-        return;
-    }
-    std::atomic<int> next{0};
-    auto worker = [&] {
-        for (int t = next++; t < tasks; t = next++) task(t);
-    };
-    std::vector<std::thread> pool;
-    for (int i = 1; i < threads; ++i) pool.emplace_back(worker);
-    worker();
-    for (auto& th : pool) th.join();
 }
 
 void CheckSize(const InterpolationGrid& range)
@@ -94,8 +74,10 @@ void Prepare(VbArray2<float>& a, int upper1, int upper2)
         return;
     }
     if (upper1 < 0 || upper2 < 0) return;
-    for (int j = 0; j <= upper2; ++j) a(0, j) = 0;
-    for (int i = 0; i <= upper1; ++i) a(i, 0) = 0;
+    for (int j = 0; j <= upper2; ++j)
+        a(0, j) = 0;
+    for (int i = 0; i <= upper1; ++i)
+        a(i, 0) = 0;
 }
 
 void RaiseOnOverflow(const VbArray2<float>& a)
@@ -118,9 +100,11 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
     grid.X.Redim(nx);
     grid.Y.Redim(ny);
     grid.X[0] = range.MinX - range.DX;
-    for (int i = 1; i <= nx; ++i) grid.X[i] = grid.X[i - 1] + range.DX;
+    for (int i = 1; i <= nx; ++i)
+        grid.X[i] = grid.X[i - 1] + range.DX;
     grid.Y[0] = range.MinY - range.DY;
-    for (int j = 1; j <= ny; ++j) grid.Y[j] = grid.Y[j - 1] + range.DY;
+    for (int j = 1; j <= ny; ++j)
+        grid.Y[j] = grid.Y[j - 1] + range.DY;
     Points p;
     p.range = data.Range;
     for (int k = 1; k <= data.Count; ++k) {
@@ -140,13 +124,17 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
     }
 
     std::vector<float> nodeY(static_cast<std::size_t>(std::max(ny, 0)));
-    for (int j = 1; j <= ny; ++j) nodeY[static_cast<std::size_t>(j - 1)] = grid.Y[j];
+    for (int j = 1; j <= ny; ++j)
+        nodeY[static_cast<std::size_t>(j - 1)] = grid.Y[j];
     std::vector<float> centreY(static_cast<std::size_t>(std::max(ny - 1, 0)));
-    for (int j = 1; j <= ny - 1; ++j) centreY[static_cast<std::size_t>(j - 1)] = (grid.Y[j] + grid.Y[j + 1]) / 2;
+    for (int j = 1; j <= ny - 1; ++j)
+        centreY[static_cast<std::size_t>(j - 1)] = (grid.Y[j] + grid.Y[j + 1]) / 2;
     const std::vector<float> nodeLanes = Padded(nodeY), centreLanes = Padded(centreY);
     std::vector<float> nodeX(static_cast<std::size_t>(nx) + 1), centreX(static_cast<std::size_t>(std::max(nx, 1)));
-    for (int i = 1; i <= nx; ++i) nodeX[static_cast<std::size_t>(i)] = grid.X[i];
-    for (int i = 1; i <= nx - 1; ++i) centreX[static_cast<std::size_t>(i)] = (grid.X[i] + grid.X[i + 1]) / 2;
+    for (int i = 1; i <= nx; ++i)
+        nodeX[static_cast<std::size_t>(i)] = grid.X[i];
+    for (int i = 1; i <= nx - 1; ++i)
+        centreX[static_cast<std::size_t>(i)] = (grid.X[i] + grid.X[i + 1]) / 2;
 
     if (ny <= 0) return;
     // Tasks of a block of rows by a run of columns, first of the nodes, then of the centres.
@@ -160,7 +148,8 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
     };
     split(grid.Z, nodeX, nodeLanes, nx, ny);
     split(grid.Zc, centreX, centreLanes, nx - 1, ny - 1);
-    RunTasks(static_cast<int>(blocks.size()), threads, [&](int t) { SumBlock(p, blocks[static_cast<std::size_t>(t)]); });
+    RunTasks(static_cast<int>(blocks.size()), threads,
+             [&](int t) { SumBlock(p, blocks[static_cast<std::size_t>(t)]); });
 
     // A sum beyond the single range is the overflow of the conversion to single.
     RaiseOnOverflow(grid.Z);

@@ -89,9 +89,10 @@ void PrintScaleCaption(Surface& device, const QString& caption)
     device.Print(caption, false);
     device.CurrentX = device.CurrentX + 100;
     device.CurrentY = device.CurrentY + h / 2 - 50;
-    // A stroke one half inch across and 100 twips down, then a half-inch box back up.
+    // The scale bar's symbol: a filled block one half inch across and 100 twips down, then
+    // an open half-inch box back up.
     const float x = device.CurrentX, y = device.CurrentY;
-    device.Line(x, y, x + 720, y + 100);
+    device.Box(x, y, x + 720, y + 100, true);
     device.Box(x + 720, y + 100, x + 1440, y);
 }
 

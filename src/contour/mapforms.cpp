@@ -1,34 +1,14 @@
 #include "contour/mapforms.h"
 
-#include "contour/gridrange.h"
-#include "contour/printscale.h"
 #include "model/project.h"
 #include "platform/dialogs.h"
 #include "platform/printerdevice.h"
 #include "platform/twips.h"
 
-#include <QAbstractButton>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QWidget>
 
 namespace strativa {
-
-namespace {
-
-QString BoxText(QWidget* frm, const QString& name)
-{
-    const QLineEdit* box = frm->findChild<QLineEdit*>(name);
-    if (!box) throw RuntimeError(9, QStringLiteral("No control named ") + name);
-    return box->text();
-}
-
-QString Element(QWidget* frm, const char* array, int index)
-{
-    return BoxText(frm, QString::fromLatin1(array) + QLatin1Char('_') + QString::number(index));
-}
-
-}  // namespace
 
 namespace ScreenPlot {
 
@@ -44,14 +24,12 @@ void FitFormToScreen(QWidget* frm, float widthMargin, float heightMargin, float 
     frm->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
 }
 
-void ValidateInterpolationRange(QWidget* frm, std::int16_t& ok)
+void ValidateInterpolationRange(const RangeTexts& texts, QWidget* rangeFrame, std::int16_t& ok)
 {
     ok = 1;
-    const RangeTexts texts{Element(frm, "Text2", 0), Element(frm, "Text2", 1), Element(frm, "Text2", 2),
-                           Element(frm, "Text2", 3), Element(frm, "Text2", 5), Element(frm, "Text2", 7)};
     const std::optional<QString> fault = InterpolationRangeFault(texts);
     if (!fault) return;
-    if (QWidget* frame = frm->findChild<QWidget*>(QStringLiteral("ContourFrame"))) frame->setVisible(true);
+    if (rangeFrame) rangeFrame->setVisible(true);
     MsgBox(*fault);
     ok = 0;
 }
@@ -60,17 +38,9 @@ void ValidateInterpolationRange(QWidget* frm, std::int16_t& ok)
 
 namespace RcptIDTools {
 
-void ValidatePrintScale(QWidget* frm, std::int16_t& ok)
+void ValidatePrintScale(const PrintFrameTexts& frame, std::int16_t& ok)
 {
     ok = 1;
-    PrintFrameTexts frame;
-    frame.PrintScale = BoxText(frm, QStringLiteral("txtPrintScale"));
-    const QAbstractButton* centred = frm->findChild<QAbstractButton*>(QStringLiteral("optPrintPlacement1_0"));
-    frame.Centred = centred && centred->isChecked();
-    if (!frame.Centred) {
-        for (int k = 0; k < 6; ++k)
-            frame.Placement[static_cast<std::size_t>(k)] = Element(frm, "Text4", k);
-    }
     const bool portrait = PrinterDevice::Instance().GetOrientation() == Orientation::Portrait;
     const std::optional<QString> fault = ValidatePrintScale(frame, portrait, CurrentProject().site);
     if (!fault) return;

@@ -1,10 +1,11 @@
 #pragma once
 // The services that reach into a window: its size on the screen, the check of a map
-// window's interpolation-range boxes and of its print frame, and the solver's messages.
-// Controls are found by their names: Text2_0 .. Text2_7 and ContourFrame for the range,
-// txtPrintScale, optPrintPlacement1_0 and Text4_0 .. Text4_5 for the print frame.
+// window's interpolation-range boxes and of its print frame with the message of the first
+// fault, and the solver's messages. The windows hand over the texts of their boxes.
 
 #include "contour/fit.h"
+#include "contour/gridrange.h"
+#include "contour/printscale.h"
 
 #include <cstdint>
 
@@ -18,17 +19,17 @@ namespace ScreenPlot {
 // heightMargin (twips), centred across, its top at top.
 void FitFormToScreen(QWidget* frm, float widthMargin, float heightMargin, float top);
 
-// ok = 1 when the six range boxes pass; else the frame is shown, the first fault is
-// reported in a message and ok = 0.
-void ValidateInterpolationRange(QWidget* frm, std::int16_t& ok);
+// ok = 1 when the six range boxes pass; else rangeFrame (the frame holding the boxes, if
+// any) is shown, the first fault is reported in a message and ok = 0.
+void ValidateInterpolationRange(const RangeTexts& texts, QWidget* rangeFrame, std::int16_t& ok);
 
 }  // namespace ScreenPlot
 
 namespace RcptIDTools {
 
 // ok = 1 when the print frame is valid (the printer shifts of the printer's orientation
-// then stored in the site when a map point is placed), else 0 after one message.
-void ValidatePrintScale(QWidget* frm, std::int16_t& ok);
+// then stored in the project's site when a map point is placed), else 0 after one message.
+void ValidatePrintScale(const PrintFrameTexts& frame, std::int16_t& ok);
 
 }  // namespace RcptIDTools
 

@@ -7,6 +7,7 @@
 namespace strativa {
 namespace {
 
+// Expected spacings are the single nearest to the exact quotient, written out by hand.
 TEST(AdjustGridSpacingTest, WholeIntervalsRoundedHalfToEven)
 {
     const struct {
@@ -14,13 +15,16 @@ TEST(AdjustGridSpacingTest, WholeIntervalsRoundedHalfToEven)
         int n;
         float adjusted, newMin, newMax;
     } cases[] = {
-        {0, 1000, 30, 33, 1000.0f / 33, 0, 1000},
-        {0, 100, 40, 2, 50, 0, 100},          // 2.5 rounds to 2
-        {0, 100, 200, 1, 100, 0, 100},        // never wider than the range
-        {0, 100, 0.25f, 100, 1, 0, 100},      // never below one foot
-        {0, 140, 40, 4, 35, 0, 140},          // 3.5 rounds to 4
-        {7, 7, 10, 5, 10, -18, 32},           // all points on one line: widened by 25 ft each side
-        {0, 0.5f, 1, 50, 50.5f / 50, -25, 25.5f},
+        {0, 1000, 30, 33, 30.3030303f, 0, 1000},        // 33.33 intervals: 33 of 1000/33 ft
+        {0, 100, 40, 2, 50, 0, 100},                    // 2.5 rounds to 2
+        {0, 100, 200, 1, 100, 0, 100},                  // never wider than the range
+        {0, 100, 0.25f, 100, 1, 0, 100},                // never below one foot
+        {0, 140, 40, 4, 35, 0, 140},                    // 3.5 rounds to 4
+        {10, 17, 2, 4, 1.75f, 10, 17},                  // 3.5 rounds to 4: 7 ft in 4
+        {0, 90, 20, 4, 22.5f, 0, 90},                   // 4.5 rounds to 4
+        {7, 7, 10, 5, 10, -18, 32},                     // all points on one line: widened by 25 ft each side
+        {0, 0.5f, 1, 50, 1.01f, -25, 25.5f},            // half a foot is still one line: 50.5 ft in 50
+        {0, 0.515625f, 1, 1, 0.515625f, 0, 0.515625f},  // just over half a foot: kept, one interval
     };
     for (const auto& c : cases) {
         float min = c.min, max = c.max, spacing = c.spacing;
@@ -31,19 +35,33 @@ TEST(AdjustGridSpacingTest, WholeIntervalsRoundedHalfToEven)
         EXPECT_EQ(min, c.newMin);
         EXPECT_EQ(max, c.newMax);
     }
-    EXPECT_FLOAT_EQ(1000.0f / 33, 30.30303f);
 
     // More than 32,767 intervals overflow the count.
     float min = 0, max = 40000, spacing = 1;
     std::int16_t n = 0;
     EXPECT_EQ(test::RaisedNumber([&] { ScreenPlot::AdjustGridSpacing(min, max, spacing, n); }), err::Overflow);
+}
 
+TEST(AdjustGridSpacingTest, GridRangeAdjustsBothAxesAndCountsNodes)
+{
     InterpolationGrid g;
     ScreenPlot::SetGridRange(g, 0, 1000, 0, 100, 30, 40);
+    EXPECT_EQ(g.MinX, 0.0f);
+    EXPECT_EQ(g.MaxX, 1000.0f);
+    EXPECT_EQ(g.DX, 30.3030303f);
     EXPECT_EQ(g.NumIntervalsX, 33);
     EXPECT_EQ(g.NumNodesX, 34);
-    EXPECT_EQ(g.NumNodesY, 3);
     EXPECT_EQ(g.DY, 50.0f);
+    EXPECT_EQ(g.NumIntervalsY, 2);
+    EXPECT_EQ(g.NumNodesY, 3);
+
+    // A flat Y range is widened on its own axis only.
+    ScreenPlot::SetGridRange(g, 0, 100, 20, 20, 10, 5);
+    EXPECT_EQ(g.NumNodesX, 11);
+    EXPECT_EQ(g.MinY, -5.0f);
+    EXPECT_EQ(g.MaxY, 45.0f);
+    EXPECT_EQ(g.NumIntervalsY, 10);
+    EXPECT_EQ(g.NumNodesY, 11);
 }
 
 TEST(InterpolationRangeTest, FirstFaultyBoxIsReported)

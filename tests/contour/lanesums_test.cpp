@@ -10,11 +10,13 @@
 namespace strativa {
 namespace {
 
-// The widest form this processor runs gives the portable form's bits for every lane, for
-// every block width, for ranges of either sign, and where the exponential meets its bounds
-// (a point on a node, distances of many ranges, a negative range whose exponent grows).
+// The AVX-512 form gives the portable form's bits for every lane, for every block width,
+// for ranges of either sign, and where the exponential meets its bounds (a point on a node,
+// distances of many ranges, a negative range whose exponent grows). Elsewhere Sum is the
+// portable form itself and there is nothing to compare.
 TEST(LaneSumsTest, WideFormGivesThePortableBits)
 {
+    if (!Contour::lanes::HasAvx512()) GTEST_SKIP() << "This processor lacks AVX-512: Sum runs the portable form.";
     struct Case {
         const char* name;
         int points;
@@ -24,8 +26,8 @@ TEST(LaneSumsTest, WideFormGivesThePortableBits)
     const Case cases[] = {
         {"ordinary", 37, 1000.0f, 4000.0},
         {"one point", 1, 50.0f, 300.0},
-        {"far beyond the range", 23, 1.0e6f, 90.0},  // exp(-120) and below
-        {"negative range", 19, 500.0f, -40.0},      // growing terms
+        {"far beyond the range", 23, 1.0e6f, 90.0},     // exp(-120) and below
+        {"negative range", 19, 500.0f, -40.0},          // growing terms
         {"negative range past 700", 7, 5000.0f, -1.0},  // the exponent's upper bound, sums of inf and NaN
         {"tiny range", 11, 10.0f, 1.0e-3},
     };
@@ -41,13 +43,14 @@ TEST(LaneSumsTest, WideFormGivesThePortableBits)
         const Contour::lanes::Points points{x.data(), w.data(), x.size(), c.range};
         for (int lanes = Contour::lanes::kGranule; lanes <= Contour::lanes::kBlock; lanes += Contour::lanes::kGranule) {
             std::vector<float> ys(static_cast<std::size_t>(lanes));
-            for (float& v : ys) v = at(rng);
+            for (float& v : ys)
+                v = at(rng);
             ys[0] = y[0];  // a node at the height of the first point
             std::vector<double> dy2(x.size() * Contour::lanes::kBlock);
             Contour::lanes::SquaredDy(y.data(), y.size(), ys.data(), lanes, dy2.data());
             for (const float column : {x[0], at(rng)}) {
                 std::vector<float> wide(static_cast<std::size_t>(lanes)), portable(wide.size());
-                Contour::lanes::Sum(points, dy2.data(), column, lanes, wide.data());
+                Contour::lanes::SumAvx512(points, dy2.data(), column, lanes, wide.data());
                 Contour::lanes::SumPortable(points, dy2.data(), column, lanes, portable.data());
                 for (int l = 0; l < lanes; ++l) {
                     ASSERT_EQ(std::bit_cast<std::uint32_t>(wide[static_cast<std::size_t>(l)]),

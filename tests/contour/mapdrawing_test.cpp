@@ -51,10 +51,12 @@ TEST_F(MapDrawingTest, ContourLevelIsClippedToThePageAndLabelledOncePerLine)
 
     // The label's vertex is the one the generator picks; bold 8 pt is 88 twips a character.
     const int k = static_cast<int>(std::floor(3 * static_cast<double>(expected.Next()))) + 1;
-    for (int n = 2; n <= 4; ++n) expected.Next();
+    for (int n = 2; n <= 4; ++n)
+        expected.Next();
     EXPECT_EQ(random.State(), expected.State()) << "one number per line, labelled or not";
     std::vector<DrawOp> texts, lines;
-    for (const DrawOp& op : ops()) (op.kind == Kind::Text ? texts : lines).push_back(op);
+    for (const DrawOp& op : ops())
+        (op.kind == Kind::Text ? texts : lines).push_back(op);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, QStringLiteral("5"));
     EXPECT_EQ(texts[0].x1, level.Lines[1].X[k] - 44);
@@ -78,6 +80,7 @@ TEST_F(MapDrawingTest, ContourLevelIsClippedToThePageAndLabelledOncePerLine)
 TEST_F(MapDrawingTest, ScaleCaptionSitsAtTheLowerLeftWithItsSymbol)
 {
     page_.SetFontItalic(true);
+    page_.ForeColor = RGB(0, 0, 255);
     ScreenPlot::PrintScaleCaption(page_, QStringLiteral("1 inch = 50 feet"));
     ASSERT_EQ(ops().size(), 3u);
     const DrawOp& text = ops()[0];
@@ -86,14 +89,20 @@ TEST_F(MapDrawingTest, ScaleCaptionSitsAtTheLowerLeftWithItsSymbol)
     EXPECT_EQ(text.y1, 15120 - 1000 - 184);  // a line of 8 pt is 184 twips
     EXPECT_FALSE(text.font.italic);
     const float x = 1000 + 16 * 80 + 100, y = 15120 - 1000 - 184 + 92 - 50;
-    EXPECT_EQ(ops()[1].kind, Kind::Line);
-    EXPECT_EQ(ops()[1].x1, x);
-    EXPECT_EQ(ops()[1].y1, y);
-    EXPECT_EQ(ops()[1].x2, x + 720);
-    EXPECT_EQ(ops()[1].y2, y + 100);
-    EXPECT_EQ(ops()[2].kind, Kind::Box);
-    EXPECT_EQ(ops()[2].x2, x + 1440);
-    EXPECT_EQ(ops()[2].y2, y);
+    const DrawOp& block = ops()[1];
+    EXPECT_EQ(block.kind, Kind::Box);
+    EXPECT_EQ(block.x1, x);
+    EXPECT_EQ(block.y1, y);
+    EXPECT_EQ(block.x2, x + 720);
+    EXPECT_EQ(block.y2, y + 100);
+    EXPECT_EQ(block.fill, (FillSpec{0, RGB(0, 0, 255)})) << "filled solid in the fore colour";
+    const DrawOp& open = ops()[2];
+    EXPECT_EQ(open.kind, Kind::Box);
+    EXPECT_EQ(open.x1, x + 720);
+    EXPECT_EQ(open.y1, y + 100);
+    EXPECT_EQ(open.x2, x + 1440);
+    EXPECT_EQ(open.y2, y);
+    EXPECT_EQ(open.fill.style, 1) << "transparent";
 }
 
 TEST_F(MapDrawingTest, ScaleBarIsOneInchHatchedWithItsLength)
