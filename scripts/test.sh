@@ -8,3 +8,8 @@ python3 scripts/check_core_includes.py
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+# Once more under a locale whose decimal separator is a comma: every number text the
+# program reads or writes keeps its own fixed form whatever the desktop's language.
+echo "Core and window tests under de_DE.UTF-8"
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 build/tests/core_tests --gtest_brief=1
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 build/tests/gui_tests --gtest_brief=1
