@@ -1,20 +1,32 @@
 #include "runtime/numbertext.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace strativa {
 
 namespace {
+
+// The digits of a finite value in `format` with `precision` digits, always with '.' as
+// the decimal point and an upper-case exponent mark: std::to_chars ignores the C and Qt
+// locales, so the text is the same whatever language the desktop speaks.
+QString FixedText(double value, std::chars_format format, int precision)
+{
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, format, precision);
+    Q_ASSERT(ec == std::errc());
+    QString text = QString::fromLatin1(buf, end - buf);
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return text;
+}
 
 QString GeneralText(double value, int precision)
 {
     if (value == 0.0) return QStringLiteral("0");  // never "-0"
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("1.#INF") : QStringLiteral("-1.#INF");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", precision, value);
-    return QString::fromLatin1(buf);
+    // As printf's %G: exponent form below 1E-04 or from 10^precision on, no trailing zeros.
+    return FixedText(value, std::chars_format::general, precision);
 }
 
 QString WithoutLeadingZero(QString text)
@@ -52,10 +64,8 @@ DecimalDigits ToDecimalDigits(double value, int significantDigits)
     DecimalDigits d;
     if (value == 0.0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
-    char buf[64];
     // "d.ddddddE+xx" with exactly the requested number of digits, rounded correctly.
-    std::snprintf(buf, sizeof buf, "%.*E", significantDigits - 1, std::fabs(value));
-    const QString s = QString::fromLatin1(buf);
+    const QString s = FixedText(std::fabs(value), std::chars_format::scientific, significantDigits - 1);
     const int e = s.indexOf(QLatin1Char('E'));
     QString mantissa = s.left(e);
     mantissa.remove(QLatin1Char('.'));

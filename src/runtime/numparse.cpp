@@ -4,9 +4,10 @@
 #include "runtime/rounding.h"
 #include "runtime/text.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 namespace strativa {
 
@@ -17,7 +18,50 @@ bool IsDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Checks the numeric form and returns it without grouping commas, ready for strtod
+// Whether a decimal form whose value is beyond a double's range lies above it rather
+// than below: with the value written 0.d... x 10^place, d its first significant digit,
+// the place is positive.
+bool AboveOne(std::string_view form)
+{
+    const std::string_view mantissa = form.substr(0, form.find('E'));
+    const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+    const std::size_t significant = mantissa.find_first_of("123456789");
+    if (significant == std::string_view::npos) return false;  // zero
+    const auto first = static_cast<long long>(significant);
+    long long place = first < point ? point - first : point + 1 - first;
+    if (mantissa.size() < form.size()) {
+        std::string_view exponent = form.substr(mantissa.size() + 1);
+        const bool negative = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+        long long e = 0;
+        for (const char c : exponent)
+            e = std::min(e * 10 + (c - '0'), 1'000'000'000LL);  // far beyond any double, and no wrap
+        place += negative ? -e : e;
+    }
+    return place > 0;
+}
+
+// The value of a decimal form "[sign]digits[.digits][E[sign]digits]" built from the text.
+// std::from_chars reads '.' whatever the C locale's decimal point is. A value beyond a
+// double raises error 6; one too small for a double underflows to zero, as the runtime's
+// conversions do.
+double DecimalValue(const QByteArray& form)
+{
+    const char* first = form.constData();
+    const char* const last = first + form.size();
+    const bool negative = first != last && *first == '-';
+    if (first != last && (*first == '+' || *first == '-')) ++first;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (end != last || ec == std::errc::invalid_argument) Raise(err::TypeMismatch);
+    if (ec == std::errc::result_out_of_range) {
+        if (AboveOne(std::string_view(first, static_cast<std::size_t>(last - first)))) Raise(err::Overflow);
+        value = 0.0;
+    }
+    return negative ? -value : value;
+}
+
+// Checks the numeric form and returns it without grouping commas, ready for DecimalValue
 // (a "D" exponent becomes "E"). Empty when the text is not numeric.
 QByteArray NumericForm(const QString& text)
 {
@@ -73,10 +117,7 @@ double ToDouble(const QString& text)
 {
     const QByteArray form = NumericForm(text);
     if (form.isEmpty()) Raise(err::TypeMismatch);
-    errno = 0;
-    const double v = std::strtod(form.constData(), nullptr);
-    if (std::isinf(v)) Raise(err::Overflow);
-    return v;  // underflow to zero or a denormal is accepted, as the runtime does
+    return DecimalValue(form);  // underflow to zero or a denormal is accepted, as the runtime does
 }
 
 float ToSingle(const QString& text)
@@ -144,9 +185,7 @@ double Val(const QString& text)
         }
         if (expDigits > 0) form += exp;
     }
-    const double v = std::strtod(form.constData(), nullptr);
-    if (std::isinf(v)) Raise(err::Overflow);
-    return v;
+    return DecimalValue(form);
 }
 
 }  // namespace strativa

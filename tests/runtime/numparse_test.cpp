@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace strativa {
@@ -61,6 +62,43 @@ TEST(ToDouble, ValueOfANumericText)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ToDouble(QString::fromLatin1(c.text)), c.expected);
     }
+}
+
+// Past a double's range the first significant digit and the exponent together decide
+// between overflow and underflow, however the text spreads them.
+TEST(NumericConversions, BeyondADoubleOverflowsUpwardAndUnderflowsDownward)
+{
+    const std::string zeros(400, '0');
+    struct Case {
+        std::string text;
+        int error;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"1" + zeros, err::Overflow, 0},
+        {"1" + zeros + "E-5", err::Overflow, 0},  // a negative exponent, yet 1E395
+        {"0.01E311", err::Overflow, 0},           // below one, yet 1E309
+        {"1,000E306", err::Overflow, 0},
+        {"1E99999999999999999999", err::Overflow, 0},  // an exponent past any integer
+        {"0." + zeros + "1", 0, 0.0},
+        {"0." + zeros + "1E5", 0, 0.0},  // a positive exponent, yet 1E-396
+        {"100000E-330", 0, 0.0},         // above one, yet 1E-325
+        {"-100000E-330", 0, -0.0},
+        {"1E-99999999999999999999", 0, 0.0},
+        {"4.9406564584124654E-324", 0, std::numeric_limits<double>::denorm_min()},
+        {"0.01E310", 0, 1e308},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromStdString(c.text);
+        EXPECT_EQ(RaisedNumber([&] { EXPECT_EQ(ToDouble(text), c.value); }), c.error);
+        if (c.error == 0) {
+            EXPECT_EQ(std::signbit(ToDouble(text)), std::signbit(c.value));
+        }
+    }
+    // Val reads the same forms, commas excepted.
+    EXPECT_EQ(RaisedNumber([&] { (void)Val(QString::fromStdString("1" + zeros + "E-5")); }), err::Overflow);
+    EXPECT_EQ(Val(QString::fromStdString("0." + zeros + "1E5")), 0.0);
 }
 
 TEST(NumericConversions, RoundHalvesToEven)
