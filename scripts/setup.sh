@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils
   clang libclang-rt-14-dev
-  locales
+  locales python3
 )
 
 sudo=""
