@@ -1,6 +1,6 @@
 #pragma once
-// Errors raised where the language runtime of the original raised them, and the
-// message forms in which procedures report them.
+// Runtime errors with their numbers (6 overflow, 9 subscript out of range, 13 type mismatch
+// and the others), and the message forms in which procedures report them.
 
 #include <QString>
 #include <exception>
