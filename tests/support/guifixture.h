@@ -1,12 +1,13 @@
 #pragma once
-// A started program for window tests: scripted dialogs, the main window shown and an
-// empty project. Every window is unloaded again when the test ends.
+// A started program for window tests: scripted dialogs, clipboard and pop-up menus, the
+// main window shown and an empty project. Every window is unloaded again when the test ends.
 
 #include "platform/workingwindow.h"
 #include "shell/frmmain.h"
 #include "shell/mainglobal.h"
 #include "shell/project.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedinput.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -49,6 +50,8 @@ protected:
     SiteData& site() { return CurrentProject().site; }
 
     ScriptedDialogs dialogs_;
+    ScriptedClipboard clipboard_;
+    ScriptedPopupMenus popups_;
 
 private:
     FrmMain* main_ = nullptr;
