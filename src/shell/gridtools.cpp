@@ -222,7 +222,7 @@ PasteResult PasteBlock(GridText& grid, const QString& clipboardText)
     if (height == 0) return PasteResult::Nothing;
     const long long width = block.left(block.indexOf(QLatin1Char('\r'))).count(QLatin1Char('\t')) + 1;
 
-    const GridRange sel = grid.Selection();
+    const GridRange sel = grid.Selection().Normalized();  // a selection made upwards or leftwards too
     const long long down = Repeats(sel.row1, sel.row2, height);
     const long long across = Repeats(sel.col1, sel.col2, width);
     if (down == 0 || across == 0) return PasteResult::Incompatible;
