@@ -577,5 +577,16 @@ TEST(WrapTextToWidth, AFailingPrinterLeavesTheRestOnOneLine)
               (std::vector<std::string>{" ", "abc ", "def ", "ghi jkl"}));
 }
 
+TEST(WrapTextToWidth, AnyOtherFailureOfMeasuringGoesOn)
+{
+    struct Fails : TextMetrics {
+        int number;
+        explicit Fails(int n) : number(n) {}
+        float TextWidth(const QString&) const override { throw RuntimeError(number); }
+    };
+    for (const int number : {err::SubscriptOutOfRange, err::Overflow, 7})
+        EXPECT_EQ(test::RaisedNumber([&] { WrapTextToWidth(Fails(number), 300, QStringLiteral("abc def")); }), number);
+}
+
 }  // namespace
 }  // namespace strativa
