@@ -3,6 +3,8 @@
 // tests install a scripted one that holds a string. The interface needs QtCore only, so
 // grid logic in the core can take the text without a GUI header.
 
+#include "platform/installed.h"
+
 #include <QString>
 
 namespace strativa {
@@ -17,7 +19,13 @@ public:
 
 // The installed implementation. Installing replaces the previous one, which is returned
 // (neither is owned).
-Clipboard& SystemClipboard();
-Clipboard* InstallClipboard(Clipboard* clipboard);
+inline Clipboard& SystemClipboard()
+{
+    return Installed<Clipboard>::Get();
+}
+inline Clipboard* InstallClipboard(Clipboard* clipboard)
+{
+    return Installed<Clipboard>::Install(clipboard);
+}
 
 }  // namespace strativa

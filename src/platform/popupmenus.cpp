@@ -1,28 +1,6 @@
 #include "platform/popupmenus.h"
 
-#include <cassert>
-#include <utility>
-
 namespace strativa {
-
-namespace {
-PopupMenus*& Installed()
-{
-    static PopupMenus* popups = nullptr;
-    return popups;
-}
-}  // namespace
-
-PopupMenus& Popups()
-{
-    assert(Installed() && "no PopupMenus implementation installed");
-    return *Installed();
-}
-
-PopupMenus* InstallPopupMenus(PopupMenus* popups)
-{
-    return std::exchange(Installed(), popups);
-}
 
 bool Choosable(const std::vector<PopupItem>& items, int index)
 {

@@ -3,6 +3,8 @@
 // test waits on a menu's event loop: the application installs the Qt implementation,
 // tests install a scripted one that records what was offered and answers from a script.
 
+#include "platform/installed.h"
+
 #include <QPoint>
 #include <QString>
 #include <vector>
@@ -24,8 +26,14 @@ public:
 
 // The installed implementation. Installing replaces the previous one, which is returned
 // (neither is owned).
-PopupMenus& Popups();
-PopupMenus* InstallPopupMenus(PopupMenus* popups);
+inline PopupMenus& Popups()
+{
+    return Installed<PopupMenus>::Get();
+}
+inline PopupMenus* InstallPopupMenus(PopupMenus* popups)
+{
+    return Installed<PopupMenus>::Install(popups);
+}
 
 // True when index names an item that can be chosen: in range, enabled, no separator.
 bool Choosable(const std::vector<PopupItem>& items, int index);
