@@ -1,6 +1,7 @@
-# Included by the root CMakeLists: builds the fuzz target of fuzz/ with clang as an
-# external project, and runs it over the seed corpus for a bounded number of inputs as
-# the test "project_reader_fuzz". Left out when clang++ or its libFuzzer runtime is missing.
+# Included by the root CMakeLists: builds the fuzz targets of fuzz/ with clang as an
+# external project, and runs each over its seed corpus for a bounded number of inputs as
+# the tests "project_reader_fuzz" and "paste_fuzz". Left out when clang++ or its libFuzzer
+# runtime is missing.
 find_program(STRATIVA_CLANGXX NAMES clang++ clang++-14)
 if(STRATIVA_BUILD_TESTS AND STRATIVA_CLANGXX)
   execute_process(COMMAND ${STRATIVA_CLANGXX} -print-file-name=libclang_rt.fuzzer-x86_64.a
@@ -23,6 +24,11 @@ if(STRATIVA_BUILD_TESTS AND STRATIVA_CLANGXX)
                      -runs=3000 -max_total_time=40 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
                      ${fuzz_binary_dir}/corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus)
     set_tests_properties(project_reader_fuzz PROPERTIES TIMEOUT 90)
+    file(MAKE_DIRECTORY ${fuzz_binary_dir}/paste-corpus)
+    add_test(NAME paste_fuzz
+             COMMAND ${fuzz_binary_dir}/paste_fuzzer -runs=3000 -max_total_time=30 -timeout=10 -rss_limit_mb=2048
+                     -print_final_stats=1 ${fuzz_binary_dir}/paste-corpus ${CMAKE_SOURCE_DIR}/fuzz/paste-corpus)
+    set_tests_properties(paste_fuzz PROPERTIES TIMEOUT 90)
   else()
     message(STATUS "libFuzzer runtime of ${STRATIVA_CLANGXX} not found: no fuzz target")
   endif()

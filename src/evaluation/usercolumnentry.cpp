@@ -184,8 +184,8 @@ TypeOverEntry::TypeOverEntry(FlexGrid& grid, const UserColumns::Layout& layout, 
     connect(&grid, &FlexGrid::KeyDown, this, [this](int& keyCode, int) { Trap([&] { KeyDown(keyCode); }); });
     connect(&grid, &FlexGrid::KeyPress, this, [this](int& keyAscii) { Trap([&] { KeyPress(keyAscii); }); });
     // A new current cell, or the focus lost and regained, starts a new text.
-    connect(&grid, &FlexGrid::RowColChange, this, [this] { pendingText_.clear(); });
-    connect(&grid, &FlexGrid::GotFocus, this, [this] { pendingText_.clear(); });
+    connect(&grid, &FlexGrid::RowColChange, this, [this] { pending_.Clear(); });
+    connect(&grid, &FlexGrid::GotFocus, this, [this] { pending_.Clear(); });
 }
 
 void TypeOverEntry::KeyDown(int& keyCode)
@@ -205,10 +205,10 @@ void TypeOverEntry::KeyDown(int& keyCode)
     if (keyCode != GridKeys::Delete) return;
     const Role role = Layout().RoleOf(g.Col());
     if (role == Role::CorrectiveActions) {
-        pendingText_.clear();
+        pending_.Clear();
         Apply(g.Row(), role, {});
     } else if (role == Role::CurrentRisk) {
-        pendingText_.clear();
+        pending_.Clear();
         Apply(g.Row(), role, UserColumns::Risk(0));
     }
 }
@@ -226,17 +226,10 @@ void TypeOverEntry::KeyPress(int& keyAscii)
         Letter(g.Row(), g.Col(), keyAscii);
         return;
     }
-    if (keyAscii == GridKeys::Backspace) {
-        pendingText_.chop(1);
-    } else if (keyAscii >= 32) {
-        pendingText_ += QChar(static_cast<char16_t>(keyAscii));
-    } else {
-        // Esc and the control characters (Ctrl and a letter) never reach the text.
-        keyAscii = 0;
-        return;
-    }
+    // Esc and the control characters (Ctrl and a letter) never reach the text.
+    const std::optional<QString> text = pending_.Key(g.Row(), g.Col(), keyAscii);
     keyAscii = 0;
-    Apply(g.Row(), role, {pendingText_, 0});
+    if (text) Apply(g.Row(), role, {*text, 0});
 }
 
 }  // namespace strativa

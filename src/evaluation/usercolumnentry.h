@@ -10,6 +10,7 @@
 // Every handler traps run-time errors: one message (the error text, ", " and the number),
 // then the failure hook of the window.
 
+#include "entry/common/pendingtext.h"
 #include "evaluation/usercolumns.h"
 #include "runtime/vbarray.h"
 
@@ -134,13 +135,11 @@ class TypeOverEntry : public UserColumnEntry {
 public:
     TypeOverEntry(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values);
 
-    const QString& PendingText() const { return pendingText_; }
-
 private:
     void KeyDown(int& keyCode);
     void KeyPress(int& keyAscii);
 
-    QString pendingText_;  // typed into the current corrective-action cell since it became current
+    PendingText pending_;  // typed into the current corrective-action cell since it became current
 };
 
 }  // namespace strativa

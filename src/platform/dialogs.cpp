@@ -1,26 +1,17 @@
 #include "platform/dialogs.h"
 
-#include <cassert>
+#include "platform/installed.h"
 
 namespace strativa {
 
-namespace {
-Dialogs*& Installed()
-{
-    static Dialogs* dialogs = nullptr;
-    return dialogs;
-}
-}  // namespace
-
 Dialogs& Dlg()
 {
-    assert(Installed() && "no Dialogs implementation installed");
-    return *Installed();
+    return Installed<Dialogs>::Get();
 }
 
 void InstallDialogs(Dialogs* dialogs)
 {
-    Installed() = dialogs;
+    Installed<Dialogs>::Install(dialogs);
 }
 
 MsgResult MsgBox(const QString& text, MsgButtons buttons, const QString& title, int defaultButton, MsgIcon icon)

@@ -13,6 +13,7 @@ inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int DivisionByZero = 11;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int InputPastEndOfFile = 62;
+inline constexpr int PrinterError = 482;
 inline constexpr int CancelSelected = 32755;  // a common dialog was cancelled
 }  // namespace err
 

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <optional>
 
 namespace strativa::GridTools {
@@ -21,14 +20,15 @@ constexpr float kMinConcentration = 1E-06f;
 constexpr float kMinNumber = 1E-12f;
 
 // The value of a numeric text, or nothing when the text is no number or its value does not
-// fit the target type.
+// fit the target type (overflow). Any other error is a fault and goes on.
 template <class Convert>
 auto NumberValue(const QString& text, Convert convert) -> std::optional<decltype(convert(text))>
 {
     if (!IsNumeric(text)) return std::nullopt;
     try {
         return convert(text);
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::Overflow) throw;
         return std::nullopt;
     }
 }
@@ -222,7 +222,7 @@ PasteResult PasteBlock(GridText& grid, const QString& clipboardText)
     if (height == 0) return PasteResult::Nothing;
     const long long width = block.left(block.indexOf(QLatin1Char('\r'))).count(QLatin1Char('\t')) + 1;
 
-    const GridRange sel = grid.Selection();
+    const GridRange sel = grid.Selection().Normalized();  // a selection made upwards or leftwards too
     const long long down = Repeats(sel.row1, sel.row2, height);
     const long long across = Repeats(sel.col1, sel.col2, width);
     if (down == 0 || across == 0) return PasteResult::Incompatible;
@@ -304,8 +304,10 @@ VbArray<QString> WrapTextToWidth(const TextMetrics& printer, float width, const 
             s = s.mid(cut);
             i = 1;
         }
-    } catch (const std::exception&) {
-        // Without measurements the rest of the paragraph stays on one line.
+    } catch (const RuntimeError& e) {
+        // A printer that fails to measure leaves the rest of the paragraph on one line;
+        // any other error is a fault and goes on.
+        if (e.number() != err::PrinterError) throw;
     }
     if (!s.isEmpty()) wrapped.push_back(s);
 

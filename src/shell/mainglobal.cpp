@@ -4,7 +4,9 @@
 #include "model/project.h"
 #include "model/reset.h"
 #include "platform/dialogs.h"
+#include "platform/qtclipboard.h"
 #include "platform/qtdialogs.h"
+#include "platform/qtpopupmenus.h"
 #include "platform/workingwindow.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/frmmain.h"
@@ -24,6 +26,10 @@ void Main()
 {
     static QtDialogs dialogs;
     InstallDialogs(&dialogs);
+    static QtClipboard clipboard;
+    InstallClipboard(&clipboard);
+    static QtPopupMenus popups;
+    InstallPopupMenus(&popups);
     StartUp();
 }
 

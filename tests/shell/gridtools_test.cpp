@@ -360,7 +360,35 @@ TEST(PasteBlock, TilesTheBlockOverWholeMultiplesOfIt)
         {"3 x 3", {2, 1, 4, 3}, block, PasteResult::Incompatible, 8, row("", empty), row("", empty)},
         {"2 x 2", {2, 1, 3, 2}, block, PasteResult::Incompatible, 8, row("", empty), row("", empty)},
         {"4 x 4", {2, 1, 5, 4}, block, PasteResult::Incompatible, 8, row("", empty), row("", empty)},
-        {"end before start", {3, 1, 2, 3}, block, PasteResult::Incompatible, 8, row("", empty), row("", empty)},
+        // A selection made in any direction is laid from its top left corner.
+        {"2 x 6 made upwards",
+         {3, 1, 2, 6},
+         block,
+         PasteResult::Pasted,
+         8,
+         row("2", {"a", "b", "c", "a", "b", "c", ""}),
+         row("3", {"d", "e", "f", "d", "e", "f", ""})},
+        {"2 x 6 made leftwards",
+         {2, 6, 3, 1},
+         block,
+         PasteResult::Pasted,
+         8,
+         row("2", {"a", "b", "c", "a", "b", "c", ""}),
+         row("3", {"d", "e", "f", "d", "e", "f", ""})},
+        {"2 x 6 made upwards and leftwards",
+         {3, 6, 2, 1},
+         block,
+         PasteResult::Pasted,
+         8,
+         row("2", {"a", "b", "c", "a", "b", "c", ""}),
+         row("3", {"d", "e", "f", "d", "e", "f", ""})},
+        {"3 x 3 made upwards and leftwards",
+         {4, 3, 2, 1},
+         block,
+         PasteResult::Incompatible,
+         8,
+         row("", empty),
+         row("", empty)},
         {"past the last column, also past the last row",
          {7, 6, 7, 6},
          block,
@@ -379,11 +407,11 @@ TEST(PasteBlock, TilesTheBlockOverWholeMultiplesOfIt)
         EXPECT_EQ(RowCells(g, 2), c.row2);
         EXPECT_EQ(RowCells(g, 3), c.row3);
         if (c.result == PasteResult::Pasted) {
+            const GridRange first = c.selection.Normalized();
             EXPECT_EQ(CountColumn(g), Numbers(g.Rows() - 1));
-            EXPECT_EQ(g.Selection(),
-                      (GridRange{c.selection.row1, c.selection.col1, c.selection.row1, c.selection.col1}));
-            EXPECT_EQ(g.Row(), c.selection.row1);
-            EXPECT_EQ(g.Col(), c.selection.col1);
+            EXPECT_EQ(g.Selection(), (GridRange{first.row1, first.col1, first.row1, first.col1}));
+            EXPECT_EQ(g.Row(), first.row1);
+            EXPECT_EQ(g.Col(), first.col1);
         } else {
             EXPECT_EQ(g.Selection(), c.selection) << "a refused paste leaves the selection";
         }
@@ -547,6 +575,17 @@ TEST(WrapTextToWidth, AFailingPrinterLeavesTheRestOnOneLine)
     } printer;
     EXPECT_EQ(Lines(WrapTextToWidth(printer, 300, QStringLiteral("abc def ghi jkl"))),
               (std::vector<std::string>{" ", "abc ", "def ", "ghi jkl"}));
+}
+
+TEST(WrapTextToWidth, AnyOtherFailureOfMeasuringGoesOn)
+{
+    struct Fails : TextMetrics {
+        int number;
+        explicit Fails(int n) : number(n) {}
+        float TextWidth(const QString&) const override { throw RuntimeError(number); }
+    };
+    for (const int number : {err::SubscriptOutOfRange, err::Overflow, 7})
+        EXPECT_EQ(test::RaisedNumber([&] { WrapTextToWidth(Fails(number), 300, QStringLiteral("abc def")); }), number);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A started program for window tests: scripted dialogs, the main window shown and an
-// empty project. Every window is unloaded again when the test ends.
+// A started program for window tests: scripted dialogs, clipboard and pop-up menus, the
+// main window shown and an empty project. Every window is unloaded again when the test ends.
 
 #include "evaluation/results.h"
 #include "model/project.h"
@@ -9,6 +9,7 @@
 #include "shell/frmmain.h"
 #include "shell/mainglobal.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedinput.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -51,6 +52,8 @@ protected:
     SiteData& site() { return CurrentProject().site; }
 
     ScriptedDialogs dialogs_;
+    ScriptedClipboard clipboard_;
+    ScriptedPopupMenus popups_;
 
 private:
     FrmMain* main_ = nullptr;

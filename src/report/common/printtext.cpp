@@ -12,7 +12,8 @@ QString PrtSLT2ReceptorSummary::FitTextToPrintWidth(const TextMetrics& printer, 
     try {
         while (!t.isEmpty() && printer.TextWidth(t) >= maxWidth)
             t.chop(t.size() > 1 && t.back().isLowSurrogate() ? 2 : 1);
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::PrinterError) throw;
         // No measure: the text as shortened so far.
     }
     return t;

@@ -1,0 +1,29 @@
+#include "entry/common/pendingtext.h"
+
+#include "platform/flexgrid_keys.h"
+
+namespace strativa {
+
+std::optional<QString> PendingText::Key(int row, int col, int keyAscii)
+{
+    if (keyAscii != GridKeys::Backspace && keyAscii < GridKeys::Space) return std::nullopt;
+    if (row != row_ || col != col_) {
+        text_.clear();
+        row_ = row;
+        col_ = col;
+    }
+    if (keyAscii == GridKeys::Backspace) {
+        text_.chop(1);
+    } else {
+        text_ += QChar(static_cast<char16_t>(keyAscii));
+    }
+    return text_;
+}
+
+void PendingText::Clear()
+{
+    text_.clear();
+    row_ = col_ = -1;
+}
+
+}  // namespace strativa
