@@ -1,7 +1,9 @@
 #pragma once
-// A started program for window tests: scripted dialogs, the main window shown and an
-// empty project. Every window is unloaded again when the test ends.
+// A started program for window tests: scripted dialogs, the main window shown, an empty
+// project and the printer as the program starts with it. Every window is unloaded again
+// when the test ends.
 
+#include "platform/printerdevice.h"
 #include "platform/workingwindow.h"
 #include "shell/frmmain.h"
 #include "shell/mainglobal.h"
@@ -20,6 +22,7 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        PrinterDevice::Instance().Reset();
         MainGlobal::StartUp();
         main_ = &SingleInstance<FrmMain>::Get();
     }
