@@ -64,8 +64,7 @@ PrinterDevice::PrinterDevice()
     : RecordingJob(8 * kTwipsPerInch, 10.5f * kTwipsPerInch, ReferenceMetrics()),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    printer_->setPageLayout(LetterLayout(QPageLayout::Portrait));
-    TakePageSize();
+    Reset();
 }
 
 PrinterDevice::~PrinterDevice() = default;
@@ -118,6 +117,16 @@ void PrinterDevice::SetOrientation(Orientation o)
     QPageLayout layout = printer_->pageLayout();
     layout.setOrientation(ToQt(o));
     printer_->setPageLayout(layout);
+}
+
+void PrinterDevice::Reset()
+{
+    RecordingJob::Reset();
+    collecting_ = false;
+    collected_.clear();
+    printer_->setPageLayout(LetterLayout(QPageLayout::Portrait));
+    TakePageSize();
+    SetDestination(PrintDestination::PdfFile);
 }
 
 void PrinterDevice::Finished(std::vector<RecordedPage> pages)

@@ -30,6 +30,9 @@ public:
     void SetDestination(PrintDestination d);
 
     void SetOrientation(Orientation o) override;
+    // Back to the printer the program starts with: no open job, no report run, portrait
+    // US Letter with 0.25 in margins, PDF file as the destination.
+    void Reset() override;
     // The printable area in twips in the current orientation (US Letter with 0.25 in
     // margins unless the user chose otherwise).
     QSizeF PrintableAreaTwips() const;

@@ -47,4 +47,17 @@ void RecordingJob::EndDoc()
     if (!pages.empty()) Finished(std::move(pages));
 }
 
+void RecordingJob::Reset()
+{
+    job_.clear();
+    jobs_.clear();
+    surface_.TakePage();
+    surface_.ResetPenAndFont();
+    orientation_ = Orientation::Portrait;
+    ApplySize();
+    surface_.SetScaleMode(1);
+    surface_.CurrentX = 0;
+    surface_.CurrentY = 0;
+}
+
 }  // namespace strativa

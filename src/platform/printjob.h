@@ -33,6 +33,9 @@ public:
     void NewPage() override;
     void EndDoc() override;
     bool JobOpen() const { return !job_.empty() || !surface_.Page().ops.empty(); }
+    // Back to the state of a new job: the open job's pages dropped, the kept jobs
+    // forgotten, portrait, scale in twips, font and pen at their defaults, the top left.
+    virtual void Reset();
 
     const std::vector<std::vector<RecordedPage>>& Jobs() const { return jobs_; }
     const RecordedPage& CurrentPage() const { return surface_.Page(); }

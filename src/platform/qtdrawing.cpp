@@ -24,7 +24,9 @@ QFont ToQFont(const FontSpec& font)
 QColor ToQColor(std::int32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 QtFontMetrics::QtFontMetrics(QPaintDevice* device)
-    : device_(device), twipsPerUnit_(1440.0 / (device ? device->logicalDpiY() : 96))
+    : device_(device),
+      twipsPerUnitX_(1440.0 / (device ? device->logicalDpiX() : 96)),
+      twipsPerUnitY_(1440.0 / (device ? device->logicalDpiY() : 96))
 {
 }
 
@@ -41,17 +43,17 @@ const QFontMetricsF& QtFontMetrics::For(const FontSpec& font) const
 
 float QtFontMetrics::TextWidthTwips(const FontSpec& font, const QString& text) const
 {
-    return static_cast<float>(For(font).horizontalAdvance(text) * twipsPerUnit_);
+    return static_cast<float>(For(font).horizontalAdvance(text) * twipsPerUnitX_);
 }
 
 float QtFontMetrics::LineHeightTwips(const FontSpec& font) const
 {
-    return static_cast<float>(For(font).lineSpacing() * twipsPerUnit_);
+    return static_cast<float>(For(font).lineSpacing() * twipsPerUnitY_);
 }
 
 float QtFontMetrics::AscentTwips(const FontSpec& font) const
 {
-    return static_cast<float>(For(font).ascent() * twipsPerUnit_);
+    return static_cast<float>(For(font).ascent() * twipsPerUnitY_);
 }
 
 namespace {

@@ -18,7 +18,8 @@ namespace strativa {
 QFont ToQFont(const FontSpec& font);
 QColor ToQColor(std::int32_t color);
 
-// Text measured on a paint device (the printer, the screen), converted to twips.
+// Text measured on a paint device (the printer, the screen), converted to twips: widths
+// with the device's horizontal resolution, heights with its vertical one.
 class QtFontMetrics : public FontMetricsSource {
 public:
     explicit QtFontMetrics(QPaintDevice* device);
@@ -30,7 +31,7 @@ public:
 private:
     const QFontMetricsF& For(const FontSpec& font) const;
     QPaintDevice* device_;
-    double twipsPerUnit_;
+    double twipsPerUnitX_, twipsPerUnitY_;
     mutable QHash<QString, std::shared_ptr<QFontMetricsF>> cache_;
 };
 

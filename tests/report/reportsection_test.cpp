@@ -4,6 +4,7 @@
 #include "support/fixedmetrics.h"
 
 #include <gtest/gtest.h>
+#include <QStringList>
 
 namespace strativa {
 namespace {
@@ -140,6 +141,55 @@ TEST(ReportSection, BoxedTextWrapsToTheTableAndContinuesOnANewPage)
     EXPECT_EQ(bottom.y1, 1290 + 40);
     EXPECT_EQ(bottom.x2, s.Right());
     EXPECT_EQ(ops0[ops0.size() - 3].y1, 330) << "the left vertical starts at the frame's top";
+}
+
+}  // namespace
+}  // namespace strativa
+
+namespace strativa {
+namespace {
+
+TEST(ReportSection, RowLoopBreaksBeforeARowThatWouldEndPastTheBottomLimit)
+{
+    // Rows start at 1,000 below every heading; the bottom limit is 5,000. The log shows
+    // each heading and page-end label with the page label of the moment, and each row.
+    struct Case {
+        const char* name;
+        std::vector<float> heights;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"no rows", {}, "H10"},
+        {"fits", {1000, 1000, 1000}, "H10 R1 R2 R3"},
+        {"ends exactly at the limit", {1000, 1000, 1000, 1000}, "H10 R1 R2 R3 R4"},
+        {"breaks once", {1000, 1000, 1000, 1000, 1}, "H10 R1 R2 R3 R4 L10 H10a R5"},
+        {"uneven heights", {3000, 500, 1500}, "H10 R1 R2 L10 H10a R3"},
+        {"breaks twice", {3000, 3000, 3000}, "H10 R1 L10 H10a R2 L10a H10b R3"},
+        {"rows taller than a page", {9000, 9000}, "H10 R1 L10 H10a R2"},
+    };
+    for (const Case& c : cases) {
+        test::FixedMetrics metrics;
+        RecordingJob job(11520, 15120, metrics);
+        ReportSection s(job);
+        s.SetUp(Orientation::Portrait, 15120 - 5000);
+        QStringList log;
+        s.RowLoop(
+            static_cast<int>(c.heights.size()), [&](int i) { return c.heights.at(static_cast<std::size_t>(i - 1)); },
+            [&] {
+                log << QStringLiteral("H") + s.PageLabel(QStringLiteral("10"));
+                s.P().Print(QStringLiteral("heading"));
+                s.P().CurrentY = 1000;
+            },
+            [&](int i) {
+                log << QStringLiteral("R%1").arg(i);
+                s.P().CurrentY += c.heights.at(static_cast<std::size_t>(i - 1));
+            },
+            [&] { log << QStringLiteral("L") + s.PageLabel(QStringLiteral("10")); });
+        job.EndDoc();
+        EXPECT_EQ(log.join(QLatin1Char(' ')), QLatin1String(c.log)) << c.name;
+        ASSERT_EQ(job.Jobs().size(), 1u) << c.name;
+        EXPECT_EQ(job.Jobs()[0].size(), static_cast<std::size_t>(s.n) + 1) << c.name << ": one page per heading";
+    }
 }
 
 }  // namespace

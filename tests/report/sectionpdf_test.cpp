@@ -4,8 +4,8 @@
 #include "platform/printerdevice.h"
 #include "report/common/runsection.h"
 #include "support/guifixture.h"
+#include "support/pdftext.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -13,15 +13,6 @@ namespace strativa::test {
 namespace {
 
 using SectionPdfTest = ProgramTest;
-
-QString RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A data-table-like section: a heading with the site tag and the label, then rows that
 // break the page when they pass the bottom limit.
@@ -73,8 +64,7 @@ TEST_F(SectionPdfTest, ReportRunWritesOnePdfInReadingOrder)
     printer.EndCollecting();
     ASSERT_TRUE(QFile::exists(path));
 
-    const QStringList pages = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
-                                  .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList pages = PdfPageTexts(path);
     ASSERT_EQ(pages.size(), 3);
     const char* labels[] = {"10", "10a", "11"};
     for (int i = 0; i < 3; ++i) {

@@ -1,9 +1,11 @@
 #pragma once
 // A started program for window tests: scripted dialogs, clipboard and pop-up menus, the
-// main window shown and an empty project. Every window is unloaded again when the test ends.
+// main window shown, an empty project and the printer as the program starts with it. Every
+// window is unloaded again when the test ends.
 
 #include "evaluation/results.h"
 #include "model/project.h"
+#include "platform/printerdevice.h"
 #include "platform/workingwindow.h"
 #include "processing/deriveddata.h"
 #include "shell/frmmain.h"
@@ -23,6 +25,7 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        PrinterDevice::Instance().Reset();
         MainGlobal::StartUp();
         main_ = &SingleInstance<FrmMain>::Get();
     }

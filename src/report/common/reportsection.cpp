@@ -101,6 +101,24 @@ void ReportSection::BoxRow(float top, float bottom)
     ColumnRules(top, bottom);
 }
 
+void ReportSection::RowLoop(int rowCount, const std::function<float(int)>& rowHeight,
+                            const std::function<void()>& heading, const std::function<void(int)>& drawRow,
+                            const std::function<void()>& pageEnd)
+{
+    heading();
+    bool pageHasRow = false;
+    for (int i = 1; i <= rowCount; ++i) {
+        if (pageHasRow && PastBottom(P().CurrentY + rowHeight(i))) {
+            if (pageEnd) pageEnd();
+            BreakPage();
+            heading();
+            pageHasRow = false;
+        }
+        drawRow(i);
+        pageHasRow = true;
+    }
+}
+
 void ReportSection::PrintBoxedText(const QString& text, const std::function<void()>& heading,
                                    const std::function<void()>& labelAtPageEnd)
 {
@@ -118,21 +136,23 @@ void ReportSection::PrintBoxedText(const QString& text, const std::function<void
         P().Line(right_, top, right_, bottom);
         P().Line(left_, bottom, right_, bottom);
     };
-    heading();
-    float top = P().CurrentY;
-    P().CurrentY += 40;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        P().CurrentX = left_ + 50;
-        P().Print(lines[i], true);
-        if (P().CurrentY > bottomLimit_ && i + 1 < lines.size()) {
+    float top = 0;
+    auto frameHeading = [&] {
+        heading();
+        top = P().CurrentY;
+        P().CurrentY += 40;
+    };
+    // A line needs no room of its own: it starts wherever the position is still above the limit.
+    RowLoop(
+        static_cast<int>(lines.size()), [](int) { return 0.0f; }, frameHeading,
+        [&](int i) {
+            P().CurrentX = left_ + 50;
+            P().Print(lines[static_cast<std::size_t>(i - 1)], true);
+        },
+        [&] {
             closeFrame(top);
             if (labelAtPageEnd) labelAtPageEnd();
-            BreakPage();
-            heading();
-            top = P().CurrentY;
-            P().CurrentY += 40;
-        }
-    }
+        });
     closeFrame(top);
 }
 

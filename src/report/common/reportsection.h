@@ -1,7 +1,8 @@
 #pragma once
 // The frame every printed report section is drawn on: page set-up in twips, column
 // arithmetic in single precision, the site tag, the page label with its continuation
-// letter, the page-break rule, rules and boxes, text placement and the boxed text block.
+// letter, the page-break rule, rules and boxes, text placement, the row loop of table
+// pages and the boxed text block.
 
 #include "platform/printjob.h"
 
@@ -64,6 +65,17 @@ public:
     void ColumnRules(float top, float bottom);
     // A boxed table row: rules at top and bottom and at every column edge.
     void BoxRow(float top, float bottom);
+
+    // The rows of a table, page by page. heading draws the column heading, on the first
+    // page and again on every continuation page, and leaves CurrentY at the top of the
+    // first row; drawRow(i) draws row i (1 to rowCount) from CurrentY and leaves CurrentY
+    // at its bottom. Before each row the break test: a row that would end past the bottom
+    // limit at CurrentY + rowHeight(i) moves to a new page; pageEnd, when given, first
+    // prints the label or footer of the page being left, then n goes up (the continuation
+    // letter of the new page's label) and the heading is drawn again. A page always takes
+    // its first row, even one taller than the page. The last page's label is the caller's.
+    void RowLoop(int rowCount, const std::function<float(int)>& rowHeight, const std::function<void()>& heading,
+                 const std::function<void(int)>& drawRow, const std::function<void()>& pageEnd = {});
 
     // A free text in a frame of table width: split into paragraphs, each wrapped to the
     // table width less 100, every line 50 twips in from the left edge. heading prints the
