@@ -22,6 +22,15 @@ struct GridRange {
     bool operator==(const GridRange&) const = default;
 };
 
+// A change of shape as a view hears it: count rows or columns inserted or removed from
+// first on, or any other change (fixed rows or columns) that a view takes as a whole.
+struct GridShapeChange {
+    enum class Kind { Other, RowsInserted, RowsRemoved, ColsInserted, ColsRemoved };
+    Kind kind = Kind::Other;
+    int first = 0, count = 0;
+    bool operator==(const GridShapeChange&) const = default;
+};
+
 class GridText {
 public:
     static constexpr int MaxRows = 32767;
@@ -127,10 +136,11 @@ public:
 
 protected:
     // What a view needs to follow the model; each is called after the change it names,
-    // except ShapeAboutToChange, which comes before rows or columns come or go.
+    // except ShapeAboutToChange, which comes before rows or columns come or go. Rows and
+    // columns inserted or removed are told as such, so a view moves only what changed.
     virtual void CellsChanged(const GridRange& /*block*/) {}
-    virtual void ShapeAboutToChange() {}
-    virtual void ShapeChanged() {}
+    virtual void ShapeAboutToChange(const GridShapeChange& /*change*/) {}
+    virtual void ShapeChanged(const GridShapeChange& /*change*/) {}
     virtual void CurrentCellChanged() {}
     virtual void SelectionChanged() {}
     virtual void ScrollChanged() {}
@@ -154,7 +164,7 @@ private:
     // Reshapes through f, then brings the current cell, the selection and the scroll
     // position back inside the grid.
     template <class F>
-    void Reshape(F f);
+    void Reshape(const GridShapeChange& change, F f);
     void ClampState();
 
     std::vector<GridRow> rows_;
