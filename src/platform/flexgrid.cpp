@@ -78,6 +78,7 @@ void FlexGrid::ShowCell(int row, int col)
         pendingShow_ = {row, col};
         return;
     }
+    LayOutIfDue();
     main_->scrollTo(model_->IndexOf(row, col));
 }
 
@@ -115,6 +116,7 @@ void FlexGrid::ShapeAboutToChange(const GridShapeChange& change)
     EndEdit(true, false);
     if (bulk_ > 0) return;
     reshaping_ = true;  // what the views say while rows come and go is our own doing
+    topBefore_ = TopRow();
     model_->BeginShapeChange(change);
 }
 
@@ -178,9 +180,12 @@ void FlexGrid::ApplyRows(const GridShapeChange& change)
 {
     if (change.kind == GridShapeChange::Kind::RowsInserted)
         ApplyRowHeights(change.first - model_->HeadingRows(), change.count);
-    FinishLayout();
-    ApplyCurrent();
-    ApplyScroll();
+    ApplyCurrent();  // the views moved it with the rows; the grid's current cell keeps its number
+    // The views lay themselves out on their next pass, or sooner when scrolling needs it:
+    // laying them out after every row would make filling a grid row by row quadratic.
+    layoutDue_ = true;
+    if (TopRow() != topBefore_ || main_->verticalScrollBar()->value() != TopRow() - model_->HeadingRows())
+        ApplyScroll();
 }
 
 void FlexGrid::ApplyLayout()
@@ -211,9 +216,15 @@ void FlexGrid::ApplyRowHeights(int first, int count)
     }
 }
 
+void FlexGrid::LayOutIfDue()
+{
+    if (layoutDue_) FinishLayout();
+}
+
 // The headings' height, the frozen columns' width, and the views laid out for them.
 void FlexGrid::FinishLayout()
 {
+    layoutDue_ = false;
     FlagScope applying(applying_);
     const int heading = model_->HeadingRows() > 0 ? TwipsToPixelsY(RowHeight(0)) : 0;
     int frozenWidth = 0;
@@ -262,6 +273,7 @@ void FlexGrid::ApplySelection()
 
 void FlexGrid::ApplyScroll()
 {
+    LayOutIfDue();  // a scroll bar's range bounds the value it takes
     {
         FlagScope applying(applying_);
         main_->verticalScrollBar()->setValue(TopRow() - model_->HeadingRows());
@@ -333,6 +345,7 @@ void FlexGrid::ViewKeyPress(QKeyEvent* event)
 void FlexGrid::OwnKeyHandling(int keyCode, Qt::KeyboardModifiers modifiers)
 {
     if (const int key = GridKeys::NavigationKey(keyCode)) {
+        LayOutIfDue();
         main_->Navigate(key, modifiers);
     } else if (keyCode == GridKeys::Tab) {
         main_->FocusNext(!(modifiers & Qt::ShiftModifier));
@@ -391,6 +404,7 @@ bool FlexGrid::StartEditing(const QString* typed)
     emit BeforeEdit(row, col, cancel);
     if (cancel || IsEditing()) return false;
     const QModelIndex index = model_->IndexOf(row, col);
+    LayOutIfDue();
     main_->edit(index);
     editor_ = qobject_cast<QLineEdit*>(main_->indexWidget(index));
     if (!editor_) return false;

@@ -132,6 +132,7 @@ private:
     // Heights of count table rows from first on.
     void ApplyRowHeights(int first, int count);
     void FinishLayout();
+    void LayOutIfDue();
     void ApplyCurrent();
     void ApplySelection();
     void ApplyScroll();
@@ -152,6 +153,8 @@ private:
     bool applying_ = false;                           // model to views: the views' signals are ours
     bool fromView_ = false;                           // views to model: nothing to apply back
     bool reshaping_ = false;                          // rows or columns coming or going in the views
+    int topBefore_ = 0;                               // TopRow before they came or went
+    bool layoutDue_ = false;                          // rows came or went since the views were last laid out
     int bulk_ = 0;                                    // bulk update guards alive
     std::optional<std::pair<int, int>> pendingShow_;  // a cell to show when the bulk update ends
 };

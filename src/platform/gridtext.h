@@ -9,6 +9,7 @@
 // before anything is allocated: at most MaxRows rows (error 6 beyond).
 
 #include <QString>
+#include <deque>
 #include <vector>
 
 namespace strativa {
@@ -167,7 +168,8 @@ private:
     void Reshape(const GridShapeChange& change, F f);
     void ClampState();
 
-    std::vector<GridRow> rows_;
+    // A deque: a row added or removed moves only the rows between it and the nearer end.
+    std::deque<GridRow> rows_;
     std::vector<GridColumn> columns_;
     int cols_ = 0;
     int fixedRows_ = 1, fixedCols_ = 1;

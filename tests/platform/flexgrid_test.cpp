@@ -448,6 +448,8 @@ TEST(FlexGridShape, RowsAndColumnsThatComeOrGoMoveOnlyThemselves)
         c.change(g);
         EXPECT_EQ(heard.said, c.heard);
         ExpectViewsFollowTheGrid(g);
+        QApplication::processEvents();  // the views' own layout pass changes nothing the grid holds
+        ExpectViewsFollowTheGrid(g);
     }
 }
 
