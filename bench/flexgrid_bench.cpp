@@ -1,8 +1,12 @@
 // The grid control under the loads the windows put on it, on a shown grid of data-entry
 // shape (headings in row 0, the Count column frozen, 19 columns):
 //  - AddItem: 5,000 rows appended one by one, as the sample grids grow;
-//  - Load: a 5,000 x 19 grid, Rows and Cols set and every cell filled through TextMatrix;
-//  - RemoveItem: 5,000 rows deleted one by one from the first data row on.
+//  - Load: a 5,000 x 19 grid, Rows and Cols set and every cell filled through TextMatrix,
+//    inside a bulk update as the windows load their grids (LoadUnguarded: the same without);
+//  - RemoveItem: 5,000 rows deleted one by one from the first data row on (InBulkUpdate:
+//    the same inside a bulk update). Qt's header views walk all their sections for every
+//    row removed, twice (the frozen columns have a view of their own): the bulk update is
+//    the way to delete many rows.
 // Each case ends with the events the changes left pending handled, so the view's own
 // layout and painting are counted. Building, showing and destroying the grid are not.
 
@@ -20,12 +24,20 @@ namespace {
 constexpr int kRows = 5000;
 constexpr int kCols = 19;
 
-QString RowItem(int row)
+// The rows' texts, TAB between cells, made once so that only the grid is timed.
+const QStringList& RowItems()
 {
-    QStringList cells;
-    for (int c = 0; c < kCols; ++c)
-        cells << (c == 0 ? QString::number(row) : QStringLiteral("%1.%2").arg(row).arg(c));
-    return cells.join(QLatin1Char('\t'));
+    static const QStringList items = [] {
+        QStringList out;
+        for (int r = 1; r <= kRows; ++r) {
+            QStringList cells;
+            for (int c = 0; c < kCols; ++c)
+                cells << (c == 0 ? QString::number(r) : QStringLiteral("%1.%2").arg(r).arg(c));
+            out << cells.join(QLatin1Char('\t'));
+        }
+        return out;
+    }();
+    return items;
 }
 
 std::unique_ptr<FlexGrid> ShownGrid(int rows)
@@ -45,8 +57,8 @@ void BM_AddItem(benchmark::State& state)
         state.PauseTiming();
         auto grid = ShownGrid(1);
         state.ResumeTiming();
-        for (int r = 1; r <= kRows; ++r)
-            grid->AddItem(RowItem(r));
+        for (const QString& item : RowItems())
+            grid->AddItem(item);
         QApplication::processEvents();
         state.PauseTiming();
         grid.reset();
@@ -55,17 +67,25 @@ void BM_AddItem(benchmark::State& state)
 }
 BENCHMARK(BM_AddItem)->Unit(benchmark::kMillisecond);
 
+void Load(FlexGrid& grid)
+{
+    grid.SetRows(kRows + 1);
+    grid.SetCols(kCols);
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 0; c < kCols; ++c)
+            grid.SetTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+}
+
 void BM_Load(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         auto grid = ShownGrid(2);
         state.ResumeTiming();
-        grid->SetRows(kRows + 1);
-        grid->SetCols(kCols);
-        for (int r = 1; r <= kRows; ++r)
-            for (int c = 0; c < kCols; ++c)
-                grid->SetTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+        {
+            FlexGrid::BulkUpdate bulk(*grid);
+            Load(*grid);
+        }
         QApplication::processEvents();
         state.PauseTiming();
         grid.reset();
@@ -74,25 +94,51 @@ void BM_Load(benchmark::State& state)
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
-void BM_RemoveItem(benchmark::State& state)
+void BM_LoadUnguarded(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto grid = ShownGrid(1);
-        for (int r = 1; r <= kRows; ++r)
-            grid->AddItem(RowItem(r));
-        grid->AddItem(QString());  // the grid keeps one data row
-        QApplication::processEvents();
+        auto grid = ShownGrid(2);
         state.ResumeTiming();
-        for (int r = 0; r < kRows; ++r)
-            grid->RemoveItem(1);
+        Load(*grid);
         QApplication::processEvents();
         state.PauseTiming();
         grid.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RemoveItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadUnguarded)->Unit(benchmark::kMillisecond);
+
+void RemoveRows(FlexGrid& grid)
+{
+    for (int r = 0; r < kRows; ++r)
+        grid.RemoveItem(1);
+}
+
+void BM_RemoveItem(benchmark::State& state)
+{
+    const bool bulk = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto grid = ShownGrid(1);
+        for (const QString& item : RowItems())
+            grid->AddItem(item);
+        grid->AddItem(QString());  // the grid keeps one data row
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (bulk) {
+            FlexGrid::BulkUpdate guard(*grid);
+            RemoveRows(*grid);
+        } else {
+            RemoveRows(*grid);
+        }
+        QApplication::processEvents();
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RemoveItem)->ArgName("InBulkUpdate")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace strativa
