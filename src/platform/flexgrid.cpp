@@ -356,6 +356,7 @@ void FlexGrid::OwnKeyHandling(int keyCode, Qt::KeyboardModifiers modifiers)
 
 bool FlexGrid::ViewMousePress(QMouseEvent* event, QWidget* source)
 {
+    LayOutIfDue();  // a click may scroll its cell into view
     const QPoint at = source->mapTo(this, event->position().toPoint());
     emit MouseDown(GridKeys::ButtonOf(event->button()), GridKeys::ShiftOf(event->modifiers()),
                    static_cast<float>(PixelsToTwipsX(at.x())), static_cast<float>(PixelsToTwipsY(at.y())));
