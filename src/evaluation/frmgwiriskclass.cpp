@@ -136,6 +136,7 @@ void FrmGWIRiskClass::GetGranBedRockResults()
     g.setVisible(true);
     LblRiskReclassification->setVisible(true);
     const int n = results.GWIRecClassText.UBound(1);
+    FlexGrid::BulkUpdate bulk(g);
     LayOutReceptorGrid(g, 12, n + 1, 2, ReceptorLayout());
     for (int i = 1; i <= n; ++i) {
         const GWIReceptorRecord& receptor = results.GWIReceptorTable[i];

@@ -71,6 +71,7 @@ void FrmWSSRiskClass::LoadWSSResults()
 {
     const int n = WSSRiskTable.UBound(1);
     FlexGrid& g = *GrdWSSRiskClass;
+    FlexGrid::BulkUpdate bulk(g);
     LayOutReceptorGrid(g, 14, n + 1, 3, UserLayout());
     SetHeading(g, 2, {QStringLiteral(" "), QStringLiteral("Receptor"), QStringLiteral("Active")});
 

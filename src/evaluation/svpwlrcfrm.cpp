@@ -115,6 +115,7 @@ void SVPWLRCFrm::LoadRiskClassGrid()
     const EvaluationResults& results = CurrentProject().results;
     const int n = results.NumSVPWLRows;
     FlexGrid& g = *Grid1;
+    FlexGrid::BulkUpdate bulk(g);
     g.SetCols(12);
     g.SetFixedCols(2);
     g.SetRows(n + 1);

@@ -59,8 +59,10 @@ FlexGrid::FlexGrid(QWidget* parent, EditStyle style) : QWidget(parent), style_(s
 
 FlexGrid::~FlexGrid()
 {
-    // The views go before the grid text model they read.
+    // The views go before the grid text model they read; an edit still open is dropped
+    // without a word to the window, which may be going too.
     disconnect(main_->selectionModel(), nullptr, this, nullptr);
+    editor_ = nullptr;
     delete main_;
     delete model_;
 }
@@ -72,49 +74,86 @@ void FlexGrid::SetFocus()
 
 void FlexGrid::ShowCell(int row, int col)
 {
+    if (bulk_ > 0) {
+        pendingShow_ = {row, col};
+        return;
+    }
+    LayOutIfDue();
     main_->scrollTo(model_->IndexOf(row, col));
+}
+
+void FlexGrid::BeginBulk()
+{
+    if (bulk_++ > 0) return;
+    EndEdit(true, false);
+    model_->Hold();
+}
+
+void FlexGrid::EndBulk()
+{
+    if (--bulk_ > 0) return;
+    {
+        FlagScope reshaping(reshaping_);
+        model_->Release();
+    }
+    ApplyShape();
+    if (pendingShow_) {
+        const auto [row, col] = *pendingShow_;
+        pendingShow_.reset();
+        if (row < Rows() && col < Cols()) ShowCell(row, col);
+    }
 }
 
 // --- Model to views -----------------------------------------------------------------------------
 
 void FlexGrid::CellsChanged(const GridRange& block)
 {
-    model_->CellsChanged(block);
+    if (bulk_ == 0) model_->CellsChanged(block);
 }
 
-void FlexGrid::ShapeAboutToChange()
+void FlexGrid::ShapeAboutToChange(const GridShapeChange& change)
 {
     EndEdit(true, false);
-    model_->BeginReshape();
+    if (bulk_ > 0) return;
+    reshaping_ = true;  // what the views say while rows come and go is our own doing
+    topBefore_ = TopRow();
+    model_->BeginShapeChange(change);
 }
 
-void FlexGrid::ShapeChanged()
+void FlexGrid::ShapeChanged(const GridShapeChange& change)
 {
-    model_->EndReshape();
-    ApplyShape();
+    if (bulk_ > 0) return;
+    model_->EndShapeChange(change);
+    reshaping_ = false;
+    const bool rows =
+        change.kind == GridShapeChange::Kind::RowsInserted || change.kind == GridShapeChange::Kind::RowsRemoved;
+    if (rows && change.first >= model_->HeadingRows())
+        ApplyRows(change);
+    else
+        ApplyShape();
 }
 
 void FlexGrid::CurrentCellChanged()
 {
     EndEdit(true, false);
-    if (!fromView_) ApplyCurrent();
+    if (!fromView_ && bulk_ == 0) ApplyCurrent();
     emit RowColChange();
 }
 
 void FlexGrid::SelectionChanged()
 {
-    if (!fromView_) ApplySelection();
+    if (!fromView_ && bulk_ == 0) ApplySelection();
     emit SelChange();
 }
 
 void FlexGrid::ScrollChanged()
 {
-    if (!fromView_) ApplyScroll();
+    if (!fromView_ && bulk_ == 0) ApplyScroll();
 }
 
 void FlexGrid::LayoutChanged()
 {
-    ApplyLayout();
+    if (bulk_ == 0) ApplyLayout();
 }
 
 void FlexGrid::ApplyShape()
@@ -137,31 +176,66 @@ void FlexGrid::ApplyShape()
     ApplyScroll();
 }
 
+void FlexGrid::ApplyRows(const GridShapeChange& change)
+{
+    if (change.kind == GridShapeChange::Kind::RowsInserted)
+        ApplyRowHeights(change.first - model_->HeadingRows(), change.count);
+    ApplyCurrent();  // the views moved it with the rows; the grid's current cell keeps its number
+    // The views lay themselves out on their next pass, or sooner when scrolling needs it:
+    // laying them out after every row would make filling a grid row by row quadratic.
+    layoutDue_ = true;
+    if (TopRow() != topBefore_ || main_->verticalScrollBar()->value() != TopRow() - model_->HeadingRows())
+        ApplyScroll();
+}
+
 void FlexGrid::ApplyLayout()
 {
-    FlagScope applying(applying_);
-    int frozenWidth = 0;
-    for (int c = 0; c < Cols(); ++c) {
-        const int width = TwipsToPixelsX(ColWidth(c));
-        if (c < FixedCols()) {
-            frozen_->setColumnWidth(c, width);
-            frozenWidth += width;
-        } else {
-            main_->setColumnWidth(c, width);
+    {
+        FlagScope applying(applying_);
+        for (int c = 0; c < Cols(); ++c) {
+            GridView* view = c < FixedCols() ? frozen_ : main_;
+            view->setColumnWidth(c, TwipsToPixelsX(ColWidth(c)));
         }
     }
+    ApplyRowHeights(0, model_->rowCount());
+    FinishLayout();
+}
+
+void FlexGrid::ApplyRowHeights(int first, int count)
+{
+    FlagScope applying(applying_);
     const int defaultHeight = TwipsToPixelsY(DefaultRowHeightTwips());
     for (GridView* view : {main_, frozen_}) {
         QHeaderView* side = view->verticalHeader();
-        side->setDefaultSectionSize(defaultHeight);
-        for (int i = 0; i < model_->rowCount(); ++i) {
+        // Setting the default size resizes every section, so it is set only when it changes.
+        if (side->defaultSectionSize() != defaultHeight) side->setDefaultSectionSize(defaultHeight);
+        for (int i = first; i < first + count; ++i) {
             const int height = TwipsToPixelsY(RowHeight(model_->GridRow(i)));
             if (side->sectionSize(i) != height) side->resizeSection(i, height);
         }
-        view->Top()->SetThickness(model_->HeadingRows() > 0 ? TwipsToPixelsY(RowHeight(0)) : 0);
     }
+}
+
+void FlexGrid::LayOutIfDue()
+{
+    if (layoutDue_) FinishLayout();
+}
+
+// The headings' height, the frozen columns' width, and the views laid out for them.
+void FlexGrid::FinishLayout()
+{
+    layoutDue_ = false;
+    FlagScope applying(applying_);
+    const int heading = model_->HeadingRows() > 0 ? TwipsToPixelsY(RowHeight(0)) : 0;
+    int frozenWidth = 0;
+    for (int c = 0; c < FixedCols(); ++c)
+        frozenWidth += TwipsToPixelsX(ColWidth(c));
+    for (GridView* view : {main_, frozen_})
+        view->Top()->SetThickness(heading);
     main_->Side()->SetThickness(frozenWidth);
+    // The frozen view too: its scroll range bounds the main view's through their link.
     main_->LayoutNow();
+    frozen_->LayoutNow();
 }
 
 void FlexGrid::ApplyCurrent()
@@ -199,6 +273,7 @@ void FlexGrid::ApplySelection()
 
 void FlexGrid::ApplyScroll()
 {
+    LayOutIfDue();  // a scroll bar's range bounds the value it takes
     {
         FlagScope applying(applying_);
         main_->verticalScrollBar()->setValue(TopRow() - model_->HeadingRows());
@@ -211,7 +286,7 @@ void FlexGrid::ApplyScroll()
 
 void FlexGrid::ViewScrolled()
 {
-    if (applying_) return;
+    if (!ListeningToViews()) return;
     FlagScope fromView(fromView_);
     SetTopRow(main_->verticalScrollBar()->value() + model_->HeadingRows());
     SetLeftCol(main_->horizontalScrollBar()->value() + FixedCols());
@@ -225,14 +300,14 @@ void FlexGrid::ViewGeometryChanged()
 
 void FlexGrid::CurrentFromView(const QModelIndex& current)
 {
-    if (applying_ || !current.isValid()) return;
+    if (!ListeningToViews() || !current.isValid()) return;
     FlagScope fromView(fromView_);
     SetCurrentCell(model_->GridRow(current.row()), current.column());
 }
 
 void FlexGrid::SelectionFromView()
 {
-    if (applying_) return;
+    if (!ListeningToViews()) return;
     const QItemSelection selection = main_->selectionModel()->selection();
     GridRange b{Row(), Col(), Row(), Col()};
     bool any = false;
@@ -270,6 +345,7 @@ void FlexGrid::ViewKeyPress(QKeyEvent* event)
 void FlexGrid::OwnKeyHandling(int keyCode, Qt::KeyboardModifiers modifiers)
 {
     if (const int key = GridKeys::NavigationKey(keyCode)) {
+        LayOutIfDue();
         main_->Navigate(key, modifiers);
     } else if (keyCode == GridKeys::Tab) {
         main_->FocusNext(!(modifiers & Qt::ShiftModifier));
@@ -280,6 +356,7 @@ void FlexGrid::OwnKeyHandling(int keyCode, Qt::KeyboardModifiers modifiers)
 
 bool FlexGrid::ViewMousePress(QMouseEvent* event, QWidget* source)
 {
+    LayOutIfDue();  // a click may scroll its cell into view
     const QPoint at = source->mapTo(this, event->position().toPoint());
     emit MouseDown(GridKeys::ButtonOf(event->button()), GridKeys::ShiftOf(event->modifiers()),
                    static_cast<float>(PixelsToTwipsX(at.x())), static_cast<float>(PixelsToTwipsY(at.y())));
@@ -321,13 +398,14 @@ void FlexGrid::CancelEditing()
 
 bool FlexGrid::StartEditing(const QString* typed)
 {
-    if (style_ != EditStyle::InCellEditor || IsEditing()) return false;
+    if (style_ != EditStyle::InCellEditor || IsEditing() || bulk_ > 0) return false;
     const int row = Row(), col = Col();
     if (IsFixedCell(row, col)) return false;
     bool cancel = false;
     emit BeforeEdit(row, col, cancel);
     if (cancel || IsEditing()) return false;
     const QModelIndex index = model_->IndexOf(row, col);
+    LayOutIfDue();
     main_->edit(index);
     editor_ = qobject_cast<QLineEdit*>(main_->indexWidget(index));
     if (!editor_) return false;

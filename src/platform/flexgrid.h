@@ -16,10 +16,16 @@
 //    keeping the text, asking ValidateEdit, and AfterEdit follows; Esc drops it.
 //
 // Handlers that receive a reference must be connected directly (same thread, the default).
+//
+// Rows and columns that come or go move only themselves in the views. A window that fills
+// a grid row by row or cell by cell holds a BulkUpdate while it does: the views then follow
+// once, when the outermost guard ends.
 
 #include "platform/gridtext.h"
 
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 class QLineEdit;
 
@@ -37,9 +43,26 @@ public:
     explicit FlexGrid(QWidget* parent = nullptr, EditStyle style = EditStyle::KeyHandlers);
     ~FlexGrid() override;
 
+    // While one lives, the grid text model changes as usual and the window's handlers hear
+    // of it (RowColChange, SelChange), but the views keep still; when the outermost guard
+    // ends they take the whole grid in one step: cells, shape, layout, current cell,
+    // selection and scroll position. An open edit ends (keeping its text) when the first
+    // guard begins, and no edit opens while one lives.
+    class BulkUpdate {
+    public:
+        explicit BulkUpdate(FlexGrid& grid) : grid_(grid) { grid_.BeginBulk(); }
+        ~BulkUpdate() { grid_.EndBulk(); }
+        BulkUpdate(const BulkUpdate&) = delete;
+        BulkUpdate& operator=(const BulkUpdate&) = delete;
+
+    private:
+        FlexGrid& grid_;
+    };
+    bool InBulkUpdate() const { return bulk_ > 0; }
+
     EditStyle Style() const { return style_; }
     void SetFocus();
-    // Scrolls the least needed for the cell to be in view.
+    // Scrolls the least needed for the cell to be in view; in a bulk update, when it ends.
     void ShowCell(int row, int col);
 
     // In-cell editing.
@@ -74,8 +97,8 @@ signals:
 
 protected:
     void CellsChanged(const GridRange& block) override;
-    void ShapeAboutToChange() override;
-    void ShapeChanged() override;
+    void ShapeAboutToChange(const GridShapeChange& change) override;
+    void ShapeChanged(const GridShapeChange& change) override;
     void CurrentCellChanged() override;
     void SelectionChanged() override;
     void ScrollChanged() override;
@@ -96,9 +119,20 @@ private:
     void SelectionFromView();
     bool EditorEvent(QObject* watched, QEvent* event);
 
+    void BeginBulk();
+    void EndBulk();
+    // False while the views' signals come from our own changes, not from the user.
+    bool ListeningToViews() const { return !applying_ && !reshaping_ && bulk_ == 0; }
+
     // Model to views.
     void ApplyShape();
+    // After rows below the headings came or went.
+    void ApplyRows(const GridShapeChange& change);
     void ApplyLayout();
+    // Heights of count table rows from first on.
+    void ApplyRowHeights(int first, int count);
+    void FinishLayout();
+    void LayOutIfDue();
     void ApplyCurrent();
     void ApplySelection();
     void ApplyScroll();
@@ -116,8 +150,13 @@ private:
     GridEditDelegate* delegate_ = nullptr;
     QLineEdit* editor_ = nullptr;
     int editRow_ = 0, editCol_ = 0;
-    bool applying_ = false;  // model to views: the views' signals are ours
-    bool fromView_ = false;  // views to model: nothing to apply back
+    bool applying_ = false;                           // model to views: the views' signals are ours
+    bool fromView_ = false;                           // views to model: nothing to apply back
+    bool reshaping_ = false;                          // rows or columns coming or going in the views
+    int topBefore_ = 0;                               // TopRow before they came or went
+    bool layoutDue_ = false;                          // rows came or went since the views were last laid out
+    int bulk_ = 0;                                    // bulk update guards alive
+    std::optional<std::pair<int, int>> pendingShow_;  // a cell to show when the bulk update ends
 };
 
 }  // namespace strativa

@@ -45,12 +45,19 @@ QModelIndex FlexGridModel::IndexOf(int gridRow, int col) const
 
 int FlexGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : grid_.Rows() - HeadingRows();
+    if (parent.isValid()) return 0;
+    return Held() ? heldRows_ : grid_.Rows() - HeadingRows();
 }
 
 int FlexGridModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : grid_.Cols();
+    if (parent.isValid()) return 0;
+    return Held() ? heldCols_ : grid_.Cols();
+}
+
+bool FlexGridModel::InGrid(const QModelIndex& index) const
+{
+    return index.isValid() && GridRow(index.row()) < grid_.Rows() && index.column() < grid_.Cols();
 }
 
 QVariant FlexGridModel::CellData(int gridRow, int col, int role) const
@@ -73,7 +80,7 @@ QVariant FlexGridModel::CellData(int gridRow, int col, int role) const
 
 QVariant FlexGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid()) return QVariant();
+    if (!InGrid(index)) return QVariant();
     return CellData(GridRow(index.row()), index.column(), role);
 }
 
@@ -86,10 +93,71 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const
 {
-    if (!index.isValid() || grid_.IsFixedCell(GridRow(index.row()), index.column())) return Qt::NoItemFlags;
+    if (!InGrid(index) || grid_.IsFixedCell(GridRow(index.row()), index.column())) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (editable_) f |= Qt::ItemIsEditable;
     return f;
+}
+
+void FlexGridModel::BeginShapeChange(const GridShapeChange& change)
+{
+    using Kind = GridShapeChange::Kind;
+    // Rows inserted above the headings push the old heading row into the table.
+    const int row = std::max(change.first - HeadingRows(), 0);
+    const int last = change.count - 1;
+    switch (change.kind) {
+        case Kind::RowsInserted:
+            beginInsertRows(QModelIndex(), row, row + last);
+            break;
+        case Kind::RowsRemoved:
+            beginRemoveRows(QModelIndex(), row, row + last);
+            break;
+        case Kind::ColsInserted:
+            beginInsertColumns(QModelIndex(), change.first, change.first + last);
+            break;
+        case Kind::ColsRemoved:
+            beginRemoveColumns(QModelIndex(), change.first, change.first + last);
+            break;
+        case Kind::Other:
+            beginResetModel();
+            break;
+    }
+}
+
+void FlexGridModel::EndShapeChange(const GridShapeChange& change)
+{
+    using Kind = GridShapeChange::Kind;
+    switch (change.kind) {
+        case Kind::RowsInserted:
+            endInsertRows();
+            if (change.first < HeadingRows()) emit headerDataChanged(Qt::Horizontal, 0, grid_.Cols() - 1);
+            break;
+        case Kind::RowsRemoved:
+            endRemoveRows();
+            break;
+        case Kind::ColsInserted:
+            endInsertColumns();
+            break;
+        case Kind::ColsRemoved:
+            endRemoveColumns();
+            break;
+        case Kind::Other:
+            endResetModel();
+            break;
+    }
+}
+
+void FlexGridModel::Hold()
+{
+    heldRows_ = rowCount();
+    heldCols_ = columnCount();
+}
+
+void FlexGridModel::Release()
+{
+    beginResetModel();
+    heldRows_ = heldCols_ = -1;
+    endResetModel();
 }
 
 void FlexGridModel::CellsChanged(const GridRange& block)

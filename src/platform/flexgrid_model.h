@@ -3,6 +3,10 @@
 // first fixed row (row 0, the headings) is shown by the views' column headers, so table
 // row i is grid row i + HeadingRows(). Fixed cells are shown grey and can be neither
 // selected nor edited by the user.
+//
+// Rows and columns that come or go are told to the views as inserted or removed. While the
+// model is held, the views keep the shape they had and hear of nothing; its release tells
+// them that everything changed.
 
 #include "platform/gridtext.h"
 
@@ -27,15 +31,22 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Relayed from the grid text model.
-    void BeginReshape() { beginResetModel(); }
-    void EndReshape() { endResetModel(); }
+    void BeginShapeChange(const GridShapeChange& change);
+    void EndShapeChange(const GridShapeChange& change);
     void CellsChanged(const GridRange& block);
+
+    void Hold();
+    void Release();
+    bool Held() const { return heldRows_ >= 0; }
 
 private:
     QVariant CellData(int gridRow, int col, int role) const;
+    // False for a cell the grid no longer has while the views are held.
+    bool InGrid(const QModelIndex& index) const;
 
     const GridText& grid_;
     bool editable_;
+    int heldRows_ = -1, heldCols_ = -1;  // the shape the views see while held
 };
 
 }  // namespace strativa

@@ -24,14 +24,11 @@ void GridHeader::SetThickness(int pixels)
     updateGeometry();
 }
 
+// The table view reads only the thickness. The base class would measure up to two hundred
+// sections' contents for it, again after every row that comes or goes.
 QSize GridHeader::sizeHint() const
 {
-    QSize s = QHeaderView::sizeHint();
-    if (orientation() == Qt::Horizontal)
-        s.setHeight(thickness_);
-    else
-        s.setWidth(thickness_);
-    return s;
+    return orientation() == Qt::Horizontal ? QSize(length(), thickness_) : QSize(thickness_, length());
 }
 
 GridView::GridView(FlexGrid& grid, QWidget* parent, bool frozen)
@@ -62,8 +59,7 @@ GridView::GridView(FlexGrid& grid, QWidget* parent, bool frozen)
 
 void GridView::LayoutNow()
 {
-    executeDelayedItemsLayout();
-    updateGeometries();
+    doItemsLayout();
 }
 
 void GridView::Navigate(int qtKey, Qt::KeyboardModifiers modifiers)

@@ -62,13 +62,13 @@ const GridText::GridColumn& GridText::Column(int col) const
 }
 
 template <class F>
-void GridText::Reshape(F f)
+void GridText::Reshape(const GridShapeChange& change, F f)
 {
     const int row = row_, col = col_;
-    ShapeAboutToChange();
+    ShapeAboutToChange(change);
     f();
     ClampState();
-    ShapeChanged();
+    ShapeChanged(change);
     if (row != row_ || col != col_) CurrentCellChanged();
 }
 
@@ -90,7 +90,10 @@ void GridText::SetRows(int rows)
     if (rows > MaxRows) Raise(err::Overflow);
     if (rows < 1) Raise(err::SubscriptOutOfRange);
     if (rows == Rows()) return;
-    Reshape([&] { rows_.resize(static_cast<std::size_t>(rows), EmptyRow()); });
+    const int old = Rows();
+    const GridShapeChange change = rows > old ? GridShapeChange{GridShapeChange::Kind::RowsInserted, old, rows - old}
+                                              : GridShapeChange{GridShapeChange::Kind::RowsRemoved, rows, old - rows};
+    Reshape(change, [&] { rows_.resize(static_cast<std::size_t>(rows), EmptyRow()); });
 }
 
 void GridText::SetCols(int cols)
@@ -98,7 +101,10 @@ void GridText::SetCols(int cols)
     if (cols > MaxCols) Raise(err::Overflow);
     if (cols < 1) Raise(err::SubscriptOutOfRange);
     if (cols == cols_) return;
-    Reshape([&] {
+    const GridShapeChange change = cols > cols_
+                                       ? GridShapeChange{GridShapeChange::Kind::ColsInserted, cols_, cols - cols_}
+                                       : GridShapeChange{GridShapeChange::Kind::ColsRemoved, cols, cols_ - cols};
+    Reshape(change, [&] {
         cols_ = cols;
         columns_.resize(static_cast<std::size_t>(cols));
         for (GridRow& r : rows_)
@@ -110,14 +116,14 @@ void GridText::SetFixedRows(int fixedRows)
 {
     if (fixedRows < 0 || fixedRows > Rows()) Raise(err::SubscriptOutOfRange);
     if (fixedRows == fixedRows_) return;
-    Reshape([&] { fixedRows_ = fixedRows; });
+    Reshape({}, [&] { fixedRows_ = fixedRows; });
 }
 
 void GridText::SetFixedCols(int fixedCols)
 {
     if (fixedCols < 0 || fixedCols > cols_) Raise(err::SubscriptOutOfRange);
     if (fixedCols == fixedCols_) return;
-    Reshape([&] { fixedCols_ = fixedCols; });
+    Reshape({}, [&] { fixedCols_ = fixedCols; });
 }
 
 const QString& GridText::TextMatrix(int row, int col) const
@@ -212,14 +218,16 @@ void GridText::AddItem(const QString& item, int index)
     const QStringList cells = item.split(QLatin1Char('\t'));
     for (int c = 0; c < cols_ && c < cells.size(); ++c)
         r.cells[static_cast<std::size_t>(c)] = cells[c];
-    Reshape([&] { rows_.insert(rows_.begin() + index, std::move(r)); });
+    Reshape({GridShapeChange::Kind::RowsInserted, index, 1},
+            [&] { rows_.insert(rows_.begin() + index, std::move(r)); });
 }
 
 void GridText::RemoveRows(int index, int count)
 {
     if (count <= 0) return;
     if (index < fixedRows_ || count > Rows() - index || count == Rows()) Raise(err::SubscriptOutOfRange);
-    Reshape([&] { rows_.erase(rows_.begin() + index, rows_.begin() + index + count); });
+    Reshape({GridShapeChange::Kind::RowsRemoved, index, count},
+            [&] { rows_.erase(rows_.begin() + index, rows_.begin() + index + count); });
 }
 
 void GridText::InsertRows(int index, int count)
@@ -227,7 +235,8 @@ void GridText::InsertRows(int index, int count)
     if (index < 0 || index > Rows()) Raise(err::SubscriptOutOfRange);
     if (count <= 0) return;
     if (count > MaxRows - Rows()) Raise(err::Overflow);
-    Reshape([&] { rows_.insert(rows_.begin() + index, static_cast<std::size_t>(count), EmptyRow()); });
+    Reshape({GridShapeChange::Kind::RowsInserted, index, count},
+            [&] { rows_.insert(rows_.begin() + index, static_cast<std::size_t>(count), EmptyRow()); });
 }
 
 QString GridText::Clip() const

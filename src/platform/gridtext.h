@@ -9,6 +9,7 @@
 // before anything is allocated: at most MaxRows rows (error 6 beyond).
 
 #include <QString>
+#include <deque>
 #include <vector>
 
 namespace strativa {
@@ -20,6 +21,15 @@ struct GridRange {
     int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
     GridRange Normalized() const;  // first row and column before the last ones
     bool operator==(const GridRange&) const = default;
+};
+
+// A change of shape as a view hears it: count rows or columns inserted or removed from
+// first on, or any other change (fixed rows or columns) that a view takes as a whole.
+struct GridShapeChange {
+    enum class Kind { Other, RowsInserted, RowsRemoved, ColsInserted, ColsRemoved };
+    Kind kind = Kind::Other;
+    int first = 0, count = 0;
+    bool operator==(const GridShapeChange&) const = default;
 };
 
 class GridText {
@@ -127,10 +137,11 @@ public:
 
 protected:
     // What a view needs to follow the model; each is called after the change it names,
-    // except ShapeAboutToChange, which comes before rows or columns come or go.
+    // except ShapeAboutToChange, which comes before rows or columns come or go. Rows and
+    // columns inserted or removed are told as such, so a view moves only what changed.
     virtual void CellsChanged(const GridRange& /*block*/) {}
-    virtual void ShapeAboutToChange() {}
-    virtual void ShapeChanged() {}
+    virtual void ShapeAboutToChange(const GridShapeChange& /*change*/) {}
+    virtual void ShapeChanged(const GridShapeChange& /*change*/) {}
     virtual void CurrentCellChanged() {}
     virtual void SelectionChanged() {}
     virtual void ScrollChanged() {}
@@ -154,10 +165,11 @@ private:
     // Reshapes through f, then brings the current cell, the selection and the scroll
     // position back inside the grid.
     template <class F>
-    void Reshape(F f);
+    void Reshape(const GridShapeChange& change, F f);
     void ClampState();
 
-    std::vector<GridRow> rows_;
+    // A deque: a row added or removed moves only the rows between it and the nearer end.
+    std::deque<GridRow> rows_;
     std::vector<GridColumn> columns_;
     int cols_ = 0;
     int fixedRows_ = 1, fixedCols_ = 1;

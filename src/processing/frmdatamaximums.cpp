@@ -105,6 +105,7 @@ void FrmDataMaximums::FillMaximaGrid(FlexGrid* grid, DataMaxima::Table table)
     try {
         if (table == DataMaxima::Table::SoilGas)
             Processing::RecomputeSoilGasData(CurrentProject(), Processing::MessageBoxes());
+        FlexGrid::BulkUpdate bulk(*grid);
         DataMaxima::FillGrid(*grid, table, CurrentProject().derived);
         grid->SetRowHeight(0, HeaderHeightTwips(this));
     } catch (const std::exception& e) {

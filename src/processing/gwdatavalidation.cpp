@@ -95,6 +95,7 @@ void GWDataValidation::MarkIgnoredCells()
 void GWDataValidation::LoadGrid()
 {
     try {
+        FlexGrid::BulkUpdate bulk(*Grid1);
         DataAdjustment::LoadGrid(*Grid1, CurrentProject(), Mode, CellStatus);
     } catch (const std::exception& e) {
         ReportRoutineError(e);

@@ -12,7 +12,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace strativa {
@@ -313,6 +315,223 @@ TEST_F(FlexGridTest, AdvancingFromTheLastCellAppendsARowAndScrollsItIntoView)
     EXPECT_EQ(g_.Rows(), 31);
 }
 
+// --- Rows and columns that come and go ----------------------------------------------------------
+
+// What the views hear from the model a FlexGrid shows.
+struct ModelHeard {
+    std::vector<std::string> said;
+    QObject context;
+
+    explicit ModelHeard(const QAbstractItemModel* m)
+    {
+        auto range = [this](const char* what) {
+            return [this, what](const QModelIndex&, int first, int last) {
+                said.push_back(std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last));
+            };
+        };
+        auto word = [this](const char* what) { return [this, what] { said.push_back(what); }; };
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, &context, range("rows inserted"));
+        QObject::connect(m, &QAbstractItemModel::rowsRemoved, &context, range("rows removed"));
+        QObject::connect(m, &QAbstractItemModel::columnsInserted, &context, range("columns inserted"));
+        QObject::connect(m, &QAbstractItemModel::columnsRemoved, &context, range("columns removed"));
+        QObject::connect(m, &QAbstractItemModel::modelReset, &context, word("reset"));
+        QObject::connect(m, &QAbstractItemModel::layoutChanged, &context, word("layout"));
+        QObject::connect(m, &QAbstractItemModel::dataChanged, &context, word("data"));
+        QObject::connect(m, &QAbstractItemModel::headerDataChanged, &context, word("headings"));
+    }
+};
+
+QString Shown(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Everything the views show agrees with the grid text model: cells and headings, the
+// frozen and the scrolling columns, widths and heights, current cell, selection, scrolling.
+void ExpectViewsFollowTheGrid(const FlexGrid& g)
+{
+    GridView* main = g.MainView();
+    GridView* frozen = g.FrozenView();
+    const QAbstractItemModel* model = main->model();
+    const int heading = g.FixedRows() > 0 ? 1 : 0;
+    ASSERT_EQ(model->rowCount(), g.Rows() - heading);
+    ASSERT_EQ(model->columnCount(), g.Cols());
+    ASSERT_EQ(main->verticalHeader()->count(), g.Rows() - heading);
+    ASSERT_EQ(frozen->verticalHeader()->count(), g.Rows() - heading);
+
+    int frozenWidth = 0;
+    for (int c = 0; c < g.Cols(); ++c) {
+        const bool fixed = c < g.FixedCols();
+        EXPECT_EQ(main->isColumnHidden(c), fixed) << "column " << c;
+        EXPECT_EQ(frozen->isColumnHidden(c), !fixed) << "column " << c;
+        EXPECT_EQ((fixed ? frozen : main)->columnWidth(c), TwipsToPixelsX(g.ColWidth(c))) << "column " << c;
+        if (fixed) frozenWidth += TwipsToPixelsX(g.ColWidth(c));
+        if (heading)
+            EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), Shown(g.TextMatrix(0, c))) << "column " << c;
+    }
+    EXPECT_EQ(frozen->isVisible(), g.FixedCols() > 0);
+    if (g.FixedCols() > 0) EXPECT_EQ(frozen->width(), frozenWidth);
+
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const int row = i + heading;
+        for (int c = 0; c < g.Cols(); ++c)
+            EXPECT_EQ(model->data(model->index(i, c)).toString(), Shown(g.TextMatrix(row, c))) << row << "," << c;
+        EXPECT_EQ(main->rowHeight(i), TwipsToPixelsY(g.RowHeight(row))) << "row " << row;
+        EXPECT_EQ(frozen->rowHeight(i), TwipsToPixelsY(g.RowHeight(row))) << "frozen row " << row;
+    }
+
+    if (g.Row() >= heading) EXPECT_EQ(main->currentIndex(), model->index(g.Row() - heading, g.Col()));
+    GridRange b = g.Selection().Normalized();
+    b.row1 = std::max(b.row1, heading);
+    std::vector<std::pair<int, int>> expected, selected;
+    for (int r = b.row1; r <= b.row2; ++r)
+        for (int c = b.col1; c <= b.col2; ++c)
+            if (!g.IsFixedCell(r, c)) expected.emplace_back(r - heading, c);
+    for (const QModelIndex& index : main->selectionModel()->selectedIndexes())
+        selected.emplace_back(index.row(), index.column());
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, expected) << "the selected block";
+
+    EXPECT_EQ(main->verticalScrollBar()->value(), g.TopRow() - heading);
+    EXPECT_EQ(frozen->verticalScrollBar()->value(), g.TopRow() - heading) << "the frozen columns scroll with the grid";
+    EXPECT_EQ(main->horizontalScrollBar()->value(), g.LeftCol() - g.FixedCols());
+}
+
+// A shown data-entry grid with two frozen columns, sizes of its own, a block selected and
+// its rows scrolled.
+void Prepare(FlexGrid& g)
+{
+    Fill(g, 12, 6);
+    g.SetFixedCols(2);
+    g.SetColWidth(1, 500);
+    g.SetColWidth(4, 1500);
+    g.SetRowHeight(4, 600);
+    g.SetRowHeight(9, 400);
+    Show(g, 500, 200);
+    g.SetTopRow(3);
+    g.Select(6, 3);
+    g.SetSelection({6, 3, 7, 4});
+}
+
+// Table rows are the grid's rows below the headings: grid row r is table row r - 1.
+TEST(FlexGridShape, RowsAndColumnsThatComeOrGoMoveOnlyThemselves)
+{
+    struct Case {
+        const char* what;
+        void (*change)(FlexGrid&);
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"AddItem appends", [](FlexGrid& g) { g.AddItem(QStringLiteral("x\ty")); }, {"rows inserted 11-11"}},
+        {"AddItem above the current row",
+         [](FlexGrid& g) { g.AddItem(QStringLiteral("x\ty"), 3); },
+         {"rows inserted 2-2"}},
+        {"AddItem above the headings",
+         [](FlexGrid& g) { g.AddItem(QStringLiteral("new\thead"), 0); },
+         {"rows inserted 0-0", "headings"}},
+        {"InsertRows across a sized row", [](FlexGrid& g) { g.InsertRows(4, 3); }, {"rows inserted 3-5"}},
+        {"RemoveItem of the current row", [](FlexGrid& g) { g.RemoveItem(6); }, {"rows removed 5-5"}},
+        {"RemoveRows around the selection", [](FlexGrid& g) { g.RemoveRows(2, 7); }, {"rows removed 1-7"}},
+        {"RemoveItem of the last row", [](FlexGrid& g) { g.RemoveItem(11); }, {"rows removed 10-10"}},
+        {"Rows grows", [](FlexGrid& g) { g.SetRows(15); }, {"rows inserted 11-13"}},
+        {"Rows shrinks past the current row", [](FlexGrid& g) { g.SetRows(5); }, {"rows removed 4-10"}},
+        {"Rows leaves the headings alone", [](FlexGrid& g) { g.SetRows(1); }, {"rows removed 0-10"}},
+        {"Cols grows", [](FlexGrid& g) { g.SetCols(8); }, {"columns inserted 6-7"}},
+        {"Cols shrinks into the frozen columns", [](FlexGrid& g) { g.SetCols(1); }, {"columns removed 1-5"}},
+        {"FixedCols", [](FlexGrid& g) { g.SetFixedCols(3); }, {"reset"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlexGrid g;
+        Prepare(g);
+        ModelHeard heard(g.MainView()->model());
+        c.change(g);
+        EXPECT_EQ(heard.said, c.heard);
+        ExpectViewsFollowTheGrid(g);
+        QApplication::processEvents();  // the views' own layout pass changes nothing the grid holds
+        ExpectViewsFollowTheGrid(g);
+    }
+}
+
+// Inside the guard the views keep the shape they had and hear nothing, whatever the window
+// does to the grid; when the outermost guard ends they hear one reset and show the grid.
+TEST(FlexGridShape, ABulkUpdateReachesTheViewsOnceWhenItEnds)
+{
+    struct Case {
+        const char* what;
+        void (*fill)(FlexGrid&);
+    };
+    const std::vector<Case> cases = {
+        {"a window's load",
+         [](FlexGrid& g) {
+             g.SetRows(1);
+             g.SetCols(9);
+             g.SetRows(301);
+             for (int r = 0; r < g.Rows(); ++r)
+                 for (int c = 0; c < g.Cols(); ++c)
+                     g.SetTextMatrix(r, c, QStringLiteral("%1 %2").arg(r).arg(c));
+             g.SetColWidth(7, 2000);
+             g.SetRowHeight(250, 700);
+             g.Select(250, 7);
+             g.SetTopRow(240);
+         }},
+        {"rows removed under the views' feet",
+         [](FlexGrid& g) {
+             g.RemoveRows(2, 9);
+             g.SetTextMatrix(2, 3, QStringLiteral("kept"));
+             EXPECT_EQ(g.MainView()->model()->rowCount(), 11) << "the views keep the shape they had";
+             EXPECT_FALSE(g.MainView()->model()->data(g.MainView()->model()->index(10, 3)).isValid());
+             EXPECT_FALSE(g.grab().toImage().isNull()) << "painting reads no row the grid lost";
+         }},
+        {"fixed columns and a guard inside the guard",
+         [](FlexGrid& g) {
+             g.SetFixedCols(0);
+             {
+                 FlexGrid::BulkUpdate inner(g);
+                 for (int i = 0; i < 5; ++i)
+                     g.AddItem(QStringLiteral("a\tb\tc"), 2);
+             }
+             EXPECT_TRUE(g.InBulkUpdate());
+             g.SetFixedCols(3);
+             g.SetSelection({3, 3, 9, 5});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlexGrid g;
+        Prepare(g);
+        ModelHeard heard(g.MainView()->model());
+        {
+            FlexGrid::BulkUpdate bulk(g);
+            c.fill(g);
+            EXPECT_EQ(heard.said, std::vector<std::string>{});
+        }
+        EXPECT_FALSE(g.InBulkUpdate());
+        EXPECT_EQ(heard.said, std::vector<std::string>{"reset"});
+        ExpectViewsFollowTheGrid(g);
+    }
+}
+
+TEST_F(FlexGridTest, TheWindowsHandlersHearABulkUpdateAndItsScrollingFollows)
+{
+    Open(10, 5, 500, 200);
+    {
+        FlexGrid::BulkUpdate bulk(g_);
+        for (int r = 0; r < 200; ++r)
+            g_.AddItem(QStringLiteral("%1\tx").arg(g_.Rows()));
+        g_.Select(180, 2);
+        g_.ShowCell(180, 2);
+        EXPECT_EQ(heard_.rowColChanges, 1);
+        EXPECT_EQ(heard_.selChanges, 1);
+        EXPECT_EQ(g_.TopRow(), 1) << "the views scroll when the guard ends";
+    }
+    GridView* view = g_.MainView();
+    EXPECT_GT(g_.TopRow(), 100);
+    const QRect shown = view->visualRect(view->model()->index(179, 2));
+    EXPECT_TRUE(view->viewport()->rect().contains(shown)) << "the cell asked for is in view";
+    ExpectViewsFollowTheGrid(g_);
+}
+
 class InCellEditing : public ::testing::Test {
 protected:
     void SetUp() override
@@ -403,6 +622,22 @@ TEST_F(InCellEditing, EndingTheEditKeepsDropsOrStaysAsAsked)
     EXPECT_FALSE(g_.IsEditing());
     EXPECT_EQ(g_.TextMatrix(3, 2), QStringLiteral("3 2"));
     EXPECT_EQ(afterEdits_, (std::vector<int>{22}));
+}
+
+TEST_F(InCellEditing, ABulkUpdateEndsTheEditKeepingItsTextAndOpensNone)
+{
+    g_.Select(1, 2);
+    ASSERT_TRUE(g_.EditCell());
+    Type(QStringLiteral("k"));
+    {
+        FlexGrid::BulkUpdate bulk(g_);
+        EXPECT_FALSE(g_.IsEditing());
+        EXPECT_EQ(g_.TextMatrix(1, 2), QStringLiteral("1 2k"));
+        g_.Select(2, 2);
+        EXPECT_FALSE(g_.EditCell());
+    }
+    EXPECT_EQ(afterEdits_, (std::vector<int>{12}));
+    EXPECT_TRUE(g_.EditCell());
 }
 
 }  // namespace

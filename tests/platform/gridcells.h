@@ -3,8 +3,19 @@
 
 #include "platform/gridtext.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace strativa {
+
+inline void PrintTo(const GridShapeChange& c, std::ostream* os)
+{
+    static const char* const kinds[] = {"Other", "RowsInserted", "RowsRemoved", "ColsInserted", "ColsRemoved"};
+    *os << kinds[static_cast<int>(c.kind)] << " " << c.first << "+" << c.count;
+}
+
+}  // namespace strativa
 
 namespace strativa::test {
 

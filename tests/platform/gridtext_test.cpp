@@ -168,8 +168,11 @@ TEST(GridText, AViewHearsOfEveryChangeInOrder)
         {
             heard.push_back("cells " + std::to_string(b.row1) + "-" + std::to_string(b.row2));
         }
-        void ShapeAboutToChange() override { heard.push_back("before " + std::to_string(Rows())); }
-        void ShapeChanged() override { heard.push_back("after " + std::to_string(Rows())); }
+        void ShapeAboutToChange(const GridShapeChange&) override
+        {
+            heard.push_back("before " + std::to_string(Rows()));
+        }
+        void ShapeChanged(const GridShapeChange&) override { heard.push_back("after " + std::to_string(Rows())); }
         void CurrentCellChanged() override { heard.push_back("current " + std::to_string(Row())); }
         void SelectionChanged() override { heard.push_back("selection"); }
         void ScrollChanged() override { heard.push_back("scroll"); }
@@ -182,6 +185,58 @@ TEST(GridText, AViewHearsOfEveryChangeInOrder)
     g.SetTopRow(3);
     EXPECT_EQ(g.heard, (std::vector<std::string>{"current 5", "selection", "selection", "cells 1-2", "before 6",
                                                  "after 5", "current 4", "scroll"}));
+}
+
+// A view moves only the rows or columns that came or went: each change names them, the
+// same before and after, and the before is told while the old shape still holds.
+TEST(GridText, ShapeChangesNameTheRowsOrColumnsThatComeOrGo)
+{
+    using K = GridShapeChange::Kind;
+    struct Recorder : GridText {
+        Recorder() : GridText(6, 4) {}
+        std::vector<GridShapeChange> before, after;
+        std::vector<int> rowsBefore, colsBefore;
+        void ShapeAboutToChange(const GridShapeChange& c) override
+        {
+            before.push_back(c);
+            rowsBefore.push_back(Rows());
+            colsBefore.push_back(Cols());
+        }
+        void ShapeChanged(const GridShapeChange& c) override { after.push_back(c); }
+    };
+    struct Case {
+        const char* what;
+        void (*change)(GridText&);
+        GridShapeChange told;
+    };
+    const std::vector<Case> cases = {
+        {"AddItem appends", [](GridText& g) { g.AddItem(QStringLiteral("a")); }, {K::RowsInserted, 6, 1}},
+        {"AddItem at an index", [](GridText& g) { g.AddItem(QStringLiteral("a"), 2); }, {K::RowsInserted, 2, 1}},
+        {"AddItem above the headings", [](GridText& g) { g.AddItem(QString(), 0); }, {K::RowsInserted, 0, 1}},
+        {"InsertRows", [](GridText& g) { g.InsertRows(3, 4); }, {K::RowsInserted, 3, 4}},
+        {"RemoveItem", [](GridText& g) { g.RemoveItem(5); }, {K::RowsRemoved, 5, 1}},
+        {"RemoveRows", [](GridText& g) { g.RemoveRows(1, 3); }, {K::RowsRemoved, 1, 3}},
+        {"Rows grows", [](GridText& g) { g.SetRows(9); }, {K::RowsInserted, 6, 3}},
+        {"Rows shrinks", [](GridText& g) { g.SetRows(1); }, {K::RowsRemoved, 1, 5}},
+        {"Cols grows", [](GridText& g) { g.SetCols(7); }, {K::ColsInserted, 4, 3}},
+        {"Cols shrinks", [](GridText& g) { g.SetCols(1); }, {K::ColsRemoved, 1, 3}},
+        {"FixedRows", [](GridText& g) { g.SetFixedRows(2); }, {K::Other, 0, 0}},
+        {"FixedCols", [](GridText& g) { g.SetFixedCols(0); }, {K::Other, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Recorder g;
+        c.change(g);
+        EXPECT_EQ(g.before, std::vector<GridShapeChange>{c.told}) << c.what;
+        EXPECT_EQ(g.after, std::vector<GridShapeChange>{c.told}) << c.what;
+        EXPECT_EQ(g.rowsBefore, std::vector<int>{6}) << c.what;
+        EXPECT_EQ(g.colsBefore, std::vector<int>{4}) << c.what;
+    }
+    Recorder g;
+    g.SetRows(6);
+    g.SetCols(4);
+    g.RemoveRows(2, 0);
+    g.InsertRows(2, 0);
+    EXPECT_TRUE(g.before.empty()) << "a change to the same shape is no change";
 }
 
 }  // namespace
