@@ -11,7 +11,7 @@
 
 #include "platform/gridtext.h"
 #include "runtime/errors.h"
-#include "shell/gridtools.h"
+#include "entry/common/gridtools.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "platform/twips.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
-#include "shell/gridtools.h"
+#include "entry/common/gridtools.h"
 #include "shell/mainglobal.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "platform/flexgrid.h"
 #include "platform/flexgrid_keys.h"
 #include "runtime/errors.h"
-#include "shell/gridtools.h"
+#include "entry/common/gridtools.h"
 
 namespace strativa {
 

@@ -10,7 +10,7 @@
 #include "processing/dataadjustment.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
-#include "shell/gridtools.h"
+#include "entry/common/gridtools.h"
 #include "shell/mainglobal.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "runtime/text.h"
-#include "shell/gridtools.h"
+#include "entry/common/gridtools.h"
 #include "shell/mainglobal.h"
 
 #include <QButtonGroup>

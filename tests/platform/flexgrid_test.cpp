@@ -1,7 +1,7 @@
 #include "platform/flexgrid.h"
 #include "platform/flexgrid_view.h"
 #include "platform/twips.h"
-#include "shell/gridtools.h"
+#include "entry/common/gridtools.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "model/projectfile/codepage.h"
 #include "runtime/dates.h"
-#include "shell/gridtools.h"
+#include "model/storedtext.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "model/constants.h"
 #include "model/sitedata.h"
-#include "shell/gridtools.h"
+#include "entry/common/gridtools.h"
 
 namespace strativa {
 

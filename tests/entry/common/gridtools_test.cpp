@@ -1,4 +1,4 @@
-#include "shell/gridtools.h"
+#include "entry/common/gridtools.h"
 
 #include "platform/gridcells.h"
 #include "runtime/errors.h"

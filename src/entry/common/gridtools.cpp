@@ -1,4 +1,4 @@
-#include "shell/gridtools.h"
+#include "entry/common/gridtools.h"
 
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -81,13 +81,6 @@ long long Repeats(int first, int last, long long blockSize)
 }
 
 }  // namespace
-
-QString ReplaceDoubleQuotes(const QString& text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('"'), QStringLiteral("''"));
-    return out;
-}
 
 QString FormatConcentrationText(const QString& text)
 {

@@ -4,6 +4,7 @@
 // data-entry grids, and splitting and wrapping free text for the printer.
 
 #include "model/samples.h"
+#include "model/storedtext.h"
 #include "platform/gridtext.h"
 #include "platform/textmetrics.h"
 #include "runtime/vbarray.h"
@@ -12,9 +13,6 @@
 #include <cstdint>
 
 namespace strativa::GridTools {
-
-// Every double quote becomes two apostrophes, so no stored text can break the project file.
-QString ReplaceDoubleQuotes(const QString& text);
 
 // --- Typed cells ---------------------------------------------------------------------------
 
