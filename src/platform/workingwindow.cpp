@@ -12,16 +12,12 @@
 namespace strativa {
 
 namespace {
-MainWindowLink*& Link()
-{
-    static MainWindowLink* link = nullptr;
-    return link;
-}
+MainWindowLink* installedLink = nullptr;
 }  // namespace
 
 void InstallMainWindowLink(MainWindowLink* link)
 {
-    Link() = link;
+    installedLink = link;
 }
 
 WorkingWindow::WorkingWindow(QWidget* parent) : QMainWindow(parent) {}
@@ -44,12 +40,12 @@ void WorkingWindow::ShutDown()
 
 void WorkingWindow::ShowMainWindow()
 {
-    if (MainWindowLink* link = Link()) link->Show();
+    if (MainWindowLink* link = installedLink) link->Show();
 }
 
 void WorkingWindow::HideMainWindow()
 {
-    if (MainWindowLink* link = Link()) link->Hide();
+    if (MainWindowLink* link = installedLink) link->Hide();
 }
 
 bool WorkingWindow::Guarded(ErrorForm form, const std::function<void()>& action)
@@ -68,6 +64,15 @@ bool WorkingWindow::Guarded(ErrorForm form, const QString& prefix, const std::fu
         AfterError();
         return false;
     }
+}
+
+bool WorkingWindow::StoreAndShutDown(ErrorForm form, const std::function<void()>& store)
+{
+    return Guarded(form, [this, &store] {
+        BusyCursor busy(this);
+        store();
+        ShutDown();
+    });
 }
 
 void WorkingWindow::AfterError()

@@ -51,6 +51,10 @@ public:
     bool Guarded(ErrorForm form, const std::function<void()>& action);
     bool Guarded(ErrorForm form, const QString& prefix, const std::function<void()>& action);
 
+    // OK/Back's course under the trap: with the window's hourglass on, the window stores what
+    // it holds, then ShutDown.
+    bool StoreAndShutDown(ErrorForm form, const std::function<void()>& store);
+
     static void ShowMainWindow();
     static void HideMainWindow();
 

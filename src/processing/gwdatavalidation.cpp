@@ -110,11 +110,7 @@ void GWDataValidation::Grid1_KeyPress(int& keyAscii)
 
 void GWDataValidation::mnuOKBack_Click()
 {
-    Guarded(ErrorForm::NumberCommaText, [this] {
-        BusyCursor busy(this);
-        StoreIgnoreLists();
-        ShutDown();
-    });
+    StoreAndShutDown(ErrorForm::NumberCommaText, [this] { StoreIgnoreLists(); });
 }
 
 void GWDataValidation::mnuCancel_Click()

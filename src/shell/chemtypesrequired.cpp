@@ -182,11 +182,7 @@ void ChemTypesRequired::ShutDown()
 
 void ChemTypesRequired::mnuOKBack_Click()
 {
-    Guarded(ErrorForm::TextCommaNumber, [this] {
-        BusyCursor busy(this);
-        SaveAnswers();
-        ShutDown();
-    });
+    StoreAndShutDown(ErrorForm::TextCommaNumber, [this] { SaveAnswers(); });
 }
 
 void ChemTypesRequired::mnuNext_Click()

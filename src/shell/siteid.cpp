@@ -201,11 +201,7 @@ void SiteID::SaveSiteID()
 
 void SiteID::mnuOKB_Click()
 {
-    Guarded(ErrorForm::TextCommaNumber, [this] {
-        BusyCursor busy(this);
-        SaveSiteID();
-        ShutDown();
-    });
+    StoreAndShutDown(ErrorForm::TextCommaNumber, [this] { SaveSiteID(); });
 }
 
 void SiteID::mnuCancel_Click()

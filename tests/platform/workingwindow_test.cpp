@@ -127,6 +127,19 @@ TEST_F(WorkingWindowTest, WindowsOwnCleanUpReplacesTheReturnToTheMainWindow)
     EXPECT_FALSE(main().isVisible());
 }
 
+TEST_F(WorkingWindowTest, StoreAndShutDownStoresUnderTheHourglassThenLeaves)
+{
+    QPointer<TinyWindow> w = new TinyWindow;
+    w->show();
+    WorkingWindow::HideMainWindow();
+    Qt::CursorShape during = Qt::ArrowCursor;
+    EXPECT_TRUE(w->StoreAndShutDown(ErrorForm::TextCommaNumber, [&] { during = w->cursor().shape(); }));
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(w->IsUnloading());
+    EXPECT_TRUE(dialogs_.messages().empty());
+}
+
 TEST(RunReportedTest, FailureIsReportedAndTheCallerGoesOn)
 {
     ScriptedDialogs dialogs;
