@@ -37,10 +37,8 @@ private:
 
 }  // namespace
 
-PrtPreviewfrm::PrtPreviewfrm()
+PrtPreviewfrm::PrtPreviewfrm() : WorkingWindow(QStringLiteral("PrtPreviewfrm"), QStringLiteral("Print Preview"))
 {
-    setObjectName(QStringLiteral("PrtPreviewfrm"));
-    setWindowTitle(QStringLiteral("Print Preview"));
     AddMenuCommand(QStringLiteral("mnuClose"), QStringLiteral("Close"), [this] { mnuClose_Click(); });
     page_ = std::make_unique<RecordingSurface>(1, 1, PrinterDevice::Instance().Metrics());
     setCentralWidget(new PreviewCanvas(this, *page_));

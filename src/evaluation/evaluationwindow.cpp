@@ -5,9 +5,8 @@
 namespace strativa {
 
 EvaluationWindow::EvaluationWindow(const QString& name, const QString& caption, const QString& okBackName)
+    : WorkingWindow(name, caption)
 {
-    setObjectName(name);
-    setWindowTitle(caption);
     Client();
     AddMenuCommand(okBackName, QStringLiteral("OK/Back"), [this] { mnuOKBack_Click(); });
 }

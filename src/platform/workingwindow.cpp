@@ -22,6 +22,12 @@ void InstallMainWindowLink(MainWindowLink* link)
 
 WorkingWindow::WorkingWindow(QWidget* parent) : QMainWindow(parent) {}
 
+WorkingWindow::WorkingWindow(const QString& name, const QString& caption)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
 void WorkingWindow::Unload()
 {
     if (unloading_) return;

@@ -37,6 +37,8 @@ class WorkingWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit WorkingWindow(QWidget* parent = nullptr);
+    // A window named (objectName) and captioned as the system names it.
+    WorkingWindow(const QString& name, const QString& caption);
 
     // Closes and destroys the window (a closing by the program, never refused).
     void Unload();

@@ -29,9 +29,8 @@ int HeaderHeightTwips(const QWidget* window)
 }  // namespace
 
 FrmDataMaximums::FrmDataMaximums()
+    : WorkingWindow(QStringLiteral("FrmDataMaximums"), QStringLiteral("Data Maximums: Groundwater, Soil and Soil Gas"))
 {
-    setObjectName(QStringLiteral("FrmDataMaximums"));
-    setWindowTitle(QStringLiteral("Data Maximums: Groundwater, Soil and Soil Gas"));
     const auto style = FlexGrid::EditStyle::KeyHandlers;
     LblGroundwater = AddLabel(QStringLiteral("LblGroundwater"), QStringLiteral("Groundwater"));
     GrdGW = AddGrid(QStringLiteral("GrdGW"), style);

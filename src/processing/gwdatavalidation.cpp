@@ -20,9 +20,8 @@ constexpr int kGridLeft = 90, kGridTop = 360, kMargin = 100;  // twips
 constexpr int kLastColumn = 11;
 }  // namespace
 
-GWDataValidation::GWDataValidation()
+GWDataValidation::GWDataValidation() : WorkingWindow(QStringLiteral("GWDataValidation"), QString())
 {
-    setObjectName(QStringLiteral("GWDataValidation"));
     Label1 = PlaceTwips(AddLabel(QStringLiteral("Label1"), QStringLiteral(" Press SPACE BAR to toggle Use/Ignore. ")),
                         90, 30, 3045, 255);
     Grid1 =

@@ -38,9 +38,8 @@ void Select(QButtonGroup* group, int id)
 }  // namespace
 
 ChemTypesRequired::ChemTypesRequired()
+    : WorkingWindow(QStringLiteral("ChemTypesRequired"), QStringLiteral("General Tier 2 Preliminary Questions"))
 {
-    setObjectName(QStringLiteral("ChemTypesRequired"));
-    setWindowTitle(QStringLiteral("General Tier 2 Preliminary Questions"));
     BuildLayout();
     AddMenuCommand(QStringLiteral("mnuOKBACK"), QStringLiteral("OK/Back"), [this] { mnuOKBack_Click(); });
     QAction* next = AddMenuCommand(QStringLiteral("mnuNext"), QStringLiteral("Next"), [this] { mnuNext_Click(); });

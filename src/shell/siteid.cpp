@@ -82,10 +82,8 @@ QLineEdit* AddField(QWidget* frame, const TextField& f)
 
 }  // namespace
 
-SiteID::SiteID()
+SiteID::SiteID() : WorkingWindow(QStringLiteral("SiteID"), QStringLiteral("LUST SITE IDENTIFICATION"))
 {
-    setObjectName(QStringLiteral("SiteID"));
-    setWindowTitle(QStringLiteral("LUST SITE IDENTIFICATION"));
     BuildLayout();
     AddMenuCommand(QStringLiteral("mnuCANCEL"), QStringLiteral("Cancel"), [this] { mnuCancel_Click(); });
     AddMenuCommand(QStringLiteral("mnuOKB"), QStringLiteral("OK/Back"), [this] { mnuOKB_Click(); });
