@@ -1,7 +1,7 @@
 #pragma once
-// The services that reach into a window: its size on the screen, the check of a map
-// window's interpolation-range boxes and of its print frame with the message of the first
-// fault, and the solver's messages. The windows hand over the texts of their boxes.
+// The services that reach into a window: the check of a map window's interpolation-range
+// boxes and of its print frame with the message of the first fault, and the solver's
+// messages. The windows hand over the texts of their boxes.
 
 #include "contour/fit.h"
 #include "contour/gridrange.h"
@@ -14,10 +14,6 @@ class QWidget;
 namespace strativa {
 
 namespace ScreenPlot {
-
-// The window as wide as the screen less widthMargin and as high as the screen less
-// heightMargin (twips), centred across, its top at top.
-void FitFormToScreen(QWidget* frm, float widthMargin, float heightMargin, float top);
 
 // ok = 1 when the six range boxes pass; else rangeFrame (the frame holding the boxes, if
 // any) is shown, the first fault is reported in a message and ok = 0.

@@ -3,7 +3,6 @@
 #include "platform/printerdevice.h"
 #include "platform/qtdrawing.h"
 
-#include <QMenuBar>
 #include <QPainter>
 
 namespace strativa {
@@ -38,13 +37,9 @@ private:
 
 }  // namespace
 
-PrtPreviewfrm::PrtPreviewfrm()
+PrtPreviewfrm::PrtPreviewfrm() : WorkingWindow(QStringLiteral("PrtPreviewfrm"), QStringLiteral("Print Preview"))
 {
-    setObjectName(QStringLiteral("PrtPreviewfrm"));
-    setWindowTitle(QStringLiteral("Print Preview"));
-    QAction* close = menuBar()->addAction(QStringLiteral("Close"));
-    close->setObjectName(QStringLiteral("mnuClose"));
-    connect(close, &QAction::triggered, this, [this] { mnuClose_Click(); });
+    AddMenuCommand(QStringLiteral("mnuClose"), QStringLiteral("Close"), [this] { mnuClose_Click(); });
     page_ = std::make_unique<RecordingSurface>(1, 1, PrinterDevice::Instance().Metrics());
     setCentralWidget(new PreviewCanvas(this, *page_));
     NewPage();
@@ -57,7 +52,8 @@ Surface& PrtPreviewfrm::NewPage()
     PrinterDevice& printer = PrinterDevice::Instance();
     const QSizeF area = printer.PrintableAreaTwips();
     page_->SetMetrics(printer.Metrics());
-    page_->SetOrientation(printer.GetOrientation(), static_cast<float>(area.width()), static_cast<float>(area.height()));
+    page_->SetOrientation(printer.GetOrientation(), static_cast<float>(area.width()),
+                          static_cast<float>(area.height()));
     page_->Cls();
     page_->ResetPenAndFont();
     centralWidget()->update();

@@ -8,8 +8,6 @@
 
 #include <QString>
 
-class QLabel;
-
 namespace strativa {
 
 class EvaluationWindow : public WorkingWindow {
@@ -21,15 +19,6 @@ public:
 
 protected:
     EvaluationWindow(const QString& name, const QString& caption, const QString& okBackName);
-
-    void ShutDown();
-
-    QWidget* Client() const { return client_; }
-    QLabel* AddLabel(const char* name, const QString& caption);
-    FlexGrid* AddGrid(const char* name, FlexGrid::EditStyle style);
-
-private:
-    QWidget* client_ = nullptr;
 };
 
 }  // namespace strativa

@@ -2,12 +2,11 @@
 
 #include "evaluation/deficiencies.h"
 #include "evaluation/results.h"
-#include "evaluation/windowmetrics.h"
 #include "model/project.h"
+#include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "runtime/errors.h"
-#include "shell/mainglobal.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -30,16 +29,14 @@ FrmDeficiencies::FrmDeficiencies()
 
 void FrmDeficiencies::StartUp()
 {
-    try {
+    Guarded(ErrorForm::TextCommaNumber, [this] {
         WM::SizeToWorkArea(this, 200, 200, 50);
         LoadLabel();
         const VbArray<QString> lines = Deficiencies::GetDeficiencies(CurrentProject(), Processing::MessageBoxes());
         LoadDeficiencies(lines);
         show();
         HideMainWindow();
-    } catch (const std::exception& e) {
-        ReportWindowError(this, e, ErrorForm::TextCommaNumber);
-    }
+    });
 }
 
 void FrmDeficiencies::LoadLabel()

@@ -18,7 +18,6 @@ public:
     FrmDeficiencies();
 
     void StartUp();
-    using EvaluationWindow::ShutDown;
     void LoadLabel();
     void LoadDeficiencies(const VbArray<QString>& lines);
 

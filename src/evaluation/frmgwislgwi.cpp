@@ -2,10 +2,10 @@
 
 #include "evaluation/results.h"
 #include "evaluation/soilleaching.h"
-#include "evaluation/windowmetrics.h"
 #include "model/constants.h"
 #include "model/project.h"
 #include "platform/twips.h"
+#include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
 #include "runtime/format.h"
 #include "runtime/text.h"

@@ -2,8 +2,8 @@
 
 #include "evaluation/gwvapour.h"
 #include "evaluation/results.h"
-#include "evaluation/windowmetrics.h"
 #include "model/project.h"
+#include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "processing/pipeline.h"

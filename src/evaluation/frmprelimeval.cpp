@@ -1,17 +1,16 @@
 #include "evaluation/frmprelimeval.h"
 
 #include "evaluation/results.h"
-#include "evaluation/windowmetrics.h"
 #include "model/constants.h"
 #include "model/project.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/twips.h"
+#include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
-#include "shell/mainglobal.h"
 
 #include <QLabel>
 
@@ -56,7 +55,7 @@ void FrmPrelimEval::ShutDown()
 
 void FrmPrelimEval::StartUp()
 {
-    try {
+    Guarded(ErrorForm::NumberCommaText, QStringLiteral("FrmPrelimEval.Startup,  "), [this] {
         const QRect work = WorkAreaTwips();
         const double width = 0.95 * work.width();
         WM::SizeWindow(this, width, 0.95 * work.height(), (ScreenSizeTwips().width() - width) / 2, 100);
@@ -72,12 +71,7 @@ void FrmPrelimEval::StartUp()
         WM::Place(GrdSoilVapor, kLeft, top, WM::Width(GrdSoilVapor), WM::Top(LblLegend) - 50 - top);
         show();
         HideMainWindow();
-    } catch (const std::exception& e) {
-        unsetCursor();
-        MsgBox(ErrorMessage(AsRuntimeError(e), ErrorForm::NumberCommaText, QStringLiteral("FrmPrelimEval.Startup,  ")));
-        ShowMainWindow();
-        Unload();
-    }
+    });
 }
 
 void FrmPrelimEval::LoadPathwaysGrid()

@@ -14,7 +14,7 @@ class FrmPrelimEval : public EvaluationWindow {
 public:
     FrmPrelimEval();
 
-    void ShutDown();
+    void ShutDown() override;
     void StartUp();
     void LoadPathwaysGrid();
     void LoadSoilVaporGrid();

@@ -1,10 +1,10 @@
 #include "evaluation/frmwssriskclass.h"
 
 #include "evaluation/results.h"
-#include "evaluation/windowmetrics.h"
 #include "evaluation/wssriskclass.h"
 #include "model/constants.h"
 #include "model/project.h"
+#include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "processing/pipeline.h"

@@ -1,13 +1,12 @@
 #include "evaluation/riskclasswindow.h"
 
-#include "evaluation/windowmetrics.h"
 #include "model/constants.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
+#include "platform/windowlayout.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 #include "entry/common/gridtools.h"
-#include "shell/mainglobal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,28 +20,23 @@ RiskClassWindow::RiskClassWindow(const QString& name, const QString& caption, co
 
 void RiskClassWindow::StartUp()
 {
-    try {
+    Guarded(ErrorForm::TextCommaNumber, [this] {
         Open();
         show();
         HideMainWindow();
-    } catch (const std::exception& e) {
-        unsetCursor();
-        ReportWindowError(this, e, ErrorForm::TextCommaNumber);
-    }
+    });
 }
 
 void RiskClassWindow::mnuOKBack_Click()
 {
-    try {
+    const auto okBack = [this] {
         StoreUserColumns();
         ShutDown();
-    } catch (const std::exception& e) {
-        if (ClosesAfterFailedOKBack()) {
-            ReportWindowError(this, e, ErrorForm::TextCommaNumber);
-        } else {
-            MsgBox(ErrorMessage(AsRuntimeError(e), ErrorForm::TextCommaNumber));
-        }
-    }
+    };
+    if (ClosesAfterFailedOKBack())
+        Guarded(ErrorForm::TextCommaNumber, okBack);
+    else
+        RunReported(ErrorForm::TextCommaNumber, okBack);
 }
 
 InCellEditorEntry* RiskClassWindow::AddEditorColumns(FlexGrid& grid, const UserColumns::Layout& layout,

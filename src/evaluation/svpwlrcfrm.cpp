@@ -1,13 +1,12 @@
 #include "evaluation/svpwlrcfrm.h"
 
-#include "contour/mapforms.h"
 #include "evaluation/recepttypeeval.h"
 #include "evaluation/results.h"
 #include "evaluation/svpwl.h"
-#include "evaluation/windowmetrics.h"
 #include "model/constants.h"
 #include "model/project.h"
 #include "platform/dialogs.h"
+#include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "runtime/errors.h"
@@ -54,29 +53,20 @@ UserColumns::Layout SVPWLRCFrm::UserLayout()
     return layout;
 }
 
-void SVPWLRCFrm::Handled(const std::function<void()>& procedure)
-{
-    try {
-        procedure();
-    } catch (const std::exception& e) {
-        MsgBox(ErrorMessage(AsRuntimeError(e), ErrorForm::TextCommaNumber));
-    }
-}
-
 void SVPWLRCFrm::Open()
 {
-    ScreenPlot::FitFormToScreen(this, 400, 600, 100);
+    WM::FitFormToScreen(this, 400, 600, 100);
     InitializeGrids();
     Project& project = CurrentProject();
     SVReceptTypeEvalReqr::EvaluateReceptorTypeRequirements(project, Processing::MessageBoxes());
     SVPWL::BuildAndClassifyRows(project);
     GetPreviousToTier3();
-    Handled([this] { LoadCorrectiveActionLegend(); });
+    RunReported(ErrorForm::TextCommaNumber, [this] { LoadCorrectiveActionLegend(); });
     LoadSLLegend();
-    Handled([this] { LoadRiskClassGrid(); });
+    RunReported(ErrorForm::TextCommaNumber, [this] { LoadRiskClassGrid(); });
     show();
     SVPWL::ApplyPathwayEvaluation(project);
-    Handled([this] { ShowFinalClasses(); });
+    RunReported(ErrorForm::TextCommaNumber, [this] { ShowFinalClasses(); });
 }
 
 void SVPWLRCFrm::InitializeGrids()
@@ -161,7 +151,7 @@ void SVPWLRCFrm::ShowFinalClasses()
 
 void SVPWLRCFrm::SaveUserInputs()
 {
-    Handled([this] {
+    RunReported(ErrorForm::TextCommaNumber, [this] {
         Project& project = CurrentProject();
         const int n = project.results.NumSVPWLRows;
         // Built whole before it replaces the saved entries.

@@ -9,7 +9,6 @@
 #include "evaluation/riskclasswindow.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace strativa {
 
@@ -35,9 +34,6 @@ private:
     void LoadSLLegend();
     void ShowFinalClasses();
     void SaveUserInputs();
-    // A procedure with an error handler of its own: its failure is shown, and the caller
-    // goes on.
-    static void Handled(const std::function<void()>& procedure);
 
     VbArray<std::int16_t> ToTier3Flags;
     VbArray<std::int16_t> SampConfirmFlags;

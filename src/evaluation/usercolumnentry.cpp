@@ -99,12 +99,7 @@ bool UserColumnEntry::Letter(int row, int col, int keyAscii)
 
 void UserColumnEntry::Trap(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        MsgBox(ErrorMessage(AsRuntimeError(e), ErrorForm::TextCommaNumber));
-        if (afterFailure_) afterFailure_();
-    }
+    if (!RunReported(ErrorForm::TextCommaNumber, handler) && afterFailure_) afterFailure_();
 }
 
 // --- The in-cell editor -------------------------------------------------------------------------

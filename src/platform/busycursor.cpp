@@ -31,4 +31,11 @@ void BusyCursor::Restore()
         QApplication::restoreOverrideCursor();
 }
 
+void RestoreAllCursors(QWidget* window)
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (window) window->unsetCursor();
+}
+
 }  // namespace strativa

@@ -22,4 +22,9 @@ private:
     bool active_ = true;
 };
 
+// Every pointer back to the default: the application-wide hourglass however often it was
+// set, and the window's own pointer (when a window is given). Used where an error ends a
+// command that set pointers without a guard.
+void RestoreAllCursors(QWidget* window = nullptr);
+
 }  // namespace strativa

@@ -25,4 +25,20 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, const QString& title, 
     return Dlg().Message(r);
 }
 
+void ReportError(const std::exception& error, ErrorForm form, const QString& prefix)
+{
+    MsgBox(ErrorMessage(AsRuntimeError(error), form, prefix));
+}
+
+bool RunReported(ErrorForm form, const std::function<void()>& procedure)
+{
+    try {
+        procedure();
+        return true;
+    } catch (const std::exception& e) {
+        ReportError(e, form);
+        return false;
+    }
+}
+
 }  // namespace strativa

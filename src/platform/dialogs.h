@@ -3,8 +3,12 @@
 // Dialogs. The application installs the Qt implementation; tests install a scripted one
 // that records each request and answers from a script.
 
+#include "runtime/errors.h"
+
 #include <QString>
 #include <QStringList>
+#include <exception>
+#include <functional>
 #include <optional>
 
 namespace strativa {
@@ -53,5 +57,13 @@ void InstallDialogs(Dialogs* dialogs);
 // A message box; an empty title gives the default title.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, const QString& title = QString(),
                  int defaultButton = 0, MsgIcon icon = MsgIcon::None);
+
+// A failure in one message (OK only, default title): the error's number and description
+// joined in the form, after the prefix.
+void ReportError(const std::exception& error, ErrorForm form, const QString& prefix = QString());
+
+// A procedure with an error handler of its own: a failure is reported in the form and the
+// caller goes on. False after a failure.
+bool RunReported(ErrorForm form, const std::function<void()>& procedure);
 
 }  // namespace strativa

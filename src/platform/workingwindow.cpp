@@ -1,10 +1,32 @@
 #include "platform/workingwindow.h"
 
+#include "platform/busycursor.h"
+#include "platform/dialogs.h"
+#include "platform/windowlayout.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
 
 namespace strativa {
 
+namespace {
+MainWindowLink* installedLink = nullptr;
+}  // namespace
+
+void InstallMainWindowLink(MainWindowLink* link)
+{
+    installedLink = link;
+}
+
 WorkingWindow::WorkingWindow(QWidget* parent) : QMainWindow(parent) {}
+
+WorkingWindow::WorkingWindow(const QString& name, const QString& caption)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
 
 void WorkingWindow::Unload()
 {
@@ -14,6 +36,91 @@ void WorkingWindow::Unload()
     close();
     hide();
     deleteLater();
+}
+
+void WorkingWindow::ShutDown()
+{
+    ShowMainWindow();
+    Unload();
+}
+
+void WorkingWindow::ShowMainWindow()
+{
+    if (MainWindowLink* link = installedLink) link->Show();
+}
+
+void WorkingWindow::HideMainWindow()
+{
+    if (MainWindowLink* link = installedLink) link->Hide();
+}
+
+bool WorkingWindow::Guarded(ErrorForm form, const std::function<void()>& action)
+{
+    return Guarded(form, QString(), action);
+}
+
+bool WorkingWindow::Guarded(ErrorForm form, const QString& prefix, const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        RestoreAllCursors(this);
+        ReportError(e, form, prefix);
+        AfterError();
+        return false;
+    }
+}
+
+bool WorkingWindow::StoreAndShutDown(ErrorForm form, const std::function<void()>& store)
+{
+    return Guarded(form, [this, &store] {
+        BusyCursor busy(this);
+        store();
+        ShutDown();
+    });
+}
+
+void WorkingWindow::AfterError()
+{
+    ShowMainWindow();
+    Unload();
+}
+
+QAction* WorkingWindow::AddMenuCommand(const QString& name, const QString& caption, std::function<void()> action)
+{
+    QAction* command = menuBar()->addAction(caption);
+    command->setObjectName(name);
+    connect(command, &QAction::triggered, this, [action = std::move(action)] { action(); });
+    return command;
+}
+
+QWidget* WorkingWindow::Client()
+{
+    if (!client_) {
+        client_ = new QWidget(this);
+        setCentralWidget(client_);
+    }
+    return client_;
+}
+
+QLabel* WorkingWindow::AddLabel(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent ? parent : Client());
+    label->setObjectName(name);
+    return label;
+}
+
+FlexGrid* WorkingWindow::AddGrid(const QString& name, FlexGrid::EditStyle style, QWidget* parent)
+{
+    auto* grid = new FlexGrid(parent ? parent : Client(), style);
+    grid->setObjectName(name);
+    return grid;
+}
+
+void WorkingWindow::PlaceControlTwips(QWidget* control, double left, double top, double width, double height)
+{
+    WindowMetrics::Place(control, left, top, width, height);
 }
 
 void WorkingWindow::closeEvent(QCloseEvent* event)

@@ -4,15 +4,14 @@
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/twips.h"
+#include "platform/windowlayout.h"
 #include "processing/datamaxima.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "processing/pipeline.h"
-#include "shell/mainglobal.h"
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMenuBar>
 
 namespace strativa {
 
@@ -30,61 +29,35 @@ int HeaderHeightTwips(const QWidget* window)
 }  // namespace
 
 FrmDataMaximums::FrmDataMaximums()
+    : WorkingWindow(QStringLiteral("FrmDataMaximums"), QStringLiteral("Data Maximums: Groundwater, Soil and Soil Gas"))
 {
-    setObjectName(QStringLiteral("FrmDataMaximums"));
-    setWindowTitle(QStringLiteral("Data Maximums: Groundwater, Soil and Soil Gas"));
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
-    LblGroundwater = AddLabel(client, "LblGroundwater", QStringLiteral("Groundwater"));
-    GrdGW = AddGrid(client, "GrdGW");
-    LblSoil = AddLabel(client, "LblSoil", QStringLiteral("Soil"));
-    GrdSoil = AddGrid(client, "GrdSoil");
-    LblSoilGas = AddLabel(client, "LblSoilGas", QStringLiteral("Vapor (Soil Gas)"));
-    GrdSoilGas = AddGrid(client, "GrdSoilGas");
-    QAction* ok = menuBar()->addAction(QStringLiteral("OK/Back"));
-    ok->setObjectName(QStringLiteral("mnuOKBack"));
-    connect(ok, &QAction::triggered, this, [this] { mnuOKBack_Click(); });
-}
-
-QLabel* FrmDataMaximums::AddLabel(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-FlexGrid* FrmDataMaximums::AddGrid(QWidget* parent, const char* name)
-{
-    auto* grid = new FlexGrid(parent, FlexGrid::EditStyle::KeyHandlers);
-    grid->setObjectName(QString::fromLatin1(name));
-    return grid;
+    const auto style = FlexGrid::EditStyle::KeyHandlers;
+    LblGroundwater = AddLabel(QStringLiteral("LblGroundwater"), QStringLiteral("Groundwater"));
+    GrdGW = AddGrid(QStringLiteral("GrdGW"), style);
+    LblSoil = AddLabel(QStringLiteral("LblSoil"), QStringLiteral("Soil"));
+    GrdSoil = AddGrid(QStringLiteral("GrdSoil"), style);
+    LblSoilGas = AddLabel(QStringLiteral("LblSoilGas"), QStringLiteral("Vapor (Soil Gas)"));
+    GrdSoilGas = AddGrid(QStringLiteral("GrdSoilGas"), style);
+    AddMenuCommand(QStringLiteral("mnuOKBack"), QStringLiteral("OK/Back"), [this] { mnuOKBack_Click(); });
 }
 
 void FrmDataMaximums::StartUp()
 {
-    try {
-        const QRect work = WorkAreaTwips();
-        const QSize screen = ScreenSizeTwips();
-        const double outerWidth = work.width() - 400;
-        const double outerHeight = work.height() - 400;
-        const QSize frame = frameGeometry().size() - geometry().size();
-        resize(TwipsToPixelsX(outerWidth) - frame.width(), TwipsToPixelsY(outerHeight) - frame.height());
-        move(TwipsToPixelsX((screen.width() - outerWidth) / 2), TwipsToPixelsY(100));
+    Guarded(ErrorForm::TextCommaNumber, [this] {
+        WindowMetrics::SizeToWorkArea(this, 400, 400, 100);
         InitializeGroundwaterGrid();
         InitializeSoilGrid();
         InitializeSoilGasGrid();
         StackControls();
         show();
         HideMainWindow();
-    } catch (const std::exception& e) {
-        ReportWindowError(this, e, ErrorForm::TextCommaNumber);
-    }
+    });
 }
 
 void FrmDataMaximums::StackControls()
 {
-    const int innerWidth = static_cast<int>(PixelsToTwipsX(width()));
-    const int innerHeight = static_cast<int>(PixelsToTwipsY(height() - menuBar()->sizeHint().height()));
+    const int innerWidth = static_cast<int>(WindowMetrics::InnerWidth(this));
+    const int innerHeight = static_cast<int>(WindowMetrics::InnerHeight(this));
     const DataMaxima::Stack s = DataMaxima::StackControls(innerWidth, innerHeight);
     PlaceTwips(LblGroundwater, 0, s.lblGroundwater.top, kLabelWidth, s.lblGroundwater.height);
     PlaceTwips(GrdGW, 0, s.grdGW.top, s.gridWidth[0], s.grdGW.height);
@@ -94,23 +67,15 @@ void FrmDataMaximums::StackControls()
     PlaceTwips(GrdSoilGas, 0, s.grdSoilGas.top, s.gridWidth[2], s.grdSoilGas.height);
 }
 
-void FrmDataMaximums::ShutDown()
-{
-    ShowMainWindow();
-    Unload();
-}
-
 void FrmDataMaximums::FillMaximaGrid(FlexGrid* grid, DataMaxima::Table table)
 {
-    try {
+    RunReported(ErrorForm::TextCommaNumber, [this, grid, table] {
         if (table == DataMaxima::Table::SoilGas)
             Processing::RecomputeSoilGasData(CurrentProject(), Processing::MessageBoxes());
         FlexGrid::BulkUpdate bulk(*grid);
         DataMaxima::FillGrid(*grid, table, CurrentProject().derived);
         grid->SetRowHeight(0, HeaderHeightTwips(this));
-    } catch (const std::exception& e) {
-        MsgBox(ErrorMessage(AsRuntimeError(e), ErrorForm::TextCommaNumber));
-    }
+    });
 }
 
 void FrmDataMaximums::InitializeGroundwaterGrid()
@@ -130,11 +95,7 @@ void FrmDataMaximums::InitializeSoilGasGrid()
 
 void FrmDataMaximums::mnuOKBack_Click()
 {
-    try {
-        ShutDown();
-    } catch (const std::exception& e) {
-        ReportWindowError(this, e, ErrorForm::TextCommaNumber);
-    }
+    Guarded(ErrorForm::TextCommaNumber, [this] { ShutDown(); });
 }
 
 }  // namespace strativa

@@ -6,8 +6,6 @@
 #include "platform/workingwindow.h"
 #include "processing/datamaxima.h"
 
-class QLabel;
-
 namespace strativa {
 
 class FlexGrid;
@@ -17,7 +15,6 @@ class FrmDataMaximums : public WorkingWindow {
 public:
     FrmDataMaximums();
     void StartUp();
-    void ShutDown();
     void InitializeGroundwaterGrid();
     void InitializeSoilGrid();
     void InitializeSoilGasGrid();
@@ -25,8 +22,6 @@ public:
 private:
     void StackControls();
     void mnuOKBack_Click();
-    FlexGrid* AddGrid(QWidget* parent, const char* name);
-    QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption);
     // Fills one grid; a failure shows one message (description, ", " and error number) and
     // StartUp goes on. The soil gas grid first recomputes the soil gas results.
     void FillMaximaGrid(FlexGrid* grid, DataMaxima::Table table);

@@ -8,8 +8,7 @@
 
 #include <QString>
 #include <cstdint>
-
-class QLabel;
+#include <functional>
 
 namespace strativa {
 
@@ -23,9 +22,10 @@ public:
     void StartUp(std::int16_t& mode);
 
     FlexGrid* Grid() const { return Grid1; }
+    // Releases the cell states, then back to the main window.
+    void ShutDown() override;
 
 private:
-    void ShutDown();
     void MarkIgnoredCells();
     void LoadGrid();
     void StoreIgnoreLists();
@@ -33,8 +33,9 @@ private:
     void Grid1_KeyPress(int& keyAscii);
     void mnuCancel_Click();
     void mnuOKBack_Click();
-    // A routine's own failure: one message, error number, ", " and description.
-    static void ReportRoutineError(const std::exception& e);
+    // A routine with its own error handler: a failure is one message (error number, ", "
+    // and description) and the caller goes on.
+    static void Routine(const std::function<void()>& routine);
 
     std::int16_t Mode = 0;
     QString FormTitle;

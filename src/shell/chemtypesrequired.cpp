@@ -3,15 +3,12 @@
 #include "model/project.h"
 #include "platform/busycursor.h"
 #include "platform/twips.h"
-#include "shell/mainglobal.h"
+#include "platform/windowlayout.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMenuBar>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace strativa {
 
@@ -41,24 +38,18 @@ void Select(QButtonGroup* group, int id)
 }  // namespace
 
 ChemTypesRequired::ChemTypesRequired()
+    : WorkingWindow(QStringLiteral("ChemTypesRequired"), QStringLiteral("General Tier 2 Preliminary Questions"))
 {
-    setObjectName(QStringLiteral("ChemTypesRequired"));
-    setWindowTitle(QStringLiteral("General Tier 2 Preliminary Questions"));
     BuildLayout();
-    QAction* ok = menuBar()->addAction(QStringLiteral("OK/Back"));
-    ok->setObjectName(QStringLiteral("mnuOKBACK"));
-    connect(ok, &QAction::triggered, this, [this] { mnuOKBack_Click(); });
-    QAction* next = menuBar()->addAction(QStringLiteral("Next"));
-    next->setObjectName(QStringLiteral("mnuNext"));
-    connect(next, &QAction::triggered, this, [this] { mnuNext_Click(); });
+    AddMenuCommand(QStringLiteral("mnuOKBACK"), QStringLiteral("OK/Back"), [this] { mnuOKBack_Click(); });
+    QAction* next = AddMenuCommand(QStringLiteral("mnuNext"), QStringLiteral("Next"), [this] { mnuNext_Click(); });
     next->setEnabled(false);  // the groundwater ingestion questions are not built yet
     ShowOptions();
 }
 
 void ChemTypesRequired::BuildLayout()
 {
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    QWidget* client = Client();
     client->setFixedSize(TwipsToPixelsX(7710), TwipsToPixelsY(4740));
 
     struct Frame {
@@ -155,25 +146,20 @@ void ChemTypesRequired::ShowOptions()
 
 void ChemTypesRequired::StartUp()
 {
-    CenterForm();
-    show();
-    HideMainWindow();
-    SiteData& s = CurrentProject().site;
-    const auto answers = Answers(s);
-    const auto options = AnswerOptions(s);
-    for (int i = 0; i < 6; ++i) {
-        if (*answers[i] == 1) *options[i] = 0;
-        if (*answers[i] == 2) *options[i] = 1;
-    }
-    ShowOptions();
-}
-
-void ChemTypesRequired::CenterForm()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    adjustSize();
-    move((g.width() - frameGeometry().width()) / 2, (g.height() - frameGeometry().height()) / 2);
+    Guarded(ErrorForm::TextCommaNumber, [this] {
+        adjustSize();
+        WindowMetrics::CentreOnScreen(this);
+        show();
+        HideMainWindow();
+        SiteData& s = CurrentProject().site;
+        const auto answers = Answers(s);
+        const auto options = AnswerOptions(s);
+        for (int i = 0; i < 6; ++i) {
+            if (*answers[i] == 1) *options[i] = 0;
+            if (*answers[i] == 2) *options[i] = 1;
+        }
+        ShowOptions();
+    });
 }
 
 void ChemTypesRequired::SaveAnswers()
@@ -195,17 +181,16 @@ void ChemTypesRequired::ShutDown()
 
 void ChemTypesRequired::mnuOKBack_Click()
 {
-    BusyCursor busy(this);
-    SaveAnswers();
-    ShutDown();
+    StoreAndShutDown(ErrorForm::TextCommaNumber, [this] { SaveAnswers(); });
 }
 
 void ChemTypesRequired::mnuNext_Click()
 {
-    BusyCursor busy(this);
-    SaveAnswers();
-    hide();
-    // The groundwater ingestion questions open here once they exist.
+    Guarded(ErrorForm::TextCommaNumber, [this] {
+        BusyCursor busy(this);
+        SaveAnswers();
+        hide();
+    });
 }
 
 }  // namespace strativa

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class QButtonGroup;
-class QAction;
 
 namespace strativa {
 
@@ -21,17 +20,19 @@ public:
     void StartUp();
     // Shows the option groups as the project holds them (after a reset or a load).
     void ShowOptions();
+    // Back to the main window; this window is only hidden.
+    void ShutDown() override;
 
 protected:
     bool Form_QueryUnload(bool byUser) override { return byUser; }
+    // A failure also leaves the window loaded: back to the main window.
+    void AfterError() override { ShutDown(); }
 
 private:
     void BuildLayout();
     QButtonGroup* AddGroup(QWidget* frame, const QString& name, const QString& first, const QString& second,
                            bool stacked, int left, int top);
-    void ShutDown();
     void SaveAnswers();
-    void CenterForm();
     void mnuOKBack_Click();
     void mnuNext_Click();
 

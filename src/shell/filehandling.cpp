@@ -51,11 +51,6 @@ void ShowCaption()
     if (FrmMain* main = MainWindow()) main->UpdateCaption();
 }
 
-void ShowError(const std::exception& e)
-{
-    MsgBox(ErrorMessage(AsRuntimeError(e), ErrorForm::NumberCommaText));
-}
-
 // The chosen path; nothing when the dialog was cancelled (also when cancelling is
 // reported as the dialog's cancel error).
 std::optional<QString> Choose(std::optional<QString> (Dialogs::*show)(const FileDialogRequest&),
@@ -83,7 +78,7 @@ void SaveProjectFileAs(std::int16_t& cancelled)
         if (path->isEmpty()) return;
         SaveProjectFile(*path);
     } catch (const std::exception& e) {
-        ShowError(e);
+        ReportError(e, ErrorForm::NumberCommaText);
     }
 }
 
@@ -99,7 +94,7 @@ void SaveProjectFile(const QString& path)
         ProjectFile::SaveProject(project.site, path);
     } catch (const std::exception& e) {
         busy.Restore();
-        ShowError(e);
+        ReportError(e, ErrorForm::NumberCommaText);
     }
 }
 
@@ -138,7 +133,7 @@ void OpenProjectFile()
         }
     } catch (const std::exception& e) {
         busy.reset();
-        ShowError(e);
+        ReportError(e, ErrorForm::NumberCommaText);
     }
 }
 

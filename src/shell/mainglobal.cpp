@@ -16,6 +16,20 @@
 
 namespace strativa::MainGlobal {
 
+namespace {
+
+// The main window as the windows reach it: shown (loaded first if need be) and hidden.
+class MainWindowOfShell : public MainWindowLink {
+public:
+    void Show() override { SingleInstance<FrmMain>::Get().show(); }
+    void Hide() override
+    {
+        if (FrmMain* main = SingleInstance<FrmMain>::Loaded()) main->hide();
+    }
+};
+
+}  // namespace
+
 void RegisterFontSubstitutions()
 {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
@@ -39,6 +53,8 @@ void StartUp()
     // The windows are laid out in twips for an 8-point sans-serif face.
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     InitializeConstants();
+    static MainWindowOfShell link;
+    InstallMainWindowLink(&link);
     FrmMain& main = SingleInstance<FrmMain>::Get();
     main.Form_Load();
     SingleInstance<ChemTypesRequired>::Get();
@@ -54,24 +70,3 @@ void ResetProjectData()
 }
 
 }  // namespace strativa::MainGlobal
-
-namespace strativa {
-
-void ShowMainWindow()
-{
-    SingleInstance<FrmMain>::Get().show();
-}
-
-void HideMainWindow()
-{
-    if (FrmMain* main = SingleInstance<FrmMain>::Loaded()) main->hide();
-}
-
-void ReportWindowError(WorkingWindow* window, const std::exception& error, ErrorForm form)
-{
-    MsgBox(ErrorMessage(AsRuntimeError(error), form));
-    ShowMainWindow();
-    if (window) window->Unload();
-}
-
-}  // namespace strativa

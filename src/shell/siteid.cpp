@@ -4,53 +4,59 @@
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
+#include "platform/windowlayout.h"
 #include "runtime/text.h"
 #include "entry/common/gridtools.h"
-#include "shell/mainglobal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QRadioButton>
-#include <QScreen>
+
+#include <iterator>
 
 namespace strativa {
 
 namespace {
 
-// Each text box and the SiteInfo field it edits.
+// The frames that hold text boxes.
+enum Frame { Ids, Site, ResponsibleParty, Professional, DateSent };
+
+// Each text box: its frame, caption and place (twips), and the SiteInfo field it edits.
 struct TextField {
     const char* control;
+    const char* caption;
+    Frame frame;
+    int left, top, labelWidth, boxWidth;
     QString SiteInfoRecord::*field;
 };
 
 const TextField kTextFields[] = {
-    {"txtLustNumber", &SiteInfoRecord::LustNumber},
-    {"txtUSTRegNumber", &SiteInfoRecord::USTRegNumber},
-    {"txtSiteName", &SiteInfoRecord::SiteName},
-    {"txtSiteAddress", &SiteInfoRecord::SiteAddress},
-    {"txtSiteCity", &SiteInfoRecord::SiteCity},
-    {"txtRPName_0", &SiteInfoRecord::RPName},
-    {"txtRPName_1", &SiteInfoRecord::RPPhone},
-    {"txtRPAddress", &SiteInfoRecord::RPAddress},
-    {"txtRPCity", &SiteInfoRecord::RPCity},
-    {"txtRpState", &SiteInfoRecord::RPState},
-    {"txtRPZip", &SiteInfoRecord::RPZip},
-    {"txtGWPName", &SiteInfoRecord::GWPName},
-    {"txtGWPNumber", &SiteInfoRecord::GWPCertNumber},
-    {"txtGWpCompany", &SiteInfoRecord::GWPCompany},
-    {"txtGWPPhone", &SiteInfoRecord::GWPPhone},
-    {"txtGWPAddress", &SiteInfoRecord::GWPAddress},
-    {"txtGWPCity", &SiteInfoRecord::GWPCity},
-    {"txtGWPState", &SiteInfoRecord::GWPState},
-    {"txtGWPZip", &SiteInfoRecord::GWPZip},
-    {"txtRPSentDate", &SiteInfoRecord::RPSentDate},
-    {"txtVEWBSentDate", &SiteInfoRecord::AgencySentDate},
+    {"txtLustNumber", "LUST No.", Ids, 120, 270, 900, 2100, &SiteInfoRecord::LustNumber},
+    {"txtUSTRegNumber", "UST Registration No.", Ids, 3240, 270, 1740, 1800, &SiteInfoRecord::USTRegNumber},
+    {"txtSiteName", "Site Name", Site, 120, 90, 1200, 3800, &SiteInfoRecord::SiteName},
+    {"txtSiteAddress", "Site Address", Site, 120, 450, 1200, 3800, &SiteInfoRecord::SiteAddress},
+    {"txtSiteCity", "City", Site, 120, 810, 1200, 3800, &SiteInfoRecord::SiteCity},
+    {"txtRPName_0", "Name", ResponsibleParty, 120, 240, 1200, 3300, &SiteInfoRecord::RPName},
+    {"txtRPName_1", "Phone #", ResponsibleParty, 4740, 240, 780, 1740, &SiteInfoRecord::RPPhone},
+    {"txtRPAddress", "Mailing Address", ResponsibleParty, 120, 570, 1200, 5880, &SiteInfoRecord::RPAddress},
+    {"txtRPCity", "City", ResponsibleParty, 120, 900, 1200, 2700, &SiteInfoRecord::RPCity},
+    {"txtRpState", "State", ResponsibleParty, 4080, 900, 600, 900, &SiteInfoRecord::RPState},
+    {"txtRPZip", "Zip", ResponsibleParty, 5640, 900, 420, 1200, &SiteInfoRecord::RPZip},
+    {"txtGWPName", "Name", Professional, 120, 240, 1200, 3000, &SiteInfoRecord::GWPName},
+    {"txtGWPNumber", "Certification No.", Professional, 4380, 240, 1440, 1440, &SiteInfoRecord::GWPCertNumber},
+    {"txtGWpCompany", "Company", Professional, 120, 570, 1200, 3000, &SiteInfoRecord::GWPCompany},
+    {"txtGWPPhone", "Phone #", Professional, 4380, 570, 1440, 1440, &SiteInfoRecord::GWPPhone},
+    {"txtGWPAddress", "Address", Professional, 120, 900, 1200, 5880, &SiteInfoRecord::GWPAddress},
+    {"txtGWPCity", "City", Professional, 120, 1230, 1200, 2700, &SiteInfoRecord::GWPCity},
+    {"txtGWPState", "State", Professional, 4080, 1230, 600, 900, &SiteInfoRecord::GWPState},
+    {"txtGWPZip", "Zip", Professional, 5640, 1230, 420, 1200, &SiteInfoRecord::GWPZip},
+    {"txtRPSentDate", "To Responsible Party", DateSent, 120, 270, 1800, 1600, &SiteInfoRecord::RPSentDate},
+    {"txtVEWBSentDate", "To VEWB", DateSent, 3900, 270, 1000, 1600, &SiteInfoRecord::AgencySentDate},
 };
+static_assert(std::size(kTextFields) == SiteID::kTextBoxCount);
 
 constexpr int kLineHeight = 285;
 
@@ -63,48 +69,41 @@ QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption
     return frame;
 }
 
-}  // namespace
-
-SiteID::SiteID()
+QLineEdit* AddField(QWidget* frame, const TextField& f)
 {
-    setObjectName(QStringLiteral("SiteID"));
-    setWindowTitle(QStringLiteral("LUST SITE IDENTIFICATION"));
-    BuildLayout();
-    QAction* cancel = menuBar()->addAction(QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("mnuCANCEL"));
-    connect(cancel, &QAction::triggered, this, [this] { mnuCancel_Click(); });
-    QAction* ok = menuBar()->addAction(QStringLiteral("OK/Back"));
-    ok->setObjectName(QStringLiteral("mnuOKB"));
-    connect(ok, &QAction::triggered, this, [this] { mnuOKB_Click(); });
-}
-
-QLineEdit* SiteID::AddField(QWidget* parent, const QString& control, const QString& caption, int left, int top,
-                            int labelWidth, int boxWidth)
-{
-    auto* label = new QLabel(caption, parent);
-    PlaceTwips(label, left, top, labelWidth, kLineHeight);
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(control);
-    PlaceTwips(box, left + labelWidth, top, boxWidth, kLineHeight);
+    auto* label = new QLabel(QString::fromLatin1(f.caption), frame);
+    PlaceTwips(label, f.left, f.top, f.labelWidth, kLineHeight);
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(QString::fromLatin1(f.control));
+    PlaceTwips(box, f.left + f.labelWidth, f.top, f.boxWidth, kLineHeight);
     label->setBuddy(box);
     return box;
 }
 
+}  // namespace
+
+SiteID::SiteID() : WorkingWindow(QStringLiteral("SiteID"), QStringLiteral("LUST SITE IDENTIFICATION"))
+{
+    BuildLayout();
+    AddMenuCommand(QStringLiteral("mnuCANCEL"), QStringLiteral("Cancel"), [this] { mnuCancel_Click(); });
+    AddMenuCommand(QStringLiteral("mnuOKB"), QStringLiteral("OK/Back"), [this] { mnuOKB_Click(); });
+}
+
 void SiteID::BuildLayout()
 {
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    QWidget* client = Client();
     client->setFixedSize(TwipsToPixelsX(7845), TwipsToPixelsY(6285));
 
-    QGroupBox* ids = AddFrame(client, QStringLiteral("FraSiteIdentification"), QStringLiteral("SITE IDENTIFICATION"),
-                              90, 30, 6900, 645);
-    AddField(ids, QStringLiteral("txtLustNumber"), QStringLiteral("LUST No."), 120, 270, 900, 2100);
-    AddField(ids, QStringLiteral("txtUSTRegNumber"), QStringLiteral("UST Registration No."), 3240, 270, 1740, 1800);
+    // The text boxes of a frame, created right after it so that the tab order follows the form.
+    const auto addFields = [this](QWidget* frame, Frame which) {
+        for (std::size_t i = 0; i < std::size(kTextFields); ++i)
+            if (kTextFields[i].frame == which) textBoxes_[i] = AddField(frame, kTextFields[i]);
+    };
+    addFields(AddFrame(client, QStringLiteral("FraSiteIdentification"), QStringLiteral("SITE IDENTIFICATION"), 90, 30,
+                       6900, 645),
+              Ids);
 
-    QGroupBox* site = AddFrame(client, QStringLiteral("FraSite"), QString(), 90, 675, 5235, 1185);
-    AddField(site, QStringLiteral("txtSiteName"), QStringLiteral("Site Name"), 120, 90, 1200, 3800);
-    AddField(site, QStringLiteral("txtSiteAddress"), QStringLiteral("Site Address"), 120, 450, 1200, 3800);
-    AddField(site, QStringLiteral("txtSiteCity"), QStringLiteral("City"), 120, 810, 1200, 3800);
+    addFields(AddFrame(client, QStringLiteral("FraSite"), QString(), 90, 675, 5235, 1185), Site);
 
     auto* classification = new QLabel(QStringLiteral("Classification:"), client);
     PlaceTwips(classification, 5460, 780, 2200, kLineHeight);
@@ -138,42 +137,26 @@ void SiteID::BuildLayout()
     corrActionCheck_->setObjectName(QStringLiteral("CorrActionCheck"));
     PlaceTwips(corrActionCheck_, 3600, 2205, 2000, kLineHeight);
 
-    QGroupBox* rp = AddFrame(client, QStringLiteral("FraResponsibleParty"),
-                             QStringLiteral("RESPONSIBLE PARTY IDENTIFICATION"), 90, 2520, 7260, 1230);
-    AddField(rp, QStringLiteral("txtRPName_0"), QStringLiteral("Name"), 120, 240, 1200, 3300);
-    AddField(rp, QStringLiteral("txtRPName_1"), QStringLiteral("Phone #"), 4740, 240, 780, 1740);
-    AddField(rp, QStringLiteral("txtRPAddress"), QStringLiteral("Mailing Address"), 120, 570, 1200, 5880);
-    AddField(rp, QStringLiteral("txtRPCity"), QStringLiteral("City"), 120, 900, 1200, 2700);
-    AddField(rp, QStringLiteral("txtRpState"), QStringLiteral("State"), 4080, 900, 600, 900);
-    AddField(rp, QStringLiteral("txtRPZip"), QStringLiteral("Zip"), 5640, 900, 420, 1200);
+    addFields(AddFrame(client, QStringLiteral("FraResponsibleParty"),
+                       QStringLiteral("RESPONSIBLE PARTY IDENTIFICATION"), 90, 2520, 7260, 1230),
+              ResponsibleParty);
 
-    QGroupBox* gwp = AddFrame(client, QStringLiteral("FraGWProfessional"),
-                              QStringLiteral("CERTIFIED GROUNDWATER PROFESSIONAL"), 90, 3780, 7260, 1635);
-    AddField(gwp, QStringLiteral("txtGWPName"), QStringLiteral("Name"), 120, 240, 1200, 3000);
-    AddField(gwp, QStringLiteral("txtGWPNumber"), QStringLiteral("Certification No."), 4380, 240, 1440, 1440);
-    AddField(gwp, QStringLiteral("txtGWpCompany"), QStringLiteral("Company"), 120, 570, 1200, 3000);
-    AddField(gwp, QStringLiteral("txtGWPPhone"), QStringLiteral("Phone #"), 4380, 570, 1440, 1440);
-    AddField(gwp, QStringLiteral("txtGWPAddress"), QStringLiteral("Address"), 120, 900, 1200, 5880);
-    AddField(gwp, QStringLiteral("txtGWPCity"), QStringLiteral("City"), 120, 1230, 1200, 2700);
-    AddField(gwp, QStringLiteral("txtGWPState"), QStringLiteral("State"), 4080, 1230, 600, 900);
-    AddField(gwp, QStringLiteral("txtGWPZip"), QStringLiteral("Zip"), 5640, 1230, 420, 1200);
+    addFields(AddFrame(client, QStringLiteral("FraGWProfessional"),
+                       QStringLiteral("CERTIFIED GROUNDWATER PROFESSIONAL"), 90, 3780, 7260, 1635),
+              Professional);
 
-    dateFrame_ =
-        AddFrame(client, QStringLiteral("FraDateSent"), QStringLiteral("DATE SENT/GIVEN"), 90, 5445, 7260, 645);
-    AddField(dateFrame_, QStringLiteral("txtRPSentDate"), QStringLiteral("To Responsible Party"), 120, 270, 1800, 1600);
-    AddField(dateFrame_, QStringLiteral("txtVEWBSentDate"), QStringLiteral("To VEWB"), 3900, 270, 1000, 1600);
+    addFields(AddFrame(client, QStringLiteral("FraDateSent"), QStringLiteral("DATE SENT/GIVEN"), 90, 5445, 7260, 645),
+              DateSent);
 }
 
 void SiteID::StartUp()
 {
-    try {
+    Guarded(ErrorForm::TextCommaNumber, [this] {
         SizeForm();
         LoadSiteID();
         show();
         HideMainWindow();
-    } catch (const std::exception& e) {
-        ReportWindowError(this, e, ErrorForm::TextCommaNumber);
-    }
+    });
 }
 
 void SiteID::SizeForm()
@@ -182,16 +165,14 @@ void SiteID::SizeForm()
     const int inner = TwipsToPixelsY(5445 + 645 + 250);
     centralWidget()->setFixedHeight(inner);
     adjustSize();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    move((g.width() - frameGeometry().width()) / 2, (g.height() - frameGeometry().height()) / 2);
+    WindowMetrics::CentreOnScreen(this);
 }
 
 void SiteID::LoadSiteID()
 {
     const SiteInfoRecord& info = CurrentProject().site.SiteInfo;
-    for (const TextField& f : kTextFields)
-        findChild<QLineEdit*>(QString::fromLatin1(f.control))->setText(info.*f.field);
+    for (std::size_t i = 0; i < std::size(kTextFields); ++i)
+        textBoxes_[i]->setText(info.*kTextFields[i].field);
     // A class or answer out of range (only a damaged file holds one) selects nothing.
     if (info.RiskClass >= 0 && info.RiskClass <= 2) riskOptions_[info.RiskClass]->setChecked(true);
     if (info.RevisedSCR >= 0 && info.RevisedSCR <= 1) revisedOptions_[info.RevisedSCR]->setChecked(true);
@@ -204,9 +185,8 @@ void SiteID::LoadSiteID()
 void SiteID::SaveSiteID()
 {
     SiteInfoRecord& info = CurrentProject().site.SiteInfo;
-    for (const TextField& f : kTextFields)
-        info.*f.field =
-            GridTools::ReplaceDoubleQuotes(Trim(findChild<QLineEdit*>(QString::fromLatin1(f.control))->text()));
+    for (std::size_t i = 0; i < std::size(kTextFields); ++i)
+        info.*kTextFields[i].field = GridTools::ReplaceDoubleQuotes(Trim(textBoxes_[i]->text()));
     info.RiskClass = -1;
     for (int i = 0; i < 3; ++i)
         if (riskOptions_[i]->isChecked()) info.RiskClass = static_cast<std::int16_t>(i);
@@ -217,35 +197,21 @@ void SiteID::SaveSiteID()
     info.RecommendCorrAction = corrActionCheck_->isChecked() ? 1 : 0;
 }
 
-void SiteID::ShutDown()
-{
-    ShowMainWindow();
-    Unload();
-}
-
 void SiteID::mnuOKB_Click()
 {
-    try {
-        BusyCursor busy(this);
-        SaveSiteID();
-        ShutDown();
-    } catch (const std::exception& e) {
-        ReportWindowError(this, e, ErrorForm::TextCommaNumber);
-    }
+    StoreAndShutDown(ErrorForm::TextCommaNumber, [this] { SaveSiteID(); });
 }
 
 void SiteID::mnuCancel_Click()
 {
-    try {
+    Guarded(ErrorForm::TextCommaNumber, [this] {
         const MsgResult answer =
             MsgBox(QStringLiteral("Do you want to ignore your changes and exit Site Indentification form?"),
                    MsgButtons::YesNo, QStringLiteral("Confirm Cancel"), 1);
         if (answer != MsgResult::Yes) return;
         BusyCursor busy(this);
         ShutDown();
-    } catch (const std::exception& e) {
-        ReportWindowError(this, e, ErrorForm::TextCommaNumber);
-    }
+    });
 }
 
 }  // namespace strativa

@@ -4,11 +4,11 @@
 #include "platform/workingwindow.h"
 
 #include <array>
+#include <cstddef>
 
 class QLineEdit;
 class QRadioButton;
 class QCheckBox;
-class QGroupBox;
 
 namespace strativa {
 
@@ -18,18 +18,17 @@ public:
     SiteID();
     void StartUp();
 
+    static constexpr std::size_t kTextBoxCount = 21;
+
 private:
     void BuildLayout();
-    QLineEdit* AddField(QWidget* parent, const QString& control, const QString& caption, int left, int top,
-                        int labelWidth, int boxWidth);
-    void ShutDown();
     void SizeForm();
     void LoadSiteID();
     void SaveSiteID();
     void mnuCancel_Click();
     void mnuOKB_Click();
 
-    QGroupBox* dateFrame_ = nullptr;
+    std::array<QLineEdit*, kTextBoxCount> textBoxes_{};  // in the order of the fields they edit
     std::array<QRadioButton*, 3> riskOptions_{};
     std::array<QRadioButton*, 2> revisedOptions_{};
     QCheckBox* tier3Check_ = nullptr;

@@ -3,7 +3,6 @@
 #include "evaluation/results.h"
 #include "model/project.h"
 #include "platform/printerdevice.h"
-#include "platform/twips.h"
 #include "processing/deriveddata.h"
 #include "support/scripteddialogs.h"
 
@@ -79,16 +78,6 @@ TEST_F(MapFormsTest, PrintFrameStoresTheShiftsOfThePrintersOrientation)
     EXPECT_EQ(site.PrinterShiftXLandscape, 0.25f);
     EXPECT_EQ(site.PrinterShiftYLandscape, -0.125f);
     EXPECT_EQ(site.PrinterShiftXPortrait, 7.0f);
-}
-
-TEST_F(MapFormsTest, WindowFitsTheScreenLessItsMargins)
-{
-    ScreenPlot::FitFormToScreen(&window_, 1440, 2880, 300);
-    const QSize screen = ScreenSizeTwips();
-    EXPECT_EQ(window_.frameGeometry().width(), TwipsToPixelsX(screen.width() - 1440.0));
-    EXPECT_EQ(window_.frameGeometry().height(), TwipsToPixelsY(screen.height() - 2880.0));
-    EXPECT_EQ(window_.pos().x(), TwipsToPixelsX(720));
-    EXPECT_EQ(window_.pos().y(), TwipsToPixelsY(300));
 }
 
 TEST_F(MapFormsTest, SolverMessagesAreShownAndAFailureRestoresThePointer)

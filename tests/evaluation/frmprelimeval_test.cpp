@@ -1,7 +1,7 @@
 #include "evaluation/frmprelimeval.h"
 
-#include "evaluation/windowmetrics.h"
 #include "platform/gridcells.h"
+#include "platform/windowlayout.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
 #include "support/guifixture.h"

@@ -2,10 +2,10 @@
 // columns and the four user columns, the working values in a list of records.
 
 #include "evaluation/riskclasswindow.h"
-#include "evaluation/windowmetrics.h"
 #include "model/overrides.h"
 #include "platform/gridcells.h"
 #include "platform/gridtext.h"
+#include "platform/windowlayout.h"
 #include "support/guifixture.h"
 #include "windowkeys.h"
 

@@ -1,9 +1,8 @@
 #include "report/common/runsection.h"
 
+#include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "runtime/errors.h"
-
-#include <QApplication>
 
 namespace strativa {
 
@@ -14,15 +13,17 @@ void RunSection(PrintJob& printer, SectionErrorForm form, bool pointerReset,
     try {
         body(section);
     } catch (const std::exception& e) {
-        if (pointerReset)
-            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-        const RuntimeError error = AsRuntimeError(e);
+        if (pointerReset) RestoreAllCursors();
         switch (form) {
-        case SectionErrorForm::NumberFirst: MsgBox(ErrorMessage(error, ErrorForm::NumberCommaText)); break;
-        case SectionErrorForm::DescriptionFirst: MsgBox(ErrorMessage(error, ErrorForm::TextCommaNumber)); break;
-        case SectionErrorForm::ErrorDuringPrinting:
-            MsgBox(ErrorMessage(error, ErrorForm::TextCommaNumber, QStringLiteral("Error during printing, ")));
-            break;
+            case SectionErrorForm::NumberFirst:
+                ReportError(e, ErrorForm::NumberCommaText);
+                break;
+            case SectionErrorForm::DescriptionFirst:
+                ReportError(e, ErrorForm::TextCommaNumber);
+                break;
+            case SectionErrorForm::ErrorDuringPrinting:
+                ReportError(e, ErrorForm::TextCommaNumber, QStringLiteral("Error during printing, "));
+                break;
         }
         printer.EndDoc();
     }

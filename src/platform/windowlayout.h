@@ -1,7 +1,7 @@
 #pragma once
-// Placing the controls of the evaluation windows in twips, as their layouts are given:
-// the window against the screen, the client area under the menu bar, the controls in it,
-// and the window font's measure of a text (lines joined by CR LF).
+// Windows laid out in twips, as their layouts are given: the window against the screen,
+// the client area under the menu bar, the controls in it, and the window font's measure of
+// a text (lines joined by CR LF).
 
 #include <QString>
 
@@ -12,9 +12,13 @@ class QWidget;
 namespace strativa::WindowMetrics {
 
 // The window's outer size and position, the frame included.
-void SizeWindow(QMainWindow* window, double width, double height, double left, double top);
+void SizeWindow(QWidget* window, double width, double height, double left, double top);
 // The work area less the margins, centred across the screen, its top at top.
-void SizeToWorkArea(QMainWindow* window, double widthMargin, double heightMargin, double top);
+void SizeToWorkArea(QWidget* window, double widthMargin, double heightMargin, double top);
+// The screen less the margins, centred across the screen, its top at top.
+void FitFormToScreen(QWidget* window, float widthMargin, float heightMargin, float top);
+// The window, frame included, in the middle of the screen at its present size.
+void CentreOnScreen(QWidget* window);
 
 // The client area under the menu bar.
 double InnerWidth(const QMainWindow* window);

@@ -1,11 +1,13 @@
-#include "evaluation/windowmetrics.h"
+#include "platform/windowlayout.h"
 
 #include "platform/twips.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -24,18 +26,35 @@ QStringList Lines(const QString& text)
 
 }  // namespace
 
-void SizeWindow(QMainWindow* window, double width, double height, double left, double top)
+void SizeWindow(QWidget* window, double width, double height, double left, double top)
 {
+    // The sizes are those of the outer frame; the client area is what is left inside it.
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     window->resize(TwipsToPixelsX(width) - frame.width(), TwipsToPixelsY(height) - frame.height());
     window->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
 }
 
-void SizeToWorkArea(QMainWindow* window, double widthMargin, double heightMargin, double top)
+void SizeToWorkArea(QWidget* window, double widthMargin, double heightMargin, double top)
 {
     const QRect work = WorkAreaTwips();
     const double width = work.width() - widthMargin;
     SizeWindow(window, width, work.height() - heightMargin, (ScreenSizeTwips().width() - width) / 2, top);
+}
+
+void FitFormToScreen(QWidget* window, float widthMargin, float heightMargin, float top)
+{
+    const QSize screen = ScreenSizeTwips();
+    const float width = static_cast<float>(screen.width()) - widthMargin;
+    const float height = static_cast<float>(screen.height()) - heightMargin;
+    SizeWindow(window, width, height, (static_cast<float>(screen.width()) - width) / 2, top);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    window->move((g.width() - window->frameGeometry().width()) / 2,
+                 (g.height() - window->frameGeometry().height()) / 2);
 }
 
 double InnerWidth(const QMainWindow* window)
