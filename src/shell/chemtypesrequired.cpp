@@ -43,7 +43,7 @@ ChemTypesRequired::ChemTypesRequired()
     BuildLayout();
     AddMenuCommand(QStringLiteral("mnuOKBACK"), QStringLiteral("OK/Back"), [this] { mnuOKBack_Click(); });
     QAction* next = AddMenuCommand(QStringLiteral("mnuNext"), QStringLiteral("Next"), [this] { mnuNext_Click(); });
-    next->setEnabled(false);  // the groundwater ingestion questions are not built yet
+    next->setEnabled(false);  // disabled while it has no window to open
     ShowOptions();
 }
 

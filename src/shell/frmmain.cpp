@@ -76,7 +76,7 @@ FrmMain::FrmMain()
 std::vector<MainCommand> FrmMain::Commands()
 {
     using P = MainCommand::Pointer;
-    // Windows not built yet have no action: their buttons stay disabled.
+    // A command without an action leaves its button disabled.
     return {
         {QStringLiteral("cmdNew"), P::None, {}, [this] { cmdNew_Click(); }},
         {QStringLiteral("cmdFileOpen"), P::None, {}, [] { FileHandling::OpenProjectFile(); }},
