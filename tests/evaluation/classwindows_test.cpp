@@ -12,6 +12,7 @@
 #include "windowkeys.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -218,9 +219,13 @@ TEST_F(ClassWindowsTest, SavedEntriesComeBackByKeyAndUnmatchedOnesAreDroppedByOK
         const FlexGrid& g = GridOf(w, m);
         for (int r = 1; r < g.Rows(); ++r)
             EXPECT_EQ(g.TextMatrix(r, m.confirmCol + 2), r == m.row ? QStringLiteral("L") : QString()) << r;
+        // OK/Back destroys the window and its grid.
+        const int rows = g.Rows();
+        const QPointer<EvaluationWindow> closed = w;
         OKBack(w, m);
+        EXPECT_TRUE(closed.isNull());
         const QStringList keys = c.savedKeys(site());
-        EXPECT_EQ(keys.size(), g.Rows() - 1) << "one entry per row";
+        EXPECT_EQ(keys.size(), rows - 1) << "one entry per row";
         EXPECT_FALSE(keys.join(QLatin1Char(' ')).contains(gone)) << keys.join(QLatin1Char(' ')).toStdString();
     }
 }
