@@ -34,7 +34,9 @@ Project GWRun(const std::vector<WellTyped>& wells, RecordedMessages* log = nullp
     GWTransSim::GWMWData(p, l.Reporter());
     GWTransSim::SetGWConData(p, l.Reporter());
     GWTransSim::SetGWSourceArray(p, l.Reporter());
-    if (!log) EXPECT_TRUE(own.texts.empty());
+    if (!log) {
+        EXPECT_TRUE(own.texts.empty());
+    }
     return p;
 }
 
@@ -105,7 +107,9 @@ TEST(GWMaxima, TakesTheFirstLargestValueAboveZero)
         EXPECT_EQ(m.PointIndex, c.well) << c.what;
         EXPECT_EQ(m.MaxValue, c.value) << c.what;
         EXPECT_EQ(m.ConcText, c.text) << c.what;
-        if (c.hasData == 0) EXPECT_TRUE(m == MaxSampleRecord{}) << c.what;
+        if (c.hasData == 0) {
+            EXPECT_TRUE(m == MaxSampleRecord{}) << c.what;
+        }
     }
     EXPECT_EQ(GWRun({}).derived.GWContourData[9].Count, 0);
 }
