@@ -47,7 +47,8 @@ Points RandomPoints(int n)
     for (int k = 1; k <= n; ++k) {
         p.X[k] = at(rng);
         p.Y[k] = at(rng);
-        p.Z[k] = 100.0f + 0.012f * p.X[k] - 0.008f * p.Y[k] + 6.0f * std::sin(p.X[k] / 111.4f) * std::cos(p.Y[k] / 87.5f);
+        p.Z[k] =
+            100.0f + 0.012f * p.X[k] - 0.008f * p.Y[k] + 6.0f * std::sin(p.X[k] / 111.4f) * std::cos(p.Y[k] / 87.5f);
     }
     return p;
 }
@@ -94,7 +95,8 @@ struct Tracer {
         for (const float v : levels) {
             ScreenPlot::ContourGridCells(r.NumIntervalsX, r.NumIntervalsY, v, g.X, g.Y, g.Z, g.Zc, cases, segments);
             ScreenPlot::LinkContourSegments(r.NumIntervalsX, r.NumIntervalsY, cases, segments, level);
-            for (int k = 1; k <= level.NumLines; ++k) points += level.Lines[k].NumPoints;
+            for (int k = 1; k <= level.NumLines; ++k)
+                points += level.Lines[k].NumPoints;
         }
     }
 };
@@ -104,7 +106,8 @@ std::vector<float> Levels(const ContourGrid& g, int count)
     float zmin, zmax;
     Contour::GetGridMinMax(g, zmin, zmax);
     std::vector<float> levels;
-    for (int k = 1; k <= count; ++k) levels.push_back(zmin + (zmax - zmin) * static_cast<float>(k) / (count + 1));
+    for (int k = 1; k <= count; ++k)
+        levels.push_back(zmin + (zmax - zmin) * static_cast<float>(k) / (count + 1));
     return levels;
 }
 
@@ -142,7 +145,8 @@ BENCHMARK(BM_MapMemory800)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_Fit(benchmark::State& state)
 {
     const Points p = RandomPoints(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(Fit(p));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Fit(p));
 }
 BENCHMARK(BM_Fit)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
@@ -237,7 +241,8 @@ double Seconds(const F& f)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void Row(const char* tool, const char* step, const QString& n, const QString& grid, int rep, double seconds, const char* note)
+void Row(const char* tool, const char* step, const QString& n, const QString& grid, int rep, double seconds,
+         const char* note)
 {
     std::printf("%s,%s,%s,%s,%d,%.6f,%s\n", tool, step, qPrintable(n), qPrintable(grid), rep, seconds, note);
 }
@@ -277,7 +282,8 @@ int Peers(const QString& data)
 
     // The peers' 800 x 800 surface of n = 100, nodes and centres as they computed them.
     const int g = 800;
-    const std::vector<float> nodes = ReadFloats(data + QStringLiteral("/nodes800_n100.f32"), static_cast<std::size_t>(g * g));
+    const std::vector<float> nodes =
+        ReadFloats(data + QStringLiteral("/nodes800_n100.f32"), static_cast<std::size_t>(g * g));
     const std::vector<float> centres =
         ReadFloats(data + QStringLiteral("/centres800_n100.f32"), static_cast<std::size_t>((g - 1) * (g - 1)));
     std::vector<float> levels;
@@ -293,19 +299,23 @@ int Peers(const QString& data)
     ContourGrid grid;
     grid.X.Redim(g);
     grid.Y.Redim(g);
-    for (int i = 0; i <= g; ++i) grid.X[i] = grid.Y[i] = static_cast<float>((i - 1) * 1000.0 / (g - 1));
+    for (int i = 0; i <= g; ++i)
+        grid.X[i] = grid.Y[i] = static_cast<float>((i - 1) * 1000.0 / (g - 1));
     grid.Z.Redim(g, g);
     grid.Zc.Redim(g - 1, g - 1);
     for (int j = 1; j <= g; ++j)
-        for (int i = 1; i <= g; ++i) grid.Z(i, j) = nodes[static_cast<std::size_t>((j - 1) * g + (i - 1))];
+        for (int i = 1; i <= g; ++i)
+            grid.Z(i, j) = nodes[static_cast<std::size_t>((j - 1) * g + (i - 1))];
     for (int j = 1; j < g; ++j)
-        for (int i = 1; i < g; ++i) grid.Zc(i, j) = centres[static_cast<std::size_t>((j - 1) * (g - 1) + (i - 1))];
+        for (int i = 1; i < g; ++i)
+            grid.Zc(i, j) = centres[static_cast<std::size_t>((j - 1) * (g - 1) + (i - 1))];
     Tracer t;
     t.Trace(r, grid, levels);  // warm
-    const std::string note = std::to_string(levels.size()) + " levels; nodes and centres; " + std::to_string(t.points) + " points";
+    const std::string note =
+        std::to_string(levels.size()) + " levels; nodes and centres; " + std::to_string(t.points) + " points";
     for (int rep = 0; rep < 5; ++rep) {
-        Row("strativa", "contour14", QStringLiteral("100"), QStringLiteral("800"), rep, Seconds([&] { t.Trace(r, grid, levels); }),
-            note.c_str());
+        Row("strativa", "contour14", QStringLiteral("100"), QStringLiteral("800"), rep,
+            Seconds([&] { t.Trace(r, grid, levels); }), note.c_str());
     }
     return 0;
 }

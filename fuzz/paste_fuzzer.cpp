@@ -9,9 +9,9 @@
 //   7  8  current row and column           9...  the text, as UTF-8
 // A row byte counts from the first row, in a grid just under MaxRows from the last 256.
 
+#include "entry/common/gridtools.h"
 #include "platform/gridtext.h"
 #include "runtime/errors.h"
-#include "entry/common/gridtools.h"
 
 #include <algorithm>
 #include <cstdint>

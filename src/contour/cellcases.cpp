@@ -22,7 +22,8 @@ void CellCases::Reset(int nx, int ny)
         ny_ = ny;
         index_.assign(cells, -1);
     } else {
-        for (const std::int32_t cell : cellOf_) index_[static_cast<std::size_t>(cell)] = -1;
+        for (const std::int32_t cell : cellOf_)
+            index_[static_cast<std::size_t>(cell)] = -1;
     }
     cellOf_.clear();
     slots_.clear();
@@ -102,8 +103,8 @@ float Nudged(float z, float level)
 
 // flags[j] = 1 when cell j + 1 of a column is crossed: its five signs do not all agree.
 // left and right are the node values of the column's two sides, centre its centre values.
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-void CrossedCells(const float* left, const float* right, const float* centre, int count, float level, std::uint8_t* flags)
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"))) void CrossedCells(
+    const float* left, const float* right, const float* centre, int count, float level, std::uint8_t* flags)
 {
     for (int j = 0; j < count; ++j) {
         const unsigned sum = 0u + Above(left[j], level) + Above(left[j + 1], level) + Above(right[j], level) +
@@ -185,14 +186,16 @@ private:
             sl[2] = to;
             sl[3] = static_cast<std::int16_t>(pts.size());
             std::size_t k = 1;
-            for (const auto& pt : pts) p[k++] = pt;
+            for (const auto& pt : pts)
+                p[k++] = pt;
         };
         auto piece2 = [&](std::int16_t from, std::int16_t to, std::initializer_list<CellSegments::Point> pts) {
             sl[4] = from;
             sl[5] = to;
             sl[6] = 3;
             std::size_t k = 4;
-            for (const auto& pt : pts) p[k++] = pt;
+            for (const auto& pt : pts)
+                p[k++] = pt;
         };
 
         if ((s[5] == 1 && sum == -3) || (s[5] == -1 && sum == 3)) {

@@ -4,8 +4,8 @@
 #include "runtime/numbertext.h"
 #include "runtime/rounding.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -24,7 +24,8 @@ void GetCorrelationRange(const VbArray<float>& X, const VbArray<float>& Y, float
     L = static_cast<float>(dmax * 4.0);
 }
 
-void BuildCovarianceMatrix(std::int16_t n, const VbArray<float>& X, const VbArray<float>& Y, float L, VbArray2<float>& A)
+void BuildCovarianceMatrix(std::int16_t n, const VbArray<float>& X, const VbArray<float>& Y, float L,
+                           VbArray2<float>& A)
 {
     for (int i = 1; i <= n; ++i) {
         A(i, i) = 1.0f;
@@ -56,14 +57,16 @@ double Pivot(double value)
 
 // Rows p + 1..n less their multiple of row p, the multipliers stored in column p. Each
 // element is one subtraction of one product, so every vector width gives the same bits.
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-void EliminateBelow(double* W, std::size_t m, int n, int p, double pivot)
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"))) void EliminateBelow(double* W,
+                                                                                                  std::size_t m, int n,
+                                                                                                  int p, double pivot)
 {
     const double* pivotRow = W + static_cast<std::size_t>(p) * m;
     for (int r = p + 1; r <= n; ++r) {
         double* row = W + static_cast<std::size_t>(r) * m;
         const double f = row[p] / pivot;
-        for (int c = p + 1; c <= n; ++c) row[c] = row[c] - f * pivotRow[c];
+        for (int c = p + 1; c <= n; ++c)
+            row[c] = row[c] - f * pivotRow[c];
         row[p] = f;
     }
 }
@@ -74,11 +77,14 @@ void Solve(int n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<flo
     // with the thread from one solve to the next, so that a run of fits allocates once.
     const std::size_t m = static_cast<std::size_t>(n) + 1;
     thread_local std::vector<double> W, S, B, V, Z;
-    for (auto* v : {&W, &S}) v->resize(m * m);
-    for (auto* v : {&B, &V, &Z}) v->assign(m, 0.0);
+    for (auto* v : {&W, &S})
+        v->resize(m * m);
+    for (auto* v : {&B, &V, &Z})
+        v->assign(m, 0.0);
     auto w = [&](int r, int c) -> double& { return W[static_cast<std::size_t>(r) * m + static_cast<std::size_t>(c)]; };
     for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c) w(r, c) = A(r, c);
+        for (int c = 1; c <= n; ++c)
+            w(r, c) = A(r, c);
         B[static_cast<std::size_t>(r)] = b[r];
     }
     std::copy(W.begin(), W.end(), S.begin());
@@ -90,7 +96,8 @@ void Solve(int n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<flo
             if (w(r, p) > w(best, p)) best = r;
         }
         if (best != p) {
-            for (int c = 1; c <= n; ++c) std::swap(w(p, c), w(best, c));
+            for (int c = 1; c <= n; ++c)
+                std::swap(w(p, c), w(best, c));
             std::swap(B[static_cast<std::size_t>(p)], B[static_cast<std::size_t>(best)]);
         }
         EliminateBelow(W.data(), m, n, p, Pivot(w(p, p)));
@@ -99,13 +106,15 @@ void Solve(int n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<flo
     V[1] = B[1];
     for (int i = 2; i <= n; ++i) {
         double sum = 0;
-        for (int j = 1; j <= i - 1; ++j) sum += w(i, j) * V[static_cast<std::size_t>(j)];
+        for (int j = 1; j <= i - 1; ++j)
+            sum += w(i, j) * V[static_cast<std::size_t>(j)];
         V[static_cast<std::size_t>(i)] = B[static_cast<std::size_t>(i)] - sum;
     }
 
     for (int i = n; i >= 1; --i) {
         double sum = 0;
-        for (int j = i + 1; j <= n; ++j) sum += w(i, j) * Z[static_cast<std::size_t>(j)];
+        for (int j = i + 1; j <= n; ++j)
+            sum += w(i, j) * Z[static_cast<std::size_t>(j)];
         const double zi = (V[static_cast<std::size_t>(i)] - sum) / Pivot(w(i, i));
         if (!std::isfinite(zi)) Raise(err::Overflow);
         Z[static_cast<std::size_t>(i)] = zi;
@@ -115,7 +124,8 @@ void Solve(int n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<flo
     residual = 0;
     for (int i = 1; i <= n; ++i) {
         double sum = 0;
-        for (int j = 1; j <= n; ++j) sum += S[static_cast<std::size_t>(i) * m + static_cast<std::size_t>(j)] * Z[static_cast<std::size_t>(j)];
+        for (int j = 1; j <= n; ++j)
+            sum += S[static_cast<std::size_t>(i) * m + static_cast<std::size_t>(j)] * Z[static_cast<std::size_t>(j)];
         const double r = std::fabs(sum - static_cast<double>(b[i]));
         if (r > residual) residual = r;
     }

@@ -19,7 +19,8 @@ void GetCorrelationRange(const VbArray<float>& X, const VbArray<float>& Y, float
 
 // A(1..n, 1..n): 1 on the diagonal, exp(-distance / L) elsewhere. L = 0 with a distance to
 // divide raises error 11 (error 6 when that distance is 0 too: 0 / 0 overflows).
-void BuildCovarianceMatrix(std::int16_t n, const VbArray<float>& X, const VbArray<float>& Y, float L, VbArray2<float>& A);
+void BuildCovarianceMatrix(std::int16_t n, const VbArray<float>& X, const VbArray<float>& Y, float L,
+                           VbArray2<float>& A);
 
 // What LUsolve did: the largest residual of the solution, or the error that stopped it.
 struct SolveOutcome {

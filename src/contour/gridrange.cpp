@@ -60,7 +60,7 @@ std::optional<QString> InterpolationRangeFault(const RangeTexts& t)
     const struct {
         const QString& text;
         const char* name;
-    } boxes[] = {{t.MinX, "Minimum-X"}, {t.MaxX, "Maximum-X"}, {t.MinY, "Minimum-Y"},
+    } boxes[] = {{t.MinX, "Minimum-X"}, {t.MaxX, "Maximum-X"},    {t.MinY, "Minimum-Y"},
                  {t.MaxY, "Maximum-Y"}, {t.DX, "X-grid spacing"}, {t.DY, "Y-grid spacing"}};
     for (const auto& box : boxes) {
         if (!IsNumeric(box.text)) {
@@ -79,8 +79,9 @@ std::optional<QString> InterpolationRangeFault(const RangeTexts& t)
     const double nodes = NodesAlong(minX, maxX, dx) * NodesAlong(minY, maxY, dy);
     if (nodes > static_cast<double>(Contour::kMaxGridNodes)) {
         const QString pattern = QStringLiteral("###,###,###,###,##0");
-        return QStringLiteral("Interpolation Range: these grid spacings give %1 grid nodes; at most %2 can be "
-                              "interpolated. Please enter larger grid spacings or a smaller range.")
+        return QStringLiteral(
+                   "Interpolation Range: these grid spacings give %1 grid nodes; at most %2 can be "
+                   "interpolated. Please enter larger grid spacings or a smaller range.")
             .arg(Format(nodes, pattern), Format(static_cast<double>(Contour::kMaxGridNodes), pattern));
     }
     return std::nullopt;

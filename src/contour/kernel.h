@@ -36,20 +36,9 @@ inline constexpr double kLn2Hi = 6.93147180369123816490e-01;  // 32 significant 
 inline constexpr double kLn2Lo = 1.90821492927058770002e-10;
 inline constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to a whole number
 // 1 / n!, the coefficients of the series.
-inline constexpr double kInverseFactorial[14] = {1.0,
-                                                 1.0,
-                                                 1.0 / 2,
-                                                 1.0 / 6,
-                                                 1.0 / 24,
-                                                 1.0 / 120,
-                                                 1.0 / 720,
-                                                 1.0 / 5040,
-                                                 1.0 / 40320,
-                                                 1.0 / 362880,
-                                                 1.0 / 3628800,
-                                                 1.0 / 39916800,
-                                                 1.0 / 479001600,
-                                                 1.0 / 6227020800};
+inline constexpr double kInverseFactorial[14] = {
+    1.0,        1.0,         1.0 / 2,      1.0 / 6,       1.0 / 24,       1.0 / 120,       1.0 / 720,
+    1.0 / 5040, 1.0 / 40320, 1.0 / 362880, 1.0 / 3628800, 1.0 / 39916800, 1.0 / 479001600, 1.0 / 6227020800};
 }  // namespace exponential
 
 // exp(x) in double. Arguments below -120 give exp(-120), whose single is 0, and arguments

@@ -37,7 +37,8 @@ inline void SumPlain(const Points& p, const double* __restrict dy2, float x, flo
             s[l] = static_cast<float>(s[l] + static_cast<double>(e) * w);
         }
     }
-    for (int l = 0; l < L; ++l) out[l] = static_cast<float>(s[l]);
+    for (int l = 0; l < L; ++l)
+        out[l] = static_cast<float>(s[l]);
 }
 
 template <int L>
@@ -50,17 +51,25 @@ inline void SumPlainOf(const Points& p, const double* dy2, float x, float* out)
     }
 }
 
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-void SumPlainLanes(const Points& p, const double* dy2, float x, int lanes, float* out)
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void SumPlainLanes(const Points& p, const double* dy2,
+                                                                               float x, int lanes, float* out)
 {
     // Runs of 32 lanes, then the rest in granules.
     int l = 0;
-    for (; l + 32 <= lanes; l += 32) SumPlainOf<32>(p, dy2 + l, x, out + l);
+    for (; l + 32 <= lanes; l += 32)
+        SumPlainOf<32>(p, dy2 + l, x, out + l);
     switch (lanes - l) {
-    case 24: SumPlainOf<24>(p, dy2 + l, x, out + l); break;
-    case 16: SumPlainOf<16>(p, dy2 + l, x, out + l); break;
-    case 8: SumPlainOf<8>(p, dy2 + l, x, out + l); break;
-    default: break;
+        case 24:
+            SumPlainOf<24>(p, dy2 + l, x, out + l);
+            break;
+        case 16:
+            SumPlainOf<16>(p, dy2 + l, x, out + l);
+            break;
+        case 8:
+            SumPlainOf<8>(p, dy2 + l, x, out + l);
+            break;
+        default:
+            break;
     }
 }
 

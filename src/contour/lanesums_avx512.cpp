@@ -88,7 +88,8 @@ STRATIVA_AVX512 void SumWide(const Points& p, const double* __restrict dy2, floa
         EACH a[v] = AddProduct(a[v], r4[v], b[v]);  // q
         EACH a[v] = _mm512_add_pd(All(1.0), AddProduct(r[v], r2[v], a[v]));
         // times 2^k, rounded to single; the term added to the single sum
-        EACH {
+        EACH
+        {
             const __m512i ki = _mm512_sub_epi64(_mm512_castpd_si512(sh[v]), _mm512_castpd_si512(shift));
             b[v] = _mm512_castsi512_pd(_mm512_slli_epi64(_mm512_add_epi64(ki, _mm512_set1_epi64(1023)), 52));
         }

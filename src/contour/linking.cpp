@@ -30,7 +30,10 @@ struct PointList {
 // Walks a line from a start cell, one piece per cell, consuming the pieces it takes.
 class Walker {
 public:
-    Walker(int nx, int ny, CellCases& cases, CellSegments& segments) : nx_(nx), ny_(ny), cases_(cases), segments_(segments) {}
+    Walker(int nx, int ny, CellCases& cases, CellSegments& segments)
+        : nx_(nx), ny_(ny), cases_(cases), segments_(segments)
+    {
+    }
 
     // toStart: a closed line, ending where it began; otherwise an open one, ending on the border.
     void Walk(int i, int j, int side, bool toStart, PointList& out)
@@ -48,10 +51,22 @@ public:
             const int exit = TakePiece(record, side, out);
             if (!toStart && IsBorder(i, j, exit)) return;
             switch (exit) {
-            case Bottom: --j; side = Top; break;
-            case Left: --i; side = Right; break;
-            case Top: ++j; side = Bottom; break;
-            default: ++i; side = Left; break;
+                case Bottom:
+                    --j;
+                    side = Top;
+                    break;
+                case Left:
+                    --i;
+                    side = Right;
+                    break;
+                case Top:
+                    ++j;
+                    side = Bottom;
+                    break;
+                default:
+                    ++i;
+                    side = Left;
+                    break;
             }
             if (toStart && i == startI && j == startJ && side == startSide) return;
             if (i < 1 || i > nx_ || j < 1 || j > ny_) return;
@@ -148,8 +163,8 @@ void CopyOut(const PointList& pts, std::int16_t& n, VbArray<float>& X, VbArray<f
     }
 }
 
-void Follow(std::int16_t nx, std::int16_t ny, int i, int j, int side, bool toStart, CellCases& cases, CellSegments& segments,
-            std::int16_t& n, VbArray<float>& X, VbArray<float>& Y)
+void Follow(std::int16_t nx, std::int16_t ny, int i, int j, int side, bool toStart, CellCases& cases,
+            CellSegments& segments, std::int16_t& n, VbArray<float>& X, VbArray<float>& Y)
 {
     PointList pts;
     Walker(nx, ny, cases, segments).Walk(i, j, side, toStart, pts);
@@ -167,13 +182,18 @@ public:
     {
         level_.NumLines = 0;
         level_.Lines.Redim(0);
-        for (int i = 1; i <= nx_; ++i) Visit(i, 1, Bottom);
-        for (int j = 1; j <= ny_; ++j) Visit(nx_, j, Right);
-        for (int i = 1; i <= nx_; ++i) Visit(i, ny_, Top);
-        for (int j = 1; j <= ny_; ++j) Visit(1, j, Left);
+        for (int i = 1; i <= nx_; ++i)
+            Visit(i, 1, Bottom);
+        for (int j = 1; j <= ny_; ++j)
+            Visit(nx_, j, Right);
+        for (int i = 1; i <= nx_; ++i)
+            Visit(i, ny_, Top);
+        for (int j = 1; j <= ny_; ++j)
+            Visit(1, j, Left);
         // Pass 5 over every cell in the order i, then j: the records are in that order, and
         // a cell without a record holds nothing.
-        for (int r = 0; r < cases_.RecordCount(); ++r) Visit(cases_.RecordI(r), cases_.RecordJ(r), 0);
+        for (int r = 0; r < cases_.RecordCount(); ++r)
+            Visit(cases_.RecordI(r), cases_.RecordJ(r), 0);
     }
 
 private:
@@ -185,7 +205,8 @@ private:
         if (s[0] == -1) {
             const Points& p = segments_.OfRecord(record);
             pts_.Clear();
-            for (int k : {1, 2, 3, 4, 1}) pts_.Add(p[static_cast<std::size_t>(k)]);
+            for (int k : {1, 2, 3, 4, 1})
+                pts_.Add(p[static_cast<std::size_t>(k)]);
             Append();
             s[0] = 0;
         }
@@ -222,7 +243,8 @@ private:
 
 namespace ScreenPlot {
 
-void LinkContourSegments(std::int16_t nx, std::int16_t ny, CellCases& cases, CellSegments& segments, ContourLevel& level)
+void LinkContourSegments(std::int16_t nx, std::int16_t ny, CellCases& cases, CellSegments& segments,
+                         ContourLevel& level)
 {
     Linker(nx, ny, cases, segments, level).Run();
 }
@@ -232,13 +254,15 @@ void LinkContourSegments(std::int16_t nx, std::int16_t ny, CellCases& cases, Cel
 namespace Contour {
 
 void FollowContourToBoundary(std::int16_t nx, std::int16_t ny, std::int16_t i, std::int16_t j, std::int16_t side,
-                             CellCases& cases, CellSegments& segments, std::int16_t& n, VbArray<float>& X, VbArray<float>& Y)
+                             CellCases& cases, CellSegments& segments, std::int16_t& n, VbArray<float>& X,
+                             VbArray<float>& Y)
 {
     Follow(nx, ny, i, j, side, false, cases, segments, n, X, Y);
 }
 
 void FollowContourToStart(std::int16_t nx, std::int16_t ny, std::int16_t i, std::int16_t j, std::int16_t side,
-                          CellCases& cases, CellSegments& segments, std::int16_t& n, VbArray<float>& X, VbArray<float>& Y)
+                          CellCases& cases, CellSegments& segments, std::int16_t& n, VbArray<float>& X,
+                          VbArray<float>& Y)
 {
     Follow(nx, ny, i, j, side, true, cases, segments, n, X, Y);
 }

@@ -11,7 +11,8 @@ namespace ScreenPlot {
 
 // Empties the level and fills it with the lines of the pieces in cases and segments, which
 // it consumes: afterwards slot 0 of every cell is 0.
-void LinkContourSegments(std::int16_t nx, std::int16_t ny, CellCases& cases, CellSegments& segments, ContourLevel& level);
+void LinkContourSegments(std::int16_t nx, std::int16_t ny, CellCases& cases, CellSegments& segments,
+                         ContourLevel& level);
 
 }  // namespace ScreenPlot
 
@@ -19,11 +20,13 @@ namespace Contour {
 
 // Follows a line from cell (i, j), entered through side, until it leaves the grid.
 void FollowContourToBoundary(std::int16_t nx, std::int16_t ny, std::int16_t i, std::int16_t j, std::int16_t side,
-                             CellCases& cases, CellSegments& segments, std::int16_t& n, VbArray<float>& X, VbArray<float>& Y);
+                             CellCases& cases, CellSegments& segments, std::int16_t& n, VbArray<float>& X,
+                             VbArray<float>& Y);
 
 // Follows a closed line from cell (i, j), entered through side, until it comes back there.
 void FollowContourToStart(std::int16_t nx, std::int16_t ny, std::int16_t i, std::int16_t j, std::int16_t side,
-                          CellCases& cases, CellSegments& segments, std::int16_t& n, VbArray<float>& X, VbArray<float>& Y);
+                          CellCases& cases, CellSegments& segments, std::int16_t& n, VbArray<float>& X,
+                          VbArray<float>& Y);
 
 }  // namespace Contour
 }  // namespace strativa

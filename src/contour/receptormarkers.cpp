@@ -155,7 +155,8 @@ void Place(ReceptorMarkers& m, const Surface& picture, std::int16_t show, const 
 
 }  // namespace
 
-void LoadReceptorMarkers(ReceptorMarkers& potential, ReceptorMarkers& actual, std::int16_t nPotential, std::int16_t nActual)
+void LoadReceptorMarkers(ReceptorMarkers& potential, ReceptorMarkers& actual, std::int16_t nPotential,
+                         std::int16_t nActual)
 {
     Load(potential, nPotential);
     Load(actual, nActual);

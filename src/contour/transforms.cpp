@@ -56,7 +56,8 @@ QString ExponentForm(float value)
     int exponent = d.exponent - 1;
     if (d.digits.size() > 3 && d.digits[3] >= QLatin1Char('5')) {
         int k = digits.size() - 1;
-        while (k >= 0 && digits[k] == QLatin1Char('9')) digits[k--] = QLatin1Char('0');
+        while (k >= 0 && digits[k] == QLatin1Char('9'))
+            digits[k--] = QLatin1Char('0');
         if (k < 0) {
             digits.prepend(QLatin1Char('1'));
             ++exponent;
@@ -64,7 +65,8 @@ QString ExponentForm(float value)
             digits[k] = QChar(digits[k].unicode() + 1);
         }
     }
-    while (digits.size() > 1 && digits.back() == QLatin1Char('0')) digits.chop(1);
+    while (digits.size() > 1 && digits.back() == QLatin1Char('0'))
+        digits.chop(1);
     digits = digits.left(3);
     QString text = (d.negative ? QStringLiteral("-") : QString()) + digits.left(1) + QLatin1Char('.') + digits.mid(1);
     text += exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+");

@@ -1,12 +1,12 @@
 #include "evaluation/riskclasswindow.h"
 
+#include "entry/common/gridtools.h"
 #include "model/constants.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
-#include "entry/common/gridtools.h"
 
 #include <algorithm>
 #include <cmath>

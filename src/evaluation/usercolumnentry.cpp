@@ -1,10 +1,10 @@
 #include "evaluation/usercolumnentry.h"
 
+#include "entry/common/gridtools.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/flexgrid_keys.h"
 #include "runtime/errors.h"
-#include "entry/common/gridtools.h"
 
 namespace strativa {
 

@@ -41,7 +41,8 @@ PrinterDevice& PrinterDevice::Instance()
 
 namespace {
 // The metrics the job starts with: created before the job's own members.
-std::unique_ptr<QtFontMetrics> MakeReferenceMetrics(std::unique_ptr<QBuffer>& buffer, std::unique_ptr<QPdfWriter>& writer)
+std::unique_ptr<QtFontMetrics> MakeReferenceMetrics(std::unique_ptr<QBuffer>& buffer,
+                                                    std::unique_ptr<QPdfWriter>& writer)
 {
     buffer = std::make_unique<QBuffer>();
     buffer->open(QIODevice::WriteOnly);
@@ -69,15 +70,19 @@ PrinterDevice::PrinterDevice()
 
 PrinterDevice::~PrinterDevice() = default;
 
-QPrinter& PrinterDevice::Printer() { return *printer_; }
+QPrinter& PrinterDevice::Printer()
+{
+    return *printer_;
+}
 
 bool PrinterDevice::Setup()
 {
     if (!Dlg().PrinterSetup()) return false;
     const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat || printer_->printerName().isEmpty();
     SetDestination(pdf ? PrintDestination::PdfFile : PrintDestination::SystemPrinter);
-    RecordingJob::SetOrientation(printer_->pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
-                                                                                                 : Orientation::Portrait);
+    RecordingJob::SetOrientation(printer_->pageLayout().orientation() == QPageLayout::Landscape
+                                     ? Orientation::Landscape
+                                     : Orientation::Portrait);
     TakePageSize();
     return true;
 }
@@ -150,7 +155,8 @@ void PrinterDevice::EndCollecting()
     collecting_ = false;
     std::vector<RecordedPage> pages;
     for (auto job = collected_.rbegin(); job != collected_.rend(); ++job)
-        for (RecordedPage& p : *job) pages.push_back(std::move(p));
+        for (RecordedPage& p : *job)
+            pages.push_back(std::move(p));
     collected_.clear();
     if (!pages.empty()) Deliver(pages);
 }
@@ -164,9 +170,8 @@ QString PrinterDevice::AskPdfPath()
     const auto path = Dlg().SaveFile(r);
     if (!path) return {};
     if (QFileInfo::exists(*path)) {
-        const MsgResult answer =
-            MsgBox(*path + QStringLiteral(" already exists.\r\nDo you want to replace it?"), MsgButtons::YesNo,
-                   QStringLiteral("Print to PDF"), 0, MsgIcon::Exclamation);
+        const MsgResult answer = MsgBox(*path + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                                        MsgButtons::YesNo, QStringLiteral("Print to PDF"), 0, MsgIcon::Exclamation);
         if (answer != MsgResult::Yes) return {};
     }
     return *path;

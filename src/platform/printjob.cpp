@@ -3,7 +3,9 @@
 namespace strativa {
 
 RecordingJob::RecordingJob(float portraitWidthTwips, float portraitHeightTwips, const FontMetricsSource& metrics)
-    : width_(portraitWidthTwips), height_(portraitHeightTwips), surface_(portraitWidthTwips, portraitHeightTwips, metrics)
+    : width_(portraitWidthTwips),
+      height_(portraitHeightTwips),
+      surface_(portraitWidthTwips, portraitHeightTwips, metrics)
 {
     ApplySize();
 }

@@ -21,7 +21,10 @@ QFont ToQFont(const FontSpec& font)
     return f;
 }
 
-QColor ToQColor(std::int32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+QColor ToQColor(std::int32_t color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
 
 QtFontMetrics::QtFontMetrics(QPaintDevice* device)
     : device_(device),
@@ -61,12 +64,18 @@ namespace {
 Qt::PenStyle PenStyle(int style)
 {
     switch (style) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
-    default: return Qt::SolidLine;
+        case 1:
+            return Qt::DashLine;
+        case 2:
+            return Qt::DotLine;
+        case 3:
+            return Qt::DashDotLine;
+        case 4:
+            return Qt::DashDotDotLine;
+        case 5:
+            return Qt::NoPen;
+        default:
+            return Qt::SolidLine;
     }
 }
 
@@ -81,8 +90,8 @@ QPen ToQPen(const PenSpec& pen, const ReplayScale& scale)
 
 QBrush ToQBrush(const FillSpec& fill)
 {
-    static const Qt::BrushStyle styles[] = {Qt::SolidPattern,   Qt::NoBrush,       Qt::HorPattern,   Qt::VerPattern,
-                                            Qt::BDiagPattern,   Qt::FDiagPattern,  Qt::CrossPattern, Qt::DiagCrossPattern};
+    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+                                            Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     const Qt::BrushStyle style = fill.style >= 0 && fill.style <= 7 ? styles[fill.style] : Qt::NoBrush;
     return QBrush(ToQColor(fill.color), style);
 }
@@ -99,31 +108,31 @@ void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& 
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (const DrawOp& op : page.ops) {
         switch (op.kind) {
-        case DrawOp::Kind::Text: {
-            FontSpec f = op.font;
-            f.size = static_cast<float>(op.font.size * fontFactor);
-            painter.setFont(ToQFont(f));
-            painter.setPen(ToQColor(op.pen.color));
-            // Qt draws at the baseline: the text's top is at the recorded position.
-            const double ascent = metrics.AscentTwips(op.font) * k;
-            painter.drawText(QPointF(op.x1 * k, op.y1 * k + ascent), op.text);
-            break;
-        }
-        case DrawOp::Kind::Line:
-            if (op.pen.style == 5) break;
-            painter.setPen(ToQPen(op.pen, scale));
-            painter.drawLine(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
-            break;
-        case DrawOp::Kind::Box:
-            painter.setPen(ToQPen(op.pen, scale));
-            painter.setBrush(ToQBrush(op.fill));
-            painter.drawRect(QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized());
-            break;
-        case DrawOp::Kind::Circle:
-            painter.setPen(ToQPen(op.pen, scale));
-            painter.setBrush(ToQBrush(op.fill));
-            painter.drawEllipse(QPointF(op.x1 * k, op.y1 * k), op.x2 * k, op.x2 * k);
-            break;
+            case DrawOp::Kind::Text: {
+                FontSpec f = op.font;
+                f.size = static_cast<float>(op.font.size * fontFactor);
+                painter.setFont(ToQFont(f));
+                painter.setPen(ToQColor(op.pen.color));
+                // Qt draws at the baseline: the text's top is at the recorded position.
+                const double ascent = metrics.AscentTwips(op.font) * k;
+                painter.drawText(QPointF(op.x1 * k, op.y1 * k + ascent), op.text);
+                break;
+            }
+            case DrawOp::Kind::Line:
+                if (op.pen.style == 5) break;
+                painter.setPen(ToQPen(op.pen, scale));
+                painter.drawLine(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
+                break;
+            case DrawOp::Kind::Box:
+                painter.setPen(ToQPen(op.pen, scale));
+                painter.setBrush(ToQBrush(op.fill));
+                painter.drawRect(QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized());
+                break;
+            case DrawOp::Kind::Circle:
+                painter.setPen(ToQPen(op.pen, scale));
+                painter.setBrush(ToQBrush(op.fill));
+                painter.drawEllipse(QPointF(op.x1 * k, op.y1 * k), op.x2 * k, op.x2 * k);
+                break;
         }
     }
     painter.restore();

@@ -42,6 +42,7 @@ struct ReplayScale {
     double deviceDpi = 1440.0;  // logical resolution of the painter's device
 };
 
-void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& scale, const FontMetricsSource& metrics);
+void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
+                const FontMetricsSource& metrics);
 
 }  // namespace strativa

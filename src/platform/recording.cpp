@@ -54,6 +54,9 @@ void OpSurface::DrawCircle(float x, float y, float radius, const PenSpec& pen, c
     Add({DrawOp::Kind::Circle, x, y, radius, 0, {}, {}, pen, fill});
 }
 
-void RecordingSurface::Clear() { page_.ops.clear(); }
+void RecordingSurface::Clear()
+{
+    page_.ops.clear();
+}
 
 }  // namespace strativa

@@ -53,9 +53,15 @@ void Surface::ResetPenAndFont()
     FillColor = 0;
 }
 
-float Surface::TextWidth(const QString& text) const { return WidthToScale(Metrics().TextWidthTwips(font_, text)); }
+float Surface::TextWidth(const QString& text) const
+{
+    return WidthToScale(Metrics().TextWidthTwips(font_, text));
+}
 
-float Surface::TextHeight(const QString&) const { return HeightToScale(Metrics().LineHeightTwips(font_)); }
+float Surface::TextHeight(const QString&) const
+{
+    return HeightToScale(Metrics().LineHeightTwips(font_));
+}
 
 void Surface::Print(const QString& text, bool endLine)
 {

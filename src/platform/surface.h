@@ -27,7 +27,7 @@ class FontMetricsSource {
 public:
     virtual ~FontMetricsSource() = default;
     virtual float TextWidthTwips(const FontSpec& font, const QString& text) const = 0;  // sum of advances
-    virtual float LineHeightTwips(const FontSpec& font) const = 0;                       // one line of the font
+    virtual float LineHeightTwips(const FontSpec& font) const = 0;                      // one line of the font
     virtual float AscentTwips(const FontSpec& font) const = 0;
 };
 
@@ -40,12 +40,16 @@ struct PenSpec {
 };
 
 struct FillSpec {
-    int style = 1;  // 0 solid, 1 transparent, 2 horizontal, 3 vertical, 4 upward diagonal, 5 downward diagonal, 6 cross, 7 diagonal cross
+    int style = 1;  // 0 solid, 1 transparent, 2 horizontal, 3 vertical, 4 upward diagonal, 5 downward diagonal, 6
+                    // cross, 7 diagonal cross
     std::int32_t color = 0;
     bool operator==(const FillSpec&) const = default;
 };
 
-inline constexpr std::int32_t RGB(int r, int g, int b) { return r + g * 256 + b * 65536; }
+inline constexpr std::int32_t RGB(int r, int g, int b)
+{
+    return r + g * 256 + b * 65536;
+}
 
 class Surface : public TextMetrics {
 public:

@@ -1,5 +1,6 @@
 #include "processing/gwdatavalidation.h"
 
+#include "entry/common/gridtools.h"
 #include "model/project.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
@@ -9,7 +10,6 @@
 #include "processing/dataadjustment.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
-#include "entry/common/gridtools.h"
 
 #include <QLabel>
 

@@ -1,12 +1,12 @@
 #include "shell/siteid.h"
 
+#include "entry/common/gridtools.h"
 #include "model/project.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "runtime/text.h"
-#include "entry/common/gridtools.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -25,7 +25,8 @@ struct OneCell {
     std::array<int, 7> Slots() const
     {
         std::array<int, 7> s{};
-        for (int k = 0; k < 7; ++k) s[static_cast<std::size_t>(k)] = cases(1, 1, k);
+        for (int k = 0; k < 7; ++k)
+            s[static_cast<std::size_t>(k)] = cases(1, 1, k);
         return s;
     }
     Pt Point(int p) const { return {segments(1, 1, p, 1), segments(1, 1, p, 2)}; }
@@ -50,23 +51,61 @@ TEST(ContourGridCellsTest, CasesOfOneCell)
     } cases[] = {
         {"all above", {6, 7, 8, 9}, 7, 5, {0, 0, 0, 0, 0, 0, 0}, {}},
         {"all below", {1, 2, 3, 4}, 2, 5, {0, 0, 0, 0, 0, 0, 0}, {}},
-        {"closed figure", {0, 0, 0, 0}, 10, 5, {-1, 0, 0, 0, 0, 0, 0},
+        {"closed figure",
+         {0, 0, 0, 0},
+         10,
+         5,
+         {-1, 0, 0, 0, 0, 0, 0},
          {At(P1, C, 0.5f), At(P2, C, 0.5f), At(P4, C, 0.5f), At(P3, C, 0.5f)}},
-        {"saddle, centre with corners 1 and 4", {10, 0, 0, 10}, 8, 5, {2, 1, 4, 3, 2, 3, 3},
-         {At(P1, P2, 0.5f), At(P2, C, 0.625f), At(P2, P4, 0.5f), At(P1, P3, 0.5f), At(P3, C, 0.625f), At(P3, P4, 0.5f)}},
-        {"saddle, centre with corners 2 and 3", {10, 0, 0, 10}, 2, 5, {2, 1, 2, 3, 3, 4, 3},
-         {At(P1, P2, 0.5f), At(P1, C, 0.625f), At(P1, P3, 0.5f), At(P3, P4, 0.5f), At(P4, C, 0.625f), At(P2, P4, 0.5f)}},
-        {"bottom to top left of the centre", {0, 10, 0, 10}, 7, 5, {1, 1, 3, 4, 0, 0, 0},
+        {"saddle, centre with corners 1 and 4",
+         {10, 0, 0, 10},
+         8,
+         5,
+         {2, 1, 4, 3, 2, 3, 3},
+         {At(P1, P2, 0.5f), At(P2, C, 0.625f), At(P2, P4, 0.5f), At(P1, P3, 0.5f), At(P3, C, 0.625f),
+          At(P3, P4, 0.5f)}},
+        {"saddle, centre with corners 2 and 3",
+         {10, 0, 0, 10},
+         2,
+         5,
+         {2, 1, 2, 3, 3, 4, 3},
+         {At(P1, P2, 0.5f), At(P1, C, 0.625f), At(P1, P3, 0.5f), At(P3, P4, 0.5f), At(P4, C, 0.625f),
+          At(P2, P4, 0.5f)}},
+        {"bottom to top left of the centre",
+         {0, 10, 0, 10},
+         7,
+         5,
+         {1, 1, 3, 4, 0, 0, 0},
          {At(P1, P2, 0.5f), At(P1, C, 5.0f / 7.0f), At(P3, C, 5.0f / 7.0f), At(P3, P4, 0.5f)}},
-        {"bottom to top right of the centre", {0, 10, 0, 10}, 3, 5, {1, 1, 3, 4, 0, 0, 0},
+        {"bottom to top right of the centre",
+         {0, 10, 0, 10},
+         3,
+         5,
+         {1, 1, 3, 4, 0, 0, 0},
          {At(P1, P2, 0.5f), At(P2, C, 5.0f / 7.0f), At(P4, C, 5.0f / 7.0f), At(P3, P4, 0.5f)}},
-        {"left to right", {0, 0, 10, 10}, 7, 5, {1, 2, 4, 4, 0, 0, 0},
+        {"left to right",
+         {0, 0, 10, 10},
+         7,
+         5,
+         {1, 2, 4, 4, 0, 0, 0},
          {At(P1, P3, 0.5f), At(P1, C, 5.0f / 7.0f), At(P2, C, 5.0f / 7.0f), At(P2, P4, 0.5f)}},
-        {"corner cut, centre nearer: the centre", {0, 10, 10, 10}, 2, 5, {1, 1, 2, 3, 0, 0, 0},
+        {"corner cut, centre nearer: the centre",
+         {0, 10, 10, 10},
+         2,
+         5,
+         {1, 1, 2, 3, 0, 0, 0},
          {At(P1, P2, 0.5f), C, At(P1, P3, 0.5f)}},
-        {"corner cut, corner nearer: the corner", {0, 10, 10, 10}, -2, 5, {1, 1, 2, 3, 0, 0, 0},
+        {"corner cut, corner nearer: the corner",
+         {0, 10, 10, 10},
+         -2,
+         5,
+         {1, 1, 2, 3, 0, 0, 0},
          {At(P1, P2, 0.5f), P1, At(P1, P3, 0.5f)}},
-        {"top and right", {0, 0, 0, 10}, 0, 5, {1, 3, 4, 3, 0, 0, 0},
+        {"top and right",
+         {0, 0, 0, 10},
+         0,
+         5,
+         {1, 3, 4, 3, 0, 0, 0},
          {At(P3, P4, 0.5f), At(P4, C, 0.5f), At(P2, P4, 0.5f)}},
     };
     for (const auto& c : cases) {
@@ -77,7 +116,8 @@ TEST(ContourGridCellsTest, CasesOfOneCell)
             EXPECT_FLOAT_EQ(p.x, c.points[k].x) << c.name << " point " << k + 1;
             EXPECT_FLOAT_EQ(p.y, c.points[k].y) << c.name << " point " << k + 1;
         }
-        for (std::size_t k = c.points.size() + 1; k <= 6; ++k) EXPECT_EQ(cell.Point(static_cast<int>(k)).x, 0.0f) << c.name;
+        for (std::size_t k = c.points.size() + 1; k <= 6; ++k)
+            EXPECT_EQ(cell.Point(static_cast<int>(k)).x, 0.0f) << c.name;
     }
 }
 
@@ -129,7 +169,8 @@ TEST(ContourGridCellsTest, NeighboursShareTheirCrossingsAndBoundsAreKept)
     ScreenPlot::ContourGridCells(0, 1, 4.4f, g.X, g.Y, g.Z, g.Zc, cases, segments);
     EXPECT_EQ(cases(0, 1, 0), 0);
     EXPECT_EQ(test::RaisedNumber([&] { (void)cases(1, 1, 0); }), 9);
-    EXPECT_EQ(test::RaisedNumber([&] { ScreenPlot::ContourGridCells(3, 1, 4.4f, g.X, g.Y, g.Z, g.Zc, cases, segments); }), 9);
+    EXPECT_EQ(
+        test::RaisedNumber([&] { ScreenPlot::ContourGridCells(3, 1, 4.4f, g.X, g.Y, g.Z, g.Zc, cases, segments); }), 9);
 }
 
 }  // namespace

@@ -45,14 +45,18 @@ inline ContourGrid NodeGrid(const std::vector<std::vector<float>>& z, const std:
     const int nx = static_cast<int>(z.size()), ny = static_cast<int>(z[0].size());
     g.X.Redim(nx);
     g.Y.Redim(ny);
-    for (int i = 0; i <= nx; ++i) g.X[i] = 10.0f * static_cast<float>(i);
-    for (int j = 0; j <= ny; ++j) g.Y[j] = 10.0f * static_cast<float>(j);
+    for (int i = 0; i <= nx; ++i)
+        g.X[i] = 10.0f * static_cast<float>(i);
+    for (int j = 0; j <= ny; ++j)
+        g.Y[j] = 10.0f * static_cast<float>(j);
     g.Z.Redim(nx, ny);
     g.Zc.Redim(nx - 1, ny - 1);
     for (int i = 1; i <= nx; ++i)
-        for (int j = 1; j <= ny; ++j) g.Z(i, j) = z[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+        for (int j = 1; j <= ny; ++j)
+            g.Z(i, j) = z[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
     for (int i = 1; i <= nx - 1; ++i)
-        for (int j = 1; j <= ny - 1; ++j) g.Zc(i, j) = zc[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+        for (int j = 1; j <= ny - 1; ++j)
+            g.Zc(i, j) = zc[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
     return g;
 }
 

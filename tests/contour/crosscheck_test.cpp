@@ -35,7 +35,8 @@ protected:
         value = 0;
         bound = 0;
         for (int k = 1; k <= site_->Count; ++k) {
-            const double term = site_->Weight[k] * std::exp(-std::hypot(x - site_->X[k], y - site_->Y[k]) / site_->Range);
+            const double term =
+                site_->Weight[k] * std::exp(-std::hypot(x - site_->X[k], y - site_->Y[k]) / site_->Range);
             value += term;
             bound += std::fabs(term) + std::fabs(value);
         }
@@ -73,7 +74,8 @@ TEST_F(CrossCheckTest, TracedVerticesLieOnTheLevel)
     double curvature = 0;
     for (int i = 1; i < range_.NumNodesX; ++i) {
         for (int j = 1; j < range_.NumNodesY; ++j) {
-            const double mean = (grid_->Z(i, j) + grid_->Z(i + 1, j) + grid_->Z(i, j + 1) + grid_->Z(i + 1, j + 1)) / 4.0;
+            const double mean =
+                (grid_->Z(i, j) + grid_->Z(i + 1, j) + grid_->Z(i, j + 1) + grid_->Z(i + 1, j + 1)) / 4.0;
             curvature = std::max(curvature, std::fabs(grid_->Zc(i, j) - mean));
         }
     }

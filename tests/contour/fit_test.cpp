@@ -13,7 +13,8 @@ VbArray<float> List(std::initializer_list<float> values)
 {
     VbArray<float> a(static_cast<int>(values.size()));
     int k = 1;
-    for (float v : values) a[k++] = v;
+    for (float v : values)
+        a[k++] = v;
     return a;
 }
 
@@ -22,7 +23,8 @@ VbArray2<float> Matrix(int n, std::initializer_list<float> rowMajor)
     VbArray2<float> a(n, n);
     auto it = rowMajor.begin();
     for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c) a(r, c) = *it++;
+        for (int c = 1; c <= n; ++c)
+            a(r, c) = *it++;
     return a;
 }
 
@@ -49,7 +51,8 @@ TEST(FitTest, RightTriangleGivesRangeAndEntriesOfItsSides)
         EXPECT_EQ(A(e.i, e.j), static_cast<float>(std::exp(-e.d / 200.0))) << e.i << "," << e.j;
         EXPECT_EQ(A(e.j, e.i), A(e.i, e.j));
     }
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(A(i, i), 1.0f);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(A(i, i), 1.0f);
     EXPECT_EQ(A(0, 0), 0.0f) << "row and column 0 are not used";
 }
 
@@ -86,14 +89,16 @@ TEST(FitTest, SolvesAgainstHandComputedWeights)
         const double M[3][3] = {{1, a, c}, {a, 1, d}, {c, d, 1}};
         const double rhs[3] = {5, 7, 11};
         auto det = [](const double m[3][3]) {
-            return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+            return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                   m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
                    m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
         };
         const double D = det(M);
         for (int k = 0; k < 3; ++k) {
             double Mk[3][3];
             for (int r = 0; r < 3; ++r)
-                for (int col = 0; col < 3; ++col) Mk[r][col] = col == k ? rhs[r] : M[r][col];
+                for (int col = 0; col < 3; ++col)
+                    Mk[r][col] = col == k ? rhs[r] : M[r][col];
             ExpectNearSingle(w[k + 1], det(Mk) / D);
         }
     }
@@ -115,11 +120,13 @@ TEST(FitTest, FailuresEndInTheSolversMessageAndKeepZeroWeights)
     for (const auto& c : cases) {
         VbArray<float> x(c.n);
         VbArray<float> b(c.n);
-        for (int k = 1; k <= c.n; ++k) b[k] = static_cast<float>(k);
+        for (int k = 1; k <= c.n; ++k)
+            b[k] = static_cast<float>(k);
         const Contour::SolveOutcome out = Contour::LUsolve(static_cast<std::int16_t>(c.n), c.A, b, x);
         ASSERT_TRUE(out.Message()) << c.name;
         EXPECT_EQ(*out.Message(), QStringLiteral("Contour.LUsolve: 11 Division by zero")) << c.name;
-        for (int k = 1; k <= c.n; ++k) EXPECT_EQ(x[k], 0.0f) << c.name << " weight " << k;
+        for (int k = 1; k <= c.n; ++k)
+            EXPECT_EQ(x[k], 0.0f) << c.name << " weight " << k;
     }
     // Exchanged rows with a positive pivot below solve fine.
     VbArray<float> x(2);
@@ -159,7 +166,9 @@ TEST(FitTest, ZeroRangeWithPointsToDivideRaises)
     VbArray2<float> A(2, 2);
     EXPECT_EQ(test::RaisedNumber([&] { Contour::BuildCovarianceMatrix(2, X, Y, L, A); }), err::Overflow);
     // A distance over a range of 0 divides by zero.
-    EXPECT_EQ(test::RaisedNumber([&] { Contour::BuildCovarianceMatrix(2, List({0, 3}), List({0, 4}), 0, A); }),
+    EXPECT_EQ(test::RaisedNumber([&] {
+                  Contour::BuildCovarianceMatrix(2, List({0, 3}), List({0, 4}), 0, A);
+              }),
               err::DivisionByZero);
 }
 

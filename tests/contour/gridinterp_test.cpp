@@ -24,8 +24,10 @@ TEST(InterpolateGridTest, BordersCoordinatesAndEmptyData)
     Contour::InterpolateGrid(none, range, g);
     // X(0) lies one spacing below the minimum; each coordinate is the one before plus the spacing.
     EXPECT_EQ(g.X[0], 5.0f - 0.1f);
-    for (int i = 1; i <= range.NumNodesX; ++i) EXPECT_EQ(g.X[i], g.X[i - 1] + 0.1f) << i;
-    EXPECT_NE(g.X[range.NumNodesX], 5.0f + 0.1f * static_cast<float>(range.NumNodesX - 1)) << "accumulated, not multiplied";
+    for (int i = 1; i <= range.NumNodesX; ++i)
+        EXPECT_EQ(g.X[i], g.X[i - 1] + 0.1f) << i;
+    EXPECT_NE(g.X[range.NumNodesX], 5.0f + 0.1f * static_cast<float>(range.NumNodesX - 1))
+        << "accumulated, not multiplied";
     // No points: every value is 0.
     float zmin = 0, zmax = 0;
     Contour::GetGridMinMax(g, zmin, zmax);

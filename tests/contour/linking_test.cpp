@@ -22,7 +22,8 @@ struct Traced {
         level.NumLines = 99;
         ScreenPlot::ContourGridCells(static_cast<std::int16_t>(nx), static_cast<std::int16_t>(ny), value, g.X, g.Y, g.Z,
                                      g.Zc, cases, segments);
-        ScreenPlot::LinkContourSegments(static_cast<std::int16_t>(nx), static_cast<std::int16_t>(ny), cases, segments, level);
+        ScreenPlot::LinkContourSegments(static_cast<std::int16_t>(nx), static_cast<std::int16_t>(ny), cases, segments,
+                                        level);
     }
     Traced(const Nodes& z, float value) : Traced(test::MeanCentreGrid(z), value) {}
     const ContourLine& Line(int n) const { return level.Lines[n]; }
@@ -101,7 +102,8 @@ TEST(LinkContourSegmentsTest, PassOrderAndPointCounts)
     // A line from the bottom of cell (3, 1) round to the bottom of cell (7, 1): found once, from (3, 1).
     {
         Nodes z = Flat(9, 4, 0);
-        for (int i = 3; i <= 6; ++i) z[static_cast<std::size_t>(i)][0] = z[static_cast<std::size_t>(i)][1] = 10;
+        for (int i = 3; i <= 6; ++i)
+            z[static_cast<std::size_t>(i)][0] = z[static_cast<std::size_t>(i)][1] = 10;
         const Traced t(z, 5);
         ASSERT_EQ(t.level.NumLines, 1);
         const ContourLine& line = t.Line(1);
@@ -165,7 +167,8 @@ TEST(LinkContourSegmentsTest, DamagedPiecesEndTheWalk)
     ScreenPlot::LinkContourSegments(3, 3, cases, segments, level);
     EXPECT_GE(level.NumLines, 1);
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j) EXPECT_EQ(cases(i, j, 0), 0);
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_EQ(cases(i, j, 0), 0);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ ReceptorPlotClass Class(std::initializer_list<std::array<float, 5>> receptors)
 {
     ReceptorPlotClass c;
     c.Count = static_cast<std::int16_t>(receptors.size());
-    for (auto* a : {&c.X1, &c.Y1, &c.X2, &c.Y2}) a->Redim(c.Count);
+    for (auto* a : {&c.X1, &c.Y1, &c.X2, &c.Y2})
+        a->Redim(c.Count);
     c.IsPoint.Redim(c.Count);
     c.ID.Redim(c.Count);
     int k = 1;
@@ -49,9 +50,9 @@ TEST(ReceptorMarkersTest, LoadedHiddenThenPlacedThroughTheTransform)
     const PlotTransform xf{0, 0, 0, 0, 1, 6000};
     ReceptorPlotTable table(16);
     table[8] = Class({
-        {9000, 3000, 9000, 3000, 1},  // a point on the right border: shown
-        {-10, 100, -10, 100, 1},      // a point outside: nothing
-        {-1000, 1000, 1000, 1000, 0}, // a line crossing the left edge: its visible part
+        {9000, 3000, 9000, 3000, 1},   // a point on the right border: shown
+        {-10, 100, -10, 100, 1},       // a point outside: nothing
+        {-1000, 1000, 1000, 1000, 0},  // a line crossing the left edge: its visible part
     });
     actual.Labels[1]->setText(QStringLiteral("PWL1"));
     RcptIDTools::PlaceActualReceptorLabels(actual, surface, 1, 8, table, xf);

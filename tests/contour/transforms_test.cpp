@@ -53,15 +53,27 @@ TEST(ScaleBarTest, LabelByFeetPerInch)
         float scale;
         const char* label;
     } byScale[] = {
-        {144, "10 feet"}, {57.6f, "25 feet"}, {0.96f, "1,500 feet"}, {288, "5. feet"},
-        {2880, "5.e-1 feet"}, {1440 / 2.5f, "2.5 feet"}, {1440 / 0.125f, "1.25e-1 feet"}, {1440 / 0.001234f, "1.23e-3 feet"},
+        {144, "10 feet"},
+        {57.6f, "25 feet"},
+        {0.96f, "1,500 feet"},
+        {288, "5. feet"},
+        {2880, "5.e-1 feet"},
+        {1440 / 2.5f, "2.5 feet"},
+        {1440 / 0.125f, "1.25e-1 feet"},
+        {1440 / 0.001234f, "1.23e-3 feet"},
     };
-    for (const auto& c : byScale) EXPECT_EQ(RcptIDTools::ScaleBarLabel(c.scale), QString::fromLatin1(c.label)) << c.scale;
+    for (const auto& c : byScale)
+        EXPECT_EQ(RcptIDTools::ScaleBarLabel(c.scale), QString::fromLatin1(c.label)) << c.scale;
     const struct {
         float feet;
         const char* label;
-    } byFeet[] = {{12.5f, "12 feet"}, {13.5f, "14 feet"}, {9.999f, "10. feet"}, {0.9996f, "1.e+0 feet"}, {1234567, "1,234,567 feet"}};
-    for (const auto& c : byFeet) EXPECT_EQ(RcptIDTools::ScaleBarText(c.feet), QString::fromLatin1(c.label)) << c.feet;
+    } byFeet[] = {{12.5f, "12 feet"},
+                  {13.5f, "14 feet"},
+                  {9.999f, "10. feet"},
+                  {0.9996f, "1.e+0 feet"},
+                  {1234567, "1,234,567 feet"}};
+    for (const auto& c : byFeet)
+        EXPECT_EQ(RcptIDTools::ScaleBarText(c.feet), QString::fromLatin1(c.label)) << c.feet;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "platform/flexgrid.h"
+#include "entry/common/gridtools.h"
 #include "platform/flexgrid_view.h"
 #include "platform/twips.h"
-#include "entry/common/gridtools.h"
 
 #include <gtest/gtest.h>
 

@@ -26,9 +26,10 @@ void PrintTable(PrintJob& printer, const QString& page, Orientation orientation,
             s.P().SetFontSize(11);
             s.P().SetFontBold(true);
             s.P().CurrentY = 0;
-            s.PrintInCell(s.Left(), QStringLiteral("Table ") + page + QStringLiteral(", ") +
-                                        ReportSection::SiteTag(CurrentProject().site),
-                          true, 0);
+            s.PrintInCell(
+                s.Left(),
+                QStringLiteral("Table ") + page + QStringLiteral(", ") + ReportSection::SiteTag(CurrentProject().site),
+                true, 0);
             s.P().SetFontBold(false);
             s.PrintLabel(s.PageLabel(page), (s.Left() + s.Right()) / 2, s.BottomLimit() + 250);
             s.P().CurrentY = 600;
@@ -70,15 +71,16 @@ TEST_F(SectionPdfTest, ReportRunWritesOnePdfInReadingOrder)
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(pages[i].contains(QStringLiteral("SVA,V-1.20, LUST-42"))) << i;
         const QString label = QString::fromLatin1(labels[i]);
-        EXPECT_TRUE(pages[i].contains(QRegularExpression(QStringLiteral("(^|\\s)") + label + QStringLiteral("(\\s|$)"))))
+        EXPECT_TRUE(
+            pages[i].contains(QRegularExpression(QStringLiteral("(^|\\s)") + label + QStringLiteral("(\\s|$)"))))
             << "page " << i + 1 << " lacks label " << labels[i];
     }
     EXPECT_TRUE(pages[0].contains(QStringLiteral("row 1")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("row 40")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("Table 11")));
 
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                         QStringLiteral("3"), path});
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                             QStringLiteral("-l"), QStringLiteral("3"), path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +792 x 612"))));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +2 size: +792 x 612"))));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +3 size: +612 x 792"))));

@@ -173,10 +173,16 @@ TEST(VbArray2, IndexOutsideEitherDimensionRaises9)
     };
     // Dimensions 1..3 and 0..2.
     const std::vector<Case> cases = {
-        {1, 0, true},   {3, 2, true},          {0, 0, false}, {4, 0, false},
-        {1, -1, false}, {1, 3, false},         {2, 3, false},  // column 3 of row 2 would be the first cell of row 3 in
-                                                               // a flat layout
-        {3, 3, false},  {1LL << 32, 0, false},
+        {1, 0, true},
+        {3, 2, true},
+        {0, 0, false},
+        {4, 0, false},
+        {1, -1, false},
+        {1, 3, false},
+        {2, 3, false},  // column 3 of row 2 would be the first cell of row 3 in
+                        // a flat layout
+        {3, 3, false},
+        {1LL << 32, 0, false},
     };
     VbArray2<int> a(3, 2, 1, 0);
     for (const Case& c : cases) {

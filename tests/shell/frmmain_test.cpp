@@ -42,12 +42,24 @@ TEST_F(MainWindowTest, StartsWithAnEmptyNonGranularProject)
 
 TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
 {
-    const char* enabled[] = {"cmdNew",      "cmdFileOpen",         "cmdSave",
-                             "cmdSaveAs",   "cmdPrinterSetUp",     "cmdExit",
-                             "cmdAbout",    "cmdSiteID",           "CmdGeneralQuestions",
-                             "CmdMaximums", "CmdGWDataAdjustment", "cmdSoilDataValidation",
-                             "CmdPrelimPathwayEval", "CmdRCGWSLGWI", "CmdWSSWells",
-                             "CmdGWIngestion", "CmdGWVaporRiskClass", "CmdSVSoilPWLRiskClass",
+    const char* enabled[] = {"cmdNew",
+                             "cmdFileOpen",
+                             "cmdSave",
+                             "cmdSaveAs",
+                             "cmdPrinterSetUp",
+                             "cmdExit",
+                             "cmdAbout",
+                             "cmdSiteID",
+                             "CmdGeneralQuestions",
+                             "CmdMaximums",
+                             "CmdGWDataAdjustment",
+                             "cmdSoilDataValidation",
+                             "CmdPrelimPathwayEval",
+                             "CmdRCGWSLGWI",
+                             "CmdWSSWells",
+                             "CmdGWIngestion",
+                             "CmdGWVaporRiskClass",
+                             "CmdSVSoilPWLRiskClass",
                              "CmdDeficiencies"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);

@@ -1,8 +1,8 @@
 #include "model/projectfile/fieldwriter.h"
 
 #include "model/projectfile/codepage.h"
-#include "runtime/dates.h"
 #include "model/storedtext.h"
+#include "runtime/dates.h"
 
 #include <charconv>
 #include <cmath>

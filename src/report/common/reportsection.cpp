@@ -1,8 +1,8 @@
 #include "report/common/reportsection.h"
 
+#include "entry/common/gridtools.h"
 #include "model/constants.h"
 #include "model/sitedata.h"
-#include "entry/common/gridtools.h"
 
 namespace strativa {
 
