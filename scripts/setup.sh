@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils
   clang libclang-rt-14-dev
-  locales python3
+  locales python3 clang-format
 )
 
 sudo=""
