@@ -1,16 +1,15 @@
 #pragma once
-// The key vocabulary of the grids' key handlers: the platform's key codes (Delete 46, F2 113,
-// Tab 9, Enter 13, the arrows 37 to 40, ...), the shift state (1 Shift, 2 Ctrl, 4 Alt), the
-// character a key types, and the mouse button numbers (1 left, 2 right, 4 middle).
+// The key vocabulary of the grids' key handlers: the platform's key codes (keycodes.h), the
+// shift state (1 Shift, 2 Ctrl, 4 Alt), the character a key types, and the mouse button
+// numbers (1 left, 2 right, 4 middle).
+
+#include "platform/keycodes.h"
 
 #include <Qt>
 
 class QKeyEvent;
 
 namespace strativa::GridKeys {
-
-inline constexpr int Backspace = 8, Tab = 9, Enter = 13, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35,
-                     Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46, F2 = 113;
 
 // The key code of a key press; 0 for a key without one (a modifier alone, ...).
 int KeyCodeOf(const QKeyEvent& event);

@@ -1,6 +1,6 @@
 #include "entry/common/pendingtext.h"
 
-#include "platform/flexgrid_keys.h"
+#include "platform/keycodes.h"
 
 namespace strativa {
 
