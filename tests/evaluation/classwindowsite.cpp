@@ -23,9 +23,6 @@ R Ends(const QString& label, float x1, float y1, float x2, float y2)
     return r;
 }
 
-// Room the grid's cells leave around their text, in pixels.
-constexpr int kCellPadding = 4;
-
 }  // namespace
 
 ReceptorRecord Well(const QString& label, float x, float y)
@@ -67,30 +64,6 @@ SiteData ClassWindowSite()
     site.NDWWNotPresent1000Ft = 0;
     site.PWSWNotPresent1Mile = 0;
     return site;
-}
-
-std::vector<std::string> ClippedCells(const FlexGrid& grid)
-{
-    const QFontMetrics metrics(grid.font());
-    std::vector<std::string> clipped;
-    for (int r = 0; r < grid.Rows(); ++r)
-        for (int c = 0; c < grid.Cols(); ++c) {
-            QString text = grid.TextMatrix(r, c);
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            const QStringList lines = text.split(QLatin1Char('\n'));
-            int widest = 0;
-            for (const QString& line : lines)
-                widest = std::max(widest, metrics.horizontalAdvance(line));
-            // A heading is drawn inside the header's margins.
-            const bool heading = r < grid.FixedRows();
-            const int padding = heading ? grid.style()->pixelMetric(QStyle::PM_HeaderMargin) : kCellPadding;
-            const bool tooWide = widest + 2 * padding > TwipsToPixelsX(grid.ColWidth(c));
-            const bool tooHigh = static_cast<int>(lines.size()) * metrics.height() + (heading ? 2 * padding : 0) >
-                                 TwipsToPixelsY(grid.RowHeight(r));
-            if (!text.isEmpty() && (tooWide || tooHigh))
-                clipped.push_back(std::to_string(r) + "," + std::to_string(c) + ":" + text.toStdString());
-        }
-    return clipped;
 }
 
 }  // namespace strativa::test

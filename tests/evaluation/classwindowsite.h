@@ -4,6 +4,7 @@
 
 #include "model/sitedata.h"
 #include "platform/flexgrid.h"
+#include "support/clippedcells.h"
 
 #include <string>
 #include <vector>
@@ -26,9 +27,5 @@ void AddReceptor(Count& count, VbArray<T>& list, const T& receptor)
 ReceptorRecord Well(const QString& label, float x, float y);
 ReceptorRecord Line(const QString& label, float x1, float y1, float x2, float y2);
 VESReceptorRecord Enclosure(const QString& label, float x1, float y1, float x2, float y2);
-
-// The cells of a grid whose text does not fit: a line wider than the column, or more
-// lines than the row is high, as "row,col:text".
-std::vector<std::string> ClippedCells(const FlexGrid& grid);
 
 }  // namespace strativa::test
