@@ -39,6 +39,10 @@ struct FileDialogRequest {
     bool hideReadOnly = false;
 };
 
+struct PrinterSetupRequest {
+    QString pdfFile;  // the PDF file proposed when the destination is a file
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -46,8 +50,9 @@ public:
     // The chosen path; nothing when the user cancels.
     virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> SaveFile(const FileDialogRequest& request) = 0;
-    // The printer setup dialog; false when the user cancels.
-    virtual bool PrinterSetup() = 0;
+    // The printer setup dialog: the choice of the destination of later printing (a PDF
+    // file or a system printer); false when the user cancels.
+    virtual bool PrinterSetup(const PrinterSetupRequest& request) = 0;
 };
 
 // The installed implementation. Installing replaces the previous one (not owned).

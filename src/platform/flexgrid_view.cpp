@@ -1,6 +1,7 @@
 #include "platform/flexgrid_view.h"
 
 #include "platform/flexgrid.h"
+#include "platform/onelineedit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -132,7 +133,7 @@ GridEditDelegate::GridEditDelegate(FlexGrid& grid, QObject* parent) : QStyledIte
 
 QWidget* GridEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    auto* editor = new QLineEdit(parent);
+    auto* editor = new OneLineEdit(parent);
     editor->setFrame(false);
     return editor;
 }

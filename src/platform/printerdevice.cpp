@@ -4,6 +4,7 @@
 #include "platform/qtdrawing.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -31,6 +32,13 @@ QPageLayout::Orientation ToQt(Orientation o)
 }
 
 }  // namespace
+
+QString DefaultPdfFile(const QString& projectFile)
+{
+    if (projectFile.isEmpty()) return QDir::home().filePath(QStringLiteral("Strativa.pdf"));
+    const QFileInfo project(projectFile);
+    return project.dir().filePath(project.completeBaseName() + QStringLiteral(".pdf"));
+}
 
 PrinterDevice& PrinterDevice::Instance()
 {
@@ -75,11 +83,24 @@ QPrinter& PrinterDevice::Printer()
     return *printer_;
 }
 
+void PrinterDevice::SetProjectFile(const QString& projectFile)
+{
+    // A file the user chose in setup stays chosen for that project only.
+    if (projectFile != projectFile_) chosenPdf_.clear();
+    projectFile_ = projectFile;
+}
+
+QString PrinterDevice::PdfFile() const
+{
+    return chosenPdf_.isEmpty() ? DefaultPdfFile(projectFile_) : chosenPdf_;
+}
+
 bool PrinterDevice::Setup()
 {
-    if (!Dlg().PrinterSetup()) return false;
+    if (!Dlg().PrinterSetup({PdfFile()})) return false;
     const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat || printer_->printerName().isEmpty();
     SetDestination(pdf ? PrintDestination::PdfFile : PrintDestination::SystemPrinter);
+    if (pdf && !printer_->outputFileName().isEmpty()) chosenPdf_ = printer_->outputFileName();
     RecordingJob::SetOrientation(printer_->pageLayout().orientation() == QPageLayout::Landscape
                                      ? Orientation::Landscape
                                      : Orientation::Portrait);
@@ -130,6 +151,8 @@ void PrinterDevice::Reset()
     collecting_ = false;
     collected_.clear();
     printer_->setPageLayout(LetterLayout(QPageLayout::Portrait));
+    projectFile_.clear();
+    chosenPdf_.clear();
     TakePageSize();
     SetDestination(PrintDestination::PdfFile);
 }
@@ -167,6 +190,7 @@ QString PrinterDevice::AskPdfPath()
     r.title = QStringLiteral("Print to PDF");
     r.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
     r.defaultExt = QStringLiteral("pdf");
+    r.fileName = PdfFile();
     const auto path = Dlg().SaveFile(r);
     if (!path) return {};
     if (QFileInfo::exists(*path)) {

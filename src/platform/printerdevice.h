@@ -19,12 +19,22 @@ class QtFontMetrics;
 
 enum class PrintDestination { PdfFile, SystemPrinter };
 
+// The PDF file a project prints to unless the user chooses another: the project file's
+// name with ".pdf" in the project's folder; "Strativa.pdf" in the home folder for a
+// project never saved.
+QString DefaultPdfFile(const QString& projectFile);
+
 class PrinterDevice : public RecordingJob {
 public:
     static PrinterDevice& Instance();
 
     // The printer setup dialog (through Dialogs); false when cancelled.
     bool Setup();
+    // The project being printed: its name gives the PDF file proposed in setup and when a
+    // job is written, until the user chooses another file.
+    void SetProjectFile(const QString& projectFile);
+    // The PDF file that printer setup and a finished job propose.
+    QString PdfFile() const;
     QPrinter& Printer();
     PrintDestination Destination() const { return destination_; }
     void SetDestination(PrintDestination d);
@@ -63,6 +73,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QtFontMetrics> printerMetrics_;
     PrintDestination destination_ = PrintDestination::PdfFile;
+    QString projectFile_;
+    QString chosenPdf_;  // the PDF file chosen in setup for this project, if any
     bool collecting_ = false;
     std::vector<std::vector<RecordedPage>> collected_;
 };

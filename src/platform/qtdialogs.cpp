@@ -3,10 +3,13 @@
 #include "platform/printerdevice.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 
 namespace strativa {
 
@@ -120,12 +123,27 @@ std::optional<QString> QtDialogs::SaveFile(const FileDialogRequest& r)
     return path;
 }
 
-bool QtDialogs::PrinterSetup()
+std::unique_ptr<QPrintDialog> MakePrinterChoice(QPrinter& printer, const QString& pdfFile, QWidget* parent)
+{
+    // The dialog shows the printer's output file, and without one a name of its own
+    // ("print.pdf" in the home folder).
+    if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty())
+        printer.setOutputFileName(pdfFile);
+    printer.setDocName(QFileInfo(pdfFile).completeBaseName());  // the name proposed on a switch to a file
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    dialog->setWindowTitle(QStringLiteral("Printer Setup Dialog"));
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    return dialog;
+}
+
+bool QtDialogs::PrinterSetup(const PrinterSetupRequest& request)
 {
     ArrowWhileShown arrow;
-    QPrintDialog dialog(&PrinterDevice::Instance().Printer(), Parent());
-    dialog.setWindowTitle(QStringLiteral("Printer Setup Dialog"));
-    return dialog.exec() == QDialog::Accepted;
+    const std::unique_ptr<QPrintDialog> dialog =
+        MakePrinterChoice(PrinterDevice::Instance().Printer(), request.pdfFile, Parent());
+    return dialog->exec() == QDialog::Accepted;
 }
 
 }  // namespace strativa

@@ -4,6 +4,10 @@
 
 #include "platform/dialogs.h"
 
+#include <memory>
+
+class QPrintDialog;
+class QPrinter;
 class QWidget;
 
 namespace strativa {
@@ -13,8 +17,13 @@ public:
     MsgResult Message(const MessageRequest& request) override;
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(const FileDialogRequest& request) override;
-    bool PrinterSetup() override;
+    bool PrinterSetup(const PrinterSetupRequest& request) override;
 };
+
+// The printer choice over the printer, set up but not shown: nothing is printed there, so
+// its confirming button says OK and it asks for no pages or copies; a PDF file chosen
+// there is proposed as pdfFile.
+std::unique_ptr<QPrintDialog> MakePrinterChoice(QPrinter& printer, const QString& pdfFile, QWidget* parent);
 
 // "Desc|*.sva|All Files (*.*)|*.*" -> "Desc (*.sva);;All Files (*.*)"; the 1-based index
 // of the pair to select comes back in selected.

@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,14 +25,63 @@ QStringList Lines(const QString& text)
     return lines.split(QLatin1Char('\n'));
 }
 
+QMargins RealFrame(const QWidget* window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+QRect WorkArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 }  // namespace
+
+QMargins FrameMargins(const QWidget* window)
+{
+    const QMargins real = RealFrame(window);
+    if (!real.isNull()) return real;
+    // The window manager gives every window of the program the same frame.
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible() || other->windowType() != Qt::Window) continue;
+        const QMargins seen = RealFrame(other);
+        if (!seen.isNull()) return seen;
+    }
+    const QStyle* style = window->style();
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int border = std::max(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window),
+                                style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window));
+    return QMargins(border, title + border, border, border);
+}
+
+QRect FitWithin(QRect outer, const QRect& workArea)
+{
+    outer.setWidth(std::min(outer.width(), workArea.width()));
+    outer.setHeight(std::min(outer.height(), workArea.height()));
+    if (outer.right() > workArea.right()) outer.moveRight(workArea.right());
+    if (outer.bottom() > workArea.bottom()) outer.moveBottom(workArea.bottom());
+    if (outer.left() < workArea.left()) outer.moveLeft(workArea.left());
+    if (outer.top() < workArea.top()) outer.moveTop(workArea.top());
+    return outer;
+}
+
+void SetOuterGeometry(QWidget* window, const QRect& outer)
+{
+    const QRect fitted = FitWithin(outer, WorkArea());
+    const QMargins frame = FrameMargins(window);
+    // The client area is what is left inside the frame; a window's position is its frame's.
+    window->resize(fitted.size().shrunkBy(frame).expandedTo(QSize(0, 0)));
+    window->move(fitted.topLeft());
+}
 
 void SizeWindow(QWidget* window, double width, double height, double left, double top)
 {
-    // The sizes are those of the outer frame; the client area is what is left inside it.
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    window->resize(TwipsToPixelsX(width) - frame.width(), TwipsToPixelsY(height) - frame.height());
-    window->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+    SetOuterGeometry(window,
+                     QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height)));
 }
 
 void SizeToWorkArea(QWidget* window, double widthMargin, double heightMargin, double top)
@@ -53,8 +103,13 @@ void CentreOnScreen(QWidget* window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    window->move((g.width() - window->frameGeometry().width()) / 2,
-                 (g.height() - window->frameGeometry().height()) / 2);
+    const QSize outer = window->size().grownBy(FrameMargins(window));
+    const QPoint topLeft((g.width() - outer.width()) / 2, (g.height() - outer.height()) / 2);
+    const QRect fitted = FitWithin(QRect(topLeft, outer), WorkArea());
+    if (fitted.size() != outer)
+        SetOuterGeometry(window, fitted);  // larger than the work area
+    else
+        window->move(fitted.topLeft());
 }
 
 double InnerWidth(const QMainWindow* window)

@@ -3,6 +3,8 @@
 // the client area under the menu bar, the controls in it, and the window font's measure of
 // a text (lines joined by CR LF).
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -11,11 +13,22 @@ class QWidget;
 
 namespace strativa::WindowMetrics {
 
-// The window's outer size and position, the frame included.
+// The frame the window manager puts around the window: the real one once the window has
+// been decorated, else that of a decorated window of the program, else an estimate from
+// the style (title bar and frame width). A hidden window's frame geometry equals its
+// geometry until it is first shown, so sizing by it alone would leave the frame out.
+QMargins FrameMargins(const QWidget* window);
+// The outer rectangle moved and, where it must, shrunk so that it lies inside the work area.
+QRect FitWithin(QRect outer, const QRect& workArea);
+// Gives the window the outer rectangle (pixels), frame included, kept inside the work area.
+void SetOuterGeometry(QWidget* window, const QRect& outer);
+
+// The window's outer size and position, the frame included, kept inside the work area.
 void SizeWindow(QWidget* window, double width, double height, double left, double top);
 // The work area less the margins, centred across the screen, its top at top.
 void SizeToWorkArea(QWidget* window, double widthMargin, double heightMargin, double top);
-// The screen less the margins, centred across the screen, its top at top.
+// The screen less the margins, centred across the screen, its top at top; a window taller
+// or wider than the work area is kept inside it.
 void FitFormToScreen(QWidget* window, float widthMargin, float heightMargin, float top);
 // The window, frame included, in the middle of the screen at its present size.
 void CentreOnScreen(QWidget* window);

@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/printerdevice.h"
 #include "platform/twips.h"
+#include "platform/windowlayout.h"
 #include "processing/frmdatamaximums.h"
 #include "processing/gwdatavalidation.h"
 #include "shell/chemtypesrequired.h"
@@ -184,19 +185,23 @@ void FrmMain::Form_Load()
 {
     const QRect work = WorkAreaTwips();
     const QSize screen = ScreenSizeTwips();
-    const double borderX = PixelsToTwipsX(frameGeometry().width() - width());
-    const double borderY = PixelsToTwipsY(frameGeometry().height() - height());
+    const QMargins frame = WindowMetrics::FrameMargins(this);
+    const double borderX = PixelsToTwipsX(frame.left() + frame.right());
+    const double borderY = PixelsToTwipsY(frame.top() + frame.bottom());
     double w = work.width() - 400;
     double h = work.height() - 400;
-    if (7500 + 1590 + borderX > w) w = screen.width();  // right edge of "General Contouring"
-    if (2970 + 1425 + borderY > h) h = work.height();   // bottom edge of "Granular MW Select"
-    resize(TwipsToPixelsX(w - borderX), TwipsToPixelsY(h - borderY));
-    move(TwipsToPixelsX((screen.width() - w) / 2), 0);
+    // The frames' edges as laid out: a column grows where its captions need more room.
+    const QWidget* contouring = findChild<QGroupBox*>(QStringLiteral("FraGeneralContouring"));
+    const QWidget* granular = findChild<QGroupBox*>(QStringLiteral("FraGranularMWSelect"));
+    if (WindowMetrics::Left(contouring) + WindowMetrics::Width(contouring) + borderX > w) w = screen.width();
+    if (WindowMetrics::Bottom(granular) + borderY > h) h = work.height();
+    WindowMetrics::SizeWindow(this, w, h, (screen.width() - w) / 2, 0);
 }
 
 void FrmMain::UpdateCaption()
 {
     setWindowTitle(MainCaption(CurrentProject()));
+    PrinterDevice::Instance().SetProjectFile(CurrentProject().ProjectFileName);
 }
 
 void FrmMain::cmdNew_Click()

@@ -35,7 +35,7 @@ public:
     void Form_Load();
     // Unloads every loaded window of the program, the main window included.
     void ShutDownTheProgram();
-    // Caption from the project's file name.
+    // Caption from the project's file name, and the printer's PDF file named after it.
     void UpdateCaption();
 
     // Runs a command as its button does: guard, pointer, action.

@@ -6,6 +6,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+#include <iterator>
 
 namespace strativa {
 
@@ -167,6 +171,28 @@ constexpr int kMaxButtonPitch = 390;
 constexpr int kButtonGap = 30;
 constexpr int kLoneButtonHeight = 345;
 
+// The left edges of the layout's columns of frames, left to right.
+constexpr int kColumnLefts[] = {0, 1125, 2550, 4200, 5940, 7500};
+
+// The column of a frame or a lone button: the last one that starts at or before it.
+int ColumnOf(int left)
+{
+    int column = 0;
+    for (int i = 0; i < static_cast<int>(std::size(kColumnLefts)); ++i)
+        if (kColumnLefts[i] <= left) column = i;
+    return column;
+}
+
+// The pixels a button lacks to show its caption whole with the style's margins.
+int CaptionShortfall(const QPushButton* button)
+{
+    const QStyle* style = button->style();
+    const int room = button->fontMetrics().horizontalAdvance(button->text()) +
+                     style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return std::max(0, room - button->width());
+}
+
 }  // namespace
 
 void FrmMain::BuildLayout()
@@ -174,11 +200,18 @@ void FrmMain::BuildLayout()
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
-    client_->setMinimumSize(TwipsToPixelsX(10815), TwipsToPixelsY(6555));
 
+    // Everything at its designed place first; a column whose captions do not fit with this
+    // font grows, and the columns right of it move over.
+    std::vector<std::pair<QWidget*, int>> placed;  // frame or lone button, and its column
+    std::vector<int> grow(std::size(kColumnLefts), 0);
+    const auto measure = [&grow](const QPushButton* button, int column) {
+        grow[column] = std::max(grow[column], CaptionShortfall(button));
+    };
     for (const FrameDef& f : Frames()) {
         QGroupBox* frame =
             AddFrame(QString::fromLatin1(f.name), QString::fromLatin1(f.caption), f.left, f.top, f.width, f.height);
+        placed.emplace_back(frame, ColumnOf(f.left));
         int separators = 0;
         for (const ButtonDef& b : f.buttons)
             separators += b.separatorBelow ? 1 : 0;
@@ -187,8 +220,9 @@ void FrmMain::BuildLayout()
             std::min(kMaxButtonPitch, (f.height - kCaptionHeight - kButtonGap - separators * kSeparatorPitch) / n);
         int top = kCaptionHeight;
         for (const ButtonDef& b : f.buttons) {
-            AddButton(frame, QString::fromLatin1(b.control), QString::fromLatin1(b.caption), 120, top, f.width - 240,
-                      pitch - kButtonGap);
+            measure(AddButton(frame, QString::fromLatin1(b.control), QString::fromLatin1(b.caption), 120, top,
+                              f.width - 240, pitch - kButtonGap),
+                    ColumnOf(f.left));
             top += pitch;
             if (b.separatorBelow) {
                 auto* line = new QFrame(frame);
@@ -199,9 +233,24 @@ void FrmMain::BuildLayout()
             }
         }
     }
-    for (const LoneButtonDef& b : LoneButtons())
-        AddButton(client_, QString::fromLatin1(b.control), QString::fromLatin1(b.caption), b.left, b.top, b.width,
-                  kLoneButtonHeight);
+    for (const LoneButtonDef& b : LoneButtons()) {
+        QPushButton* button = AddButton(client_, QString::fromLatin1(b.control), QString::fromLatin1(b.caption), b.left,
+                                        b.top, b.width, kLoneButtonHeight);
+        placed.emplace_back(button, ColumnOf(b.left));
+        measure(button, ColumnOf(b.left));
+    }
+
+    std::vector<int> shift(grow.size(), 0);
+    for (std::size_t i = 1; i < grow.size(); ++i)
+        shift[i] = shift[i - 1] + grow[i - 1];
+    for (auto [widget, column] : placed) {
+        widget->setGeometry(widget->geometry().adjusted(shift[column], 0, shift[column] + grow[column], 0));
+        // A frame's buttons and separator lines widen with it.
+        if (qobject_cast<QGroupBox*>(widget))
+            for (QWidget* inside : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                inside->resize(inside->width() + grow[column], inside->height());
+    }
+    client_->setMinimumSize(TwipsToPixelsX(10815) + shift.back() + grow.back(), TwipsToPixelsY(6555));
 }
 
 QGroupBox* FrmMain::AddFrame(const QString& name, const QString& caption, int left, int top, int width, int height)

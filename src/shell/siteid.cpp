@@ -4,6 +4,7 @@
 #include "model/project.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
+#include "platform/onelineedit.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "runtime/text.h"
@@ -15,7 +16,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace strativa {
 
@@ -59,6 +62,7 @@ const TextField kTextFields[] = {
 static_assert(std::size(kTextFields) == SiteID::kTextBoxCount);
 
 constexpr int kLineHeight = 285;
+constexpr int kFrameGap = 60;  // between a box and the right edge of its frame
 
 QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                     int height)
@@ -69,15 +73,45 @@ QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption
     return frame;
 }
 
+// A caption and its box on one line: the box as high as its text needs, the caption as high
+// as the box so that the two texts stand on one line, and the box ending inside its frame.
 QLineEdit* AddField(QWidget* frame, const TextField& f)
 {
     auto* label = new QLabel(QString::fromLatin1(f.caption), frame);
-    PlaceTwips(label, f.left, f.top, f.labelWidth, kLineHeight);
-    auto* box = new QLineEdit(frame);
+    auto* box = new OneLineEdit(frame);
     box->setObjectName(QString::fromLatin1(f.control));
     PlaceTwips(box, f.left + f.labelWidth, f.top, f.boxWidth, kLineHeight);
+    const int right = std::min(box->geometry().right(), frame->contentsRect().right() - TwipsToPixelsX(kFrameGap));
+    box->setGeometry(box->x(), box->y(), right - box->x() + 1,
+                     std::max(box->height(), box->minimumSizeHint().height()));
+    PlaceTwips(label, f.left, f.top, f.labelWidth, kLineHeight);
+    label->setGeometry(label->x(), box->y(), label->width(), box->height());
     label->setBuddy(box);
     return box;
+}
+
+// Grows a frame whose boxes do not lie inside it with this font (below its caption, above
+// its bottom edge) and moves what stands below it down by as much; the growth in pixels.
+int GrowToHoldFields(QWidget* client, QGroupBox* frame)
+{
+    const QList<QWidget*> inside = frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (inside.isEmpty()) return 0;
+    int top = frame->height();
+    int bottom = 0;
+    for (const QWidget* w : inside) {
+        top = std::min(top, w->y());
+        bottom = std::max(bottom, w->geometry().bottom());
+    }
+    const int down = std::max(0, frame->contentsRect().top() - top);
+    for (QWidget* w : inside)
+        w->move(w->x(), w->y() + down);
+    const int grow = std::max(0, bottom + down - frame->contentsRect().bottom());
+    if (grow == 0) return 0;
+    const int below = frame->geometry().bottom();
+    frame->resize(frame->width(), frame->height() + grow);
+    for (QWidget* w : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != frame && w->y() > below) w->move(w->x(), w->y() + grow);
+    return grow;
 }
 
 }  // namespace
@@ -95,9 +129,11 @@ void SiteID::BuildLayout()
     client->setFixedSize(TwipsToPixelsX(7845), TwipsToPixelsY(6285));
 
     // The text boxes of a frame, created right after it so that the tab order follows the form.
-    const auto addFields = [this](QWidget* frame, Frame which) {
+    std::vector<QGroupBox*> fieldFrames;
+    const auto addFields = [this, &fieldFrames](QGroupBox* frame, Frame which) {
         for (std::size_t i = 0; i < std::size(kTextFields); ++i)
             if (kTextFields[i].frame == which) textBoxes_[i] = AddField(frame, kTextFields[i]);
+        fieldFrames.push_back(frame);
     };
     addFields(AddFrame(client, QStringLiteral("FraSiteIdentification"), QStringLiteral("SITE IDENTIFICATION"), 90, 30,
                        6900, 645),
@@ -147,6 +183,10 @@ void SiteID::BuildLayout()
 
     addFields(AddFrame(client, QStringLiteral("FraDateSent"), QStringLiteral("DATE SENT/GIVEN"), 90, 5445, 7260, 645),
               DateSent);
+
+    // Top to bottom, so that a frame that grows moves only what stands below it.
+    for (QGroupBox* frame : fieldFrames)
+        grown_ += GrowToHoldFields(client, frame);
 }
 
 void SiteID::StartUp()
@@ -161,8 +201,8 @@ void SiteID::StartUp()
 
 void SiteID::SizeForm()
 {
-    // The inner area ends 250 twips below the date frame.
-    const int inner = TwipsToPixelsY(5445 + 645 + 250);
+    // The inner area ends 250 twips below the date frame (lower by what the frames grew).
+    const int inner = TwipsToPixelsY(5445 + 645 + 250) + grown_;
     centralWidget()->setFixedHeight(inner);
     adjustSize();
     WindowMetrics::CentreOnScreen(this);

@@ -33,6 +33,7 @@ private:
     std::array<QRadioButton*, 2> revisedOptions_{};
     QCheckBox* tier3Check_ = nullptr;
     QCheckBox* corrActionCheck_ = nullptr;
+    int grown_ = 0;  // pixels the frames grew to hold their boxes
 };
 
 }  // namespace strativa

@@ -1,9 +1,16 @@
 #include "platform/printerdevice.h"
 
+#include "platform/qtdialogs.h"
+
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 
 #include <gtest/gtest.h>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace strativa {
@@ -49,6 +56,60 @@ TEST(PrinterDevice, ResetDropsTheOpenJobAndRestoresTheDefaults)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("after reset")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("before reset")));
+}
+
+TEST(PrinterDevice, PdfFileIsNamedAfterTheProject)
+{
+    struct Case {
+        QString project;
+        QString pdf;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("/sites/ames/station 12.sva"), QStringLiteral("/sites/ames/station 12.pdf")},
+        {QStringLiteral("/sites/two.dots.sva"), QStringLiteral("/sites/two.dots.pdf")},
+        {QStringLiteral("/sites/noext"), QStringLiteral("/sites/noext.pdf")},
+        {QString(), QDir::home().filePath(QStringLiteral("Strativa.pdf"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project.toStdString());
+        EXPECT_EQ(DefaultPdfFile(c.project), c.pdf);
+    }
+}
+
+TEST(PrinterDevice, SetupProposesTheProjectsPdfAndKeepsTheChoiceForThatProject)
+{
+    test::ScriptedDialogs dialogs;
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.Reset();
+    printer.SetProjectFile(QStringLiteral("/sites/ames.sva"));
+    dialogs.AnswerPrinterSetup(true);
+    printer.Printer().setOutputFileName(QStringLiteral("/out/chosen.pdf"));  // what the user picks
+    EXPECT_TRUE(printer.Setup());
+    ASSERT_EQ(dialogs.printerRequests().size(), 1u);
+    EXPECT_EQ(dialogs.printerRequests()[0].pdfFile, QStringLiteral("/sites/ames.pdf"));
+    EXPECT_EQ(printer.PdfFile(), QStringLiteral("/out/chosen.pdf"));
+    printer.SetProjectFile(QStringLiteral("/sites/ames.sva"));
+    EXPECT_EQ(printer.PdfFile(), QStringLiteral("/out/chosen.pdf"));
+    printer.SetProjectFile(QStringLiteral("/sites/boone.sva"));  // another project
+    EXPECT_EQ(printer.PdfFile(), QStringLiteral("/sites/boone.pdf"));
+    printer.Reset();
+}
+
+TEST(PrinterDevice, PrinterChoiceConfirmsWithoutPrinting)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const QString pdf = QStringLiteral("/sites/ames.pdf");
+    const auto dialog = MakePrinterChoice(printer, pdf, nullptr);
+    dialog->show();  // the dialog fills its fields when shown
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QAbstractButton* b : buttons->buttons())
+        EXPECT_FALSE(b->text().contains(QStringLiteral("Print"))) << b->text().toStdString();
+    ASSERT_NE(buttons->button(QDialogButtonBox::Ok), nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+    EXPECT_EQ(printer.outputFileName(), pdf);
+    EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+    dialog->hide();
 }
 
 }  // namespace

@@ -51,6 +51,30 @@ TEST(Space, BlanksOrNothing)
     EXPECT_EQ(Space(250).size(), 250);
 }
 
+TEST(LineBreaks, OneLineBlanksEachBreakMultiLineKeepsItAsCrLf)
+{
+    struct Case {
+        QString text;
+        const char* oneLine;
+        const char* crLf;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("12 Main St\r\nSuite 4"), "12 Main St Suite 4", "12 Main St\r\nSuite 4"},
+        {QStringLiteral("a\nb\rc"), "a b c", "a\r\nb\r\nc"},
+        {QStringLiteral("a\n\rb"), "a  b", "a\r\n\r\nb"},  // LF then CR: two breaks
+        {QStringLiteral("a\r\n\r\nb"), "a  b", "a\r\n\r\nb"},
+        {QStringLiteral("\r\nx\n"), " x ", "\r\nx\r\n"},
+        {QStringLiteral("\r"), " ", "\r\n"},
+        {QStringLiteral("tab\tstays"), "tab\tstays", "tab\tstays"},
+        {QString(), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(OneLineText(c.text).toStdString(), c.oneLine);
+        EXPECT_EQ(CrLfText(c.text).toStdString(), c.crLf);
+    }
+}
+
 // The sequence worked out independently: state' = (state * 1140671485 + 12820163) mod 2^24.
 std::vector<std::uint32_t> ExpectedStates(std::uint64_t seed, int count)
 {

@@ -1,5 +1,6 @@
 #include "shell/chemtypesrequired.h"
 
+#include "support/clippedcaptions.h"
 #include "support/guifixture.h"
 
 namespace strativa::test {
@@ -84,6 +85,13 @@ TEST_F(GeneralQuestionsTest, CategoryAndSoilSourceTakeEffectAtOnce)
     EXPECT_TRUE(Checked("OptSoilSourceWell_1"));
     for (const Group& g : kGroups)
         EXPECT_FALSE(Checked(Button(g.name, 0).c_str()) || Checked(Button(g.name, 1).c_str()));
+}
+
+TEST_F(GeneralQuestionsTest, EveryCaptionShowsWhole)
+{
+    Find(&main(), "CmdGeneralQuestions")->click();
+    for (const std::string& cut : ClippedCaptions(&window()))
+        ADD_FAILURE() << cut;
 }
 
 }  // namespace

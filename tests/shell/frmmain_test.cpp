@@ -1,5 +1,6 @@
 #include "shell/chemtypesrequired.h"
 #include "shell/siteid.h"
+#include "support/clippedcaptions.h"
 #include "support/guifixture.h"
 
 #include <QPushButton>
@@ -174,6 +175,14 @@ TEST_F(MainWindowTest, AboutAndPrinterSetup)
     Find(&main(), "cmdPrinterSetUp")->click();
     EXPECT_EQ(dialogs_.printerSetups(), 2);
     EXPECT_TRUE(dialogs_.TakeMessages().empty());
+}
+
+TEST_F(MainWindowTest, EveryButtonShowsItsCaptionWhole)
+{
+    // "Water Supply Wells", "Groundwater Vapor" and "T and G/Sen Wells" were cut first.
+    EXPECT_EQ(main().findChildren<QPushButton*>().size(), 51);
+    for (const std::string& cut : ClippedCaptions(&main()))
+        ADD_FAILURE() << cut;
 }
 
 TEST_F(MainWindowTest, SiteIdOpensAndHidesTheMainWindow)

@@ -1,8 +1,11 @@
 #include "shell/siteid.h"
 
+#include "support/clippedcaptions.h"
 #include "support/guifixture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -105,6 +108,38 @@ TEST_F(SiteIdTest, EditsAreStoredTrimmedWithQuotesReplaced)
     EXPECT_EQ(info.RevisedSCR, 0);
     EXPECT_EQ(info.RecommendTier3, 0);
     EXPECT_EQ(info.RecommendCorrAction, 1);
+}
+
+TEST_F(SiteIdTest, PastedLinesAreStoredOnOneLine)
+{
+    SiteID& w = Open();
+    for (const Field& f : kFields)
+        Box(w, f.control)->insert(QStringLiteral("1 Oak Rd\r\nUnit 2\nRear\rEast"));
+    Trigger(&w, "mnuOKB");
+    for (const Field& f : kFields)
+        EXPECT_EQ(site().SiteInfo.*f.field, QStringLiteral("1 Oak Rd Unit 2 Rear East")) << f.control;
+}
+
+TEST_F(SiteIdTest, BoxesLieInsideTheirFramesBesideTheirLabels)
+{
+    SiteID& w = Open();
+    for (const std::string& cut : ClippedCaptions(&w))
+        ADD_FAILURE() << cut;
+    for (const Field& f : kFields) {
+        SCOPED_TRACE(f.control);
+        QLineEdit* box = Box(w, f.control);
+        auto* frame = qobject_cast<QGroupBox*>(box->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->contentsRect().contains(box->geometry()));
+        // The text fits the box, and the caption stands on the line of the box's text.
+        EXPECT_GE(box->height(), box->minimumSizeHint().height());
+        const QLabel* label = nullptr;
+        for (const QLabel* l : frame->findChildren<QLabel*>())
+            if (l->buddy() == box) label = l;
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->geometry().right(), box->geometry().left());
+        EXPECT_LE(std::abs(label->geometry().center().y() - box->geometry().center().y()), 1);
+    }
 }
 
 TEST_F(SiteIdTest, CancelAsksAndDefaultsToNo)

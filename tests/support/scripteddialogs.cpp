@@ -35,7 +35,7 @@ void ScriptedDialogs::Clear()
 {
     messages_.clear();
     fileRequests_.clear();
-    printerSetups_ = 0;
+    printerRequests_.clear();
 }
 
 MsgResult ScriptedDialogs::Message(const MessageRequest& request)
@@ -74,9 +74,9 @@ std::optional<QString> ScriptedDialogs::SaveFile(const FileDialogRequest& reques
     return NextFile(request, "save");
 }
 
-bool ScriptedDialogs::PrinterSetup()
+bool ScriptedDialogs::PrinterSetup(const PrinterSetupRequest& request)
 {
-    ++printerSetups_;
+    printerRequests_.push_back(request);
     if (printerAnswers_.empty()) {
         ADD_FAILURE() << "unexpected printer setup dialog";
         return false;

@@ -25,14 +25,15 @@ public:
     MsgResult Message(const MessageRequest& request) override;
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(const FileDialogRequest& request) override;
-    bool PrinterSetup() override;
+    bool PrinterSetup(const PrinterSetupRequest& request) override;
 
     // The messages shown since the last call; a message left untaken when the dialogs are
     // destroyed fails the test, so none goes unnoticed.
     std::vector<MessageRequest> TakeMessages();
     const std::vector<MessageRequest>& messages() const { return messages_; }
     const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
-    int printerSetups() const { return printerSetups_; }
+    int printerSetups() const { return static_cast<int>(printerRequests_.size()); }
+    const std::vector<PrinterSetupRequest>& printerRequests() const { return printerRequests_; }
     // True when every scripted answer was used.
     bool ScriptUsed() const { return messageAnswers_.empty() && fileAnswers_.empty() && printerAnswers_.empty(); }
     void Clear();
@@ -42,7 +43,7 @@ private:
 
     std::vector<MessageRequest> messages_;
     std::vector<FileDialogRequest> fileRequests_;
-    int printerSetups_ = 0;
+    std::vector<PrinterSetupRequest> printerRequests_;
     std::deque<MsgResult> messageAnswers_;
     std::deque<std::pair<bool, QString>> fileAnswers_;
     std::deque<bool> printerAnswers_;

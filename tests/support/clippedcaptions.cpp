@@ -1,0 +1,55 @@
+#include "support/clippedcaptions.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace strativa::test {
+
+namespace {
+
+// The room the style draws a button's caption in: its contents rectangle, less the
+// indicator of an option or check box.
+int CaptionRoom(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(button)) element = QStyle::SE_RadioButtonContents;
+    if (qobject_cast<const QCheckBox*>(button)) element = QStyle::SE_CheckBoxContents;
+    return button->style()->subElementRect(element, &option, button).width();
+}
+
+std::string Entry(const QWidget* w, const QString& caption, int needs, int has)
+{
+    return (w->objectName() + QLatin1Char(':') + caption).toStdString() + " (needs " + std::to_string(needs) +
+           " px, has " + std::to_string(has) + " px)";
+}
+
+}  // namespace
+
+std::vector<std::string> ClippedCaptions(const QWidget* window)
+{
+    std::vector<std::string> clipped;
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->text().isEmpty() || !b->isVisibleTo(window)) continue;
+        const QFontMetrics metrics(b->font());
+        const int needs = metrics.horizontalAdvance(b->text());
+        const int room = CaptionRoom(b);
+        if (needs > room || metrics.height() > b->height()) clipped.push_back(Entry(b, b->text(), needs, room));
+    }
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->wordWrap() || l->text().isEmpty() || !l->isVisibleTo(window)) continue;
+        const QFontMetrics metrics(l->font());
+        const int needs = metrics.horizontalAdvance(l->text()) + 2 * l->margin() + 2 * l->frameWidth();
+        if (needs > l->width() || metrics.height() > l->height())
+            clipped.push_back(Entry(l, l->text(), needs, l->width()));
+    }
+    return clipped;
+}
+
+}  // namespace strativa::test
