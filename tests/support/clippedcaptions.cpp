@@ -11,8 +11,8 @@ namespace strativa::test {
 
 namespace {
 
-// The room the style draws a button's caption in: its contents rectangle, less the
-// indicator of an option or check box.
+// The room the style leaves for a button's caption: its contents rectangle (less the
+// indicator of an option or check box), and inside a push button the style's margin.
 int CaptionRoom(const QAbstractButton* button)
 {
     QStyleOptionButton option;
@@ -21,7 +21,9 @@ int CaptionRoom(const QAbstractButton* button)
     QStyle::SubElement element = QStyle::SE_PushButtonContents;
     if (qobject_cast<const QRadioButton*>(button)) element = QStyle::SE_RadioButtonContents;
     if (qobject_cast<const QCheckBox*>(button)) element = QStyle::SE_CheckBoxContents;
-    return button->style()->subElementRect(element, &option, button).width();
+    const int contents = button->style()->subElementRect(element, &option, button).width();
+    if (element != QStyle::SE_PushButtonContents) return contents;
+    return contents - button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
 }
 
 std::string Entry(const QWidget* w, const QString& caption, int needs, int has)
