@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/flexgrid_keys.h"
+#include "platform/progress.h"
 #include "platform/windowlayout.h"
 #include "processing/dataadjustment.h"
 #include "processing/deriveddata.h"
@@ -85,7 +86,8 @@ void GWDataValidation::StoreIgnoreLists()
 {
     Routine([this] {
         DataAdjustment::StoreIgnoreLists(*Grid1, CurrentProject(), Mode);
-        DataAdjustment::Recompute(CurrentProject(), Mode, Processing::MessageBoxes());
+        ProgressRun progress;
+        DataAdjustment::Recompute(CurrentProject(), Mode, Processing::MessageBoxes(progress), progress.Observer());
     });
 }
 

@@ -4,8 +4,15 @@
 
 #include "processing/reporter.h"
 
+namespace strativa {
+class ProgressRun;
+}
+
 namespace strativa::Processing {
 
 Reporter MessageBoxes();
+// The same during a run that shows its progress: the progress box leaves the screen
+// before each message, so the message never hides under it.
+Reporter MessageBoxes(ProgressRun& progress);
 
 }  // namespace strativa::Processing
