@@ -6,7 +6,6 @@
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/flexgrid_keys.h"
-#include "platform/progress.h"
 #include "platform/windowlayout.h"
 #include "processing/dataadjustment.h"
 #include "processing/deriveddata.h"
@@ -86,8 +85,9 @@ void GWDataValidation::StoreIgnoreLists()
 {
     Routine([this] {
         DataAdjustment::StoreIgnoreLists(*Grid1, CurrentProject(), Mode);
-        ProgressRun progress;
-        DataAdjustment::Recompute(CurrentProject(), Mode, Processing::MessageBoxes(progress), progress.Observer());
+        Processing::RunShowingProgress([this](const auto& report, const auto& steps) {
+            DataAdjustment::Recompute(CurrentProject(), Mode, report, steps);
+        });
     });
 }
 

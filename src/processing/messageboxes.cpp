@@ -10,12 +10,14 @@ Reporter MessageBoxes()
     return [](const QString& text) { MsgBox(text); };
 }
 
-Reporter MessageBoxes(ProgressRun& progress)
+void RunShowingProgress(const std::function<void(const Reporter& report, const StepObserver& steps)>& recompute)
 {
-    return [&progress](const QString& text) {
+    ProgressRun progress;
+    const Reporter report = [&progress](const QString& text) {
         progress.Pause();
         MsgBox(text);
     };
+    recompute(report, progress.Observer());
 }
 
 }  // namespace strativa::Processing
