@@ -78,7 +78,9 @@ void FrmGWIRiskClass::Open()
         LblGWSourceWell->setText(soilSourceWell_ == 1
                                      ? QStringLiteral("Groundwater monitoring well at the soil source: YES")
                                      : QStringLiteral("Groundwater monitoring well at the soil source: NO"));
-        Processing::RecomputeWSSData(project, Processing::MessageBoxes());
+        Processing::RunShowingProgress([&project](const auto& report, const auto& steps) {
+            Processing::RecomputeWSSData(project, report, steps);
+        });
         GWIngestion::InitGWIngestionEvaluation(project);
         InitialGWRiskClass();
     }

@@ -51,7 +51,9 @@ UserColumns::Layout FrmGWVaporToEnclosedSpaceRiskClass::UserLayout()
 void FrmGWVaporToEnclosedSpaceRiskClass::Open()
 {
     Project& project = CurrentProject();
-    Processing::RecomputeSoilGasData(project, Processing::MessageBoxes());
+    Processing::RunShowingProgress([&project](const auto& report, const auto& steps) {
+        Processing::RecomputeSoilGasData(project, report, steps);
+    });
     GWVaporRiskClass::ClassifyVaporReceptors(project);
 
     WM::SizeToWorkArea(this, 200, 200, 50);

@@ -61,7 +61,8 @@ void FrmWSSRiskClass::Open()
     WM::Place(GrdCorrectiveActionLegend, 0, legendTop, w - 100, h - legendTop - 50);
 
     Project& project = CurrentProject();
-    Processing::RecomputeWSSData(project, Processing::MessageBoxes());
+    Processing::RunShowingProgress(
+        [&project](const auto& report, const auto& steps) { Processing::RecomputeWSSData(project, report, steps); });
     WSSRiskTable = WSSGWData::GetWSSRiskClass(project);
     LoadWSSResults();
     LoadCorrectiveActionLegends();

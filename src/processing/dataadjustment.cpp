@@ -125,12 +125,13 @@ void StoreIgnoreLists(const GridText& grid, Project& project, std::int16_t mode)
             }
 }
 
-void Recompute(Project& project, std::int16_t mode, const Processing::Reporter& report)
+void Recompute(Project& project, std::int16_t mode, const Processing::Reporter& report,
+               const Processing::StepObserver& steps)
 {
     if (mode == kGroundwater)
-        Processing::RecomputeAfterGWAdjustment(project, report);
+        Processing::RecomputeAfterGWAdjustment(project, report, steps);
     else
-        Processing::RecomputeAfterSoilAdjustment(project, report);
+        Processing::RecomputeAfterSoilAdjustment(project, report, steps);
 }
 
 }  // namespace strativa::DataAdjustment

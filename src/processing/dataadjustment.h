@@ -8,6 +8,7 @@
 #include "model/project.h"
 #include "platform/gridtext.h"
 #include "processing/deriveddata.h"
+#include "processing/pipeline.h"
 #include "processing/reporter.h"
 #include "runtime/vbarray.h"
 
@@ -46,6 +47,7 @@ void LoadGrid(GridText& grid, const Project& project, std::int16_t mode, const V
 void StoreIgnoreLists(const GridText& grid, Project& project, std::int16_t mode);
 
 // The recompute after new ignore lists (without a location sort).
-void Recompute(Project& project, std::int16_t mode, const Processing::Reporter& report);
+void Recompute(Project& project, std::int16_t mode, const Processing::Reporter& report,
+               const Processing::StepObserver& steps = {});
 
 }  // namespace strativa::DataAdjustment

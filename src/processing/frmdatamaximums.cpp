@@ -71,7 +71,9 @@ void FrmDataMaximums::FillMaximaGrid(FlexGrid* grid, DataMaxima::Table table)
 {
     RunReported(ErrorForm::TextCommaNumber, [this, grid, table] {
         if (table == DataMaxima::Table::SoilGas)
-            Processing::RecomputeSoilGasData(CurrentProject(), Processing::MessageBoxes());
+            Processing::RunShowingProgress([](const auto& report, const auto& steps) {
+                Processing::RecomputeSoilGasData(CurrentProject(), report, steps);
+            });
         FlexGrid::BulkUpdate bulk(*grid);
         DataMaxima::FillGrid(*grid, table, CurrentProject().derived);
         grid->SetRowHeight(0, HeaderHeightTwips(this));

@@ -85,7 +85,9 @@ void GWDataValidation::StoreIgnoreLists()
 {
     Routine([this] {
         DataAdjustment::StoreIgnoreLists(*Grid1, CurrentProject(), Mode);
-        DataAdjustment::Recompute(CurrentProject(), Mode, Processing::MessageBoxes());
+        Processing::RunShowingProgress([this](const auto& report, const auto& steps) {
+            DataAdjustment::Recompute(CurrentProject(), Mode, report, steps);
+        });
     });
 }
 

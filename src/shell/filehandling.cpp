@@ -5,6 +5,7 @@
 #include "model/projectfile/projectfileio.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
+#include "platform/progress.h"
 #include "platform/workingwindow.h"
 #include "runtime/errors.h"
 #include "shell/chemtypesrequired.h"
@@ -141,7 +142,11 @@ void ReadProjectFile(const QString& path)
 {
     std::optional<BusyCursor> busy;
     busy.emplace(MainWindow());
-    const ProjectFile::LoadReport report = ProjectFile::LoadProject(CurrentProject(), path);
+    ProjectFile::LoadReport report;
+    {
+        ProgressRun progress;  // off the screen again before the messages below
+        report = ProjectFile::LoadProject(CurrentProject(), path, progress.Observer());
+    }
     ShowCaption();
     SingleInstance<ChemTypesRequired>::Get().ShowOptions();
     busy.reset();

@@ -7,6 +7,7 @@
 #include "platform/qtclipboard.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtpopupmenus.h"
+#include "platform/qtprogress.h"
 #include "platform/workingwindow.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/frmmain.h"
@@ -44,6 +45,8 @@ void Main()
     InstallClipboard(&clipboard);
     static QtPopupMenus popups;
     InstallPopupMenus(&popups);
+    static QtProgress progress;
+    InstallProgress(&progress);
     StartUp();
 }
 

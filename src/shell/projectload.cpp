@@ -9,7 +9,8 @@ namespace strativa::ProjectFile {
 
 namespace {
 
-LoadReport Load(Project& project, const QString& path, const QByteArrayView* bytes)
+LoadReport Load(Project& project, const QString& path, const QByteArrayView* bytes,
+                const Processing::StepObserver& steps)
 {
     ResetProjectData(project);
     project.ProjectFileName = path;
@@ -22,7 +23,8 @@ LoadReport Load(Project& project, const QString& path, const QByteArrayView* byt
     }
     if (report.aborted) project.ProjectFileName.clear();
     try {
-        Processing::RecomputeAfterLoad(project, [&](const QString& text) { report.messages.push_back(text); });
+        Processing::RecomputeAfterLoad(
+            project, [&](const QString& text) { report.messages.push_back(text); }, steps);
     } catch (const std::exception& e) {
         report.messages.push_back(ErrorMessage(AsRuntimeError(e), ErrorForm::NumberCommaText));
     }
@@ -31,14 +33,15 @@ LoadReport Load(Project& project, const QString& path, const QByteArrayView* byt
 
 }  // namespace
 
-LoadReport LoadProject(Project& project, const QString& path)
+LoadReport LoadProject(Project& project, const QString& path, const Processing::StepObserver& steps)
 {
-    return Load(project, path, nullptr);
+    return Load(project, path, nullptr, steps);
 }
 
-LoadReport LoadProjectBytes(Project& project, const QString& path, QByteArrayView bytes)
+LoadReport LoadProjectBytes(Project& project, const QString& path, QByteArrayView bytes,
+                            const Processing::StepObserver& steps)
 {
-    return Load(project, path, &bytes);
+    return Load(project, path, &bytes, steps);
 }
 
 }  // namespace strativa::ProjectFile

@@ -3,6 +3,7 @@
 
 #include "model/project.h"
 #include "model/projectfile/projectreader.h"
+#include "processing/pipeline.h"
 
 #include <QString>
 
@@ -12,8 +13,9 @@ namespace strativa::ProjectFile {
 // the derived data from what was read (the messages of the recomputation follow those of
 // the reading). A load that an error ended keeps the sections read before the error but
 // no file name, so that a later Save asks for one instead of writing the partial site
-// over the file.
-LoadReport LoadProject(Project& project, const QString& path);
-LoadReport LoadProjectBytes(Project& project, const QString& path, QByteArrayView bytes);
+// over the file. The recomputation tells `steps` the name of each step as it begins.
+LoadReport LoadProject(Project& project, const QString& path, const Processing::StepObserver& steps = {});
+LoadReport LoadProjectBytes(Project& project, const QString& path, QByteArrayView bytes,
+                            const Processing::StepObserver& steps = {});
 
 }  // namespace strativa::ProjectFile

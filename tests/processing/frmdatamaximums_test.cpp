@@ -96,5 +96,24 @@ TEST_F(DataMaximumsTest, ASoilGasRoutineReportsItsOwnFailureAndTheWindowOpens)
     EXPECT_EQ(Find<FlexGrid>(&w, "GrdSoilGas")->TextMatrix(1, 1), QStringLiteral("No Data"));
 }
 
+TEST_F(DataMaximumsTest, ASlowSoilGasRecomputeShowsItsStepsAndItsMessageAfterTheBox)
+{
+    site().NumSoilGasSamples = 2;  // beyond the list: only a damaged state holds this
+    progress_.SetTick(1000);
+    Open();
+    const QString message = QStringLiteral("SoilGasdata.SoilGasLocationDateSort: 9 Subscript out of range");
+    const std::vector<QString> expected = {"show: Soil gas sampling locations",
+                                           "paint",
+                                           "hide",
+                                           "message: " + message,
+                                           "show: Soil gas location values",
+                                           "paint",
+                                           "show: Soil gas contour data",
+                                           "paint",
+                                           "hide"};
+    EXPECT_EQ(progress_.TakeLog(), expected);
+    EXPECT_EQ(dialogs_.TakeMessages().size(), 1u);
+}
+
 }  // namespace
 }  // namespace strativa::test

@@ -207,5 +207,36 @@ TEST_F(DataAdjustmentTest, SoilModeShowsTheElevationAndTheDuplicateKeyOnce)
     EXPECT_EQ(CurrentProject().derived.SoilMaxima[1].HasData, 1);
 }
 
+TEST_F(DataAdjustmentTest, ALongRecomputeShowsItsStepsAndTakesTheBoxAwayForEachMessage)
+{
+    struct Case {
+        qint64 tick;
+        std::vector<QString> log;
+    };
+    const QString sumFailed = QStringLiteral("message: GWTransSim.SetGWFPSumBTEX: 9 Subscript out of range");
+    const QString seriesFailed = QStringLiteral("message: Error in GWTransSim.GWMWData: 9 Subscript out of range");
+    const Case cases[] = {
+        {0, {sumFailed, seriesFailed}},
+        {1000,
+         {"show: Groundwater sum of BTEX", "paint", "hide", sumFailed, "show: Monitoring well series", "paint", "hide",
+          seriesFailed, "show: Groundwater contour data", "paint", "show: Groundwater maxima", "paint", "hide"}},
+    };
+    for (const Case& c : cases) {
+        GWDataValidation& w = Open("CmdGWDataAdjustment");
+        // A sample without its value slots (only a damaged state has one) makes the
+        // routines that handle their failures report.
+        const GWSample intact = gw(1);
+        gw(1).ConcCode.Redim(0);
+        progress_.SetTick(c.tick);
+        Trigger(&w, "mnuOKBack");
+        EXPECT_EQ(progress_.TakeLog(), c.log) << c.tick;
+        EXPECT_EQ(dialogs_.TakeMessages().size(), 2u);
+        EXPECT_TRUE(main().isVisible());
+        ProcessDeletes();
+        gw(1) = intact;
+        progress_.SetTick(0);
+    }
+}
+
 }  // namespace
 }  // namespace strativa::test

@@ -191,5 +191,36 @@ TEST_F(FileCommandsTest, ADroppedSampleIsReportedAndTheLoadGoesOn)
     EXPECT_EQ(main().windowTitle(), kCaption + path);
 }
 
+TEST_F(FileCommandsTest, ALongLoadShowsItsStepsThenTheMessagesInTheirOrder)
+{
+    const QString path = FilledFile(QStringLiteral("sample.sva"), "\r\n1,\"990\",990", "\r\n1,\"990\",abc");
+    const QString message = QStringLiteral("13 Type mismatch");
+    for (const qint64 tick : {0, 1000}) {
+        progress_.SetTick(tick);
+        dialogs_.AnswerFile(path);
+        Click("cmdFileOpen");
+        EXPECT_EQ(Messages(), std::vector<QString>{message});
+        std::vector<QString> log = progress_.TakeLog();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), QStringLiteral("message: ") + message);
+        log.pop_back();
+        if (tick == 0) {
+            EXPECT_TRUE(log.empty()) << log[0].toStdString();  // a quick load shows nothing
+            continue;
+        }
+        // Every step of the recompute from the first on, each with the windows repainted,
+        // and the box gone before the message.
+        ASSERT_EQ(log.size(), 2 * 15 + 1u);
+        EXPECT_EQ(log[0], QStringLiteral("show: Groundwater sum of BTEX"));
+        EXPECT_EQ(log[28], QStringLiteral("show: Water supply well series"));
+        for (std::size_t i = 0; i + 1 < log.size(); i += 2) {
+            EXPECT_TRUE(log[i].startsWith(QStringLiteral("show: "))) << i;
+            EXPECT_EQ(log[i + 1], QStringLiteral("paint")) << i;
+        }
+        EXPECT_EQ(log.back(), QStringLiteral("hide"));
+        EXPECT_EQ(site().NumGWSamples, FilledSite().NumGWSamples - 1);
+    }
+}
+
 }  // namespace
 }  // namespace strativa::test

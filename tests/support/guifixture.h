@@ -12,6 +12,7 @@
 #include "shell/mainglobal.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedinput.h"
+#include "support/scriptedprogress.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -57,6 +58,7 @@ protected:
     ScriptedDialogs dialogs_;
     ScriptedClipboard clipboard_;
     ScriptedPopupMenus popups_;
+    ScriptedProgress progress_;
 
 private:
     FrmMain* main_ = nullptr;

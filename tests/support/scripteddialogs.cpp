@@ -1,5 +1,7 @@
 #include "support/scripteddialogs.h"
 
+#include "support/scriptedprogress.h"
+
 #include <gtest/gtest.h>
 
 namespace strativa::test {
@@ -41,6 +43,7 @@ void ScriptedDialogs::Clear()
 MsgResult ScriptedDialogs::Message(const MessageRequest& request)
 {
     messages_.push_back(request);
+    if (ScriptedProgress* progress = ScriptedProgress::Current()) progress->NoteMessage(request.text);
     if (messageAnswers_.empty()) {
         if (request.buttons == MsgButtons::OK) return MsgResult::OK;  // a plain message needs no script
         ADD_FAILURE() << "unexpected question: " << request.text.toStdString();
