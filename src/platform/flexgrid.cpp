@@ -105,7 +105,8 @@ void FlexGrid::SetDisplayOnly(bool displayOnly)
     const auto mode = displayOnly ? QAbstractItemView::NoSelection : QAbstractItemView::ContiguousSelection;
     main_->setSelectionMode(mode);
     frozen_->setSelectionMode(mode);
-    main_->setFocusPolicy(displayOnly ? Qt::NoFocus : Qt::StrongFocus);
+    if (displayOnly) focusPolicy_ = main_->focusPolicy();
+    main_->setFocusPolicy(displayOnly ? Qt::NoFocus : focusPolicy_);
     if (bulk_ == 0) ApplySelection();
 }
 

@@ -175,6 +175,7 @@ private:
     EditStyle style_;
     FixedClick fixedClick_ = FixedClick::Ignored;
     bool displayOnly_ = false;
+    Qt::FocusPolicy focusPolicy_ = Qt::StrongFocus;  // the main view's, while display only
     FlexGridModel* model_ = nullptr;
     GridView* main_ = nullptr;
     GridView* frozen_ = nullptr;

@@ -373,6 +373,9 @@ TEST_F(FlexGridTest, ADisplayOnlyGridShowsNoCurrentCellNorSelection)
             EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty());
             EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
             EXPECT_FALSE(view->model()->flags(view->model()->index(2, 1)) & Qt::ItemIsSelectable);
+            g.SetDisplayOnly(false);
+            EXPECT_EQ(view->focusPolicy(), g_.MainView()->focusPolicy()) << "an ordinary grid's focus again";
+            EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), 9) << "and the block it kept is shown";
         } else {
             EXPECT_GT(HighlightedPixels(g), 0) << "the clicked cell is highlighted";
         }
