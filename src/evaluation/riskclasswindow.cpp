@@ -133,6 +133,7 @@ void RiskClassWindow::CenterColumns(GridText& grid)
 
 void RiskClassWindow::LoadLegend(FlexGrid& grid, const VbArray<QString>& texts, int rows, double margin)
 {
+    grid.SetDisplayOnly(true);  // a legend is read, never selected
     grid.SetCols(1);
     grid.SetFixedRows(0);
     grid.SetFixedCols(0);

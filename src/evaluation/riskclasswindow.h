@@ -61,9 +61,9 @@ protected:
     // Every column centred, data and fixed cells.
     static void CenterColumns(GridText& grid);
 
-    // A legend grid: one column, no fixed rows or columns, the column `margin` twips
-    // narrower than the grid, `rows` rows, text k of texts (1 to its upper bound) in row
-    // k - 1.
+    // A legend grid, display only: one column, no fixed rows or columns, the column
+    // `margin` twips narrower than the grid, `rows` rows, text k of texts (1 to its upper
+    // bound) in row k - 1.
     static void LoadLegend(FlexGrid& grid, const VbArray<QString>& texts, int rows, double margin);
     // The corrective-action legend of the family.
     static void LoadCorrectiveActionLegends(FlexGrid& grid, double margin = 400);

@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace strativa {
 
@@ -27,6 +30,16 @@ private:
     bool old_;
 };
 
+// The margin the cell delegate keeps on each side of a cell's text, in pixels.
+constexpr int kCellPadding = 4;
+
+QStringList ShownLines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent, EditStyle style) : QWidget(parent), style_(style)
@@ -39,6 +52,7 @@ FlexGrid::FlexGrid(QWidget* parent, EditStyle style) : QWidget(parent), style_(s
     frozen_->setSelectionModel(main_->selectionModel());
     main_->SetOverlay(frozen_);
     main_->viewport()->stackUnder(frozen_);
+    model_->SetClipTest([this](int row, int col) { return TextClipped(row, col); });
     delegate_ = new GridEditDelegate(*this, main_);
     main_->setItemDelegate(delegate_);
 
@@ -80,6 +94,46 @@ void FlexGrid::ShowCell(int row, int col)
     }
     LayOutIfDue();
     main_->scrollTo(model_->IndexOf(row, col));
+}
+
+void FlexGrid::SetDisplayOnly(bool displayOnly)
+{
+    if (displayOnly == displayOnly_) return;
+    if (displayOnly) CancelEditing();
+    displayOnly_ = displayOnly;
+    model_->SetSelectable(!displayOnly);
+    const auto mode = displayOnly ? QAbstractItemView::NoSelection : QAbstractItemView::ContiguousSelection;
+    main_->setSelectionMode(mode);
+    frozen_->setSelectionMode(mode);
+    if (displayOnly) focusPolicy_ = main_->focusPolicy();
+    main_->setFocusPolicy(displayOnly ? Qt::NoFocus : focusPolicy_);
+    if (bulk_ == 0) ApplySelection();
+}
+
+bool FlexGrid::TextClipped(int row, int col) const
+{
+    const QString& text = TextMatrix(row, col);
+    if (text.isEmpty()) return false;
+    const QFontMetrics metrics(font());
+    const QStringList lines = ShownLines(text);
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // A heading is drawn inside the header's margins.
+    const bool heading = row < FixedRows();
+    const int padding = heading ? style()->pixelMetric(QStyle::PM_HeaderMargin) : kCellPadding;
+    const bool tooWide = widest + 2 * padding > TwipsToPixelsX(ColWidth(col));
+    const bool tooHigh = static_cast<int>(lines.size()) * metrics.height() + (heading ? 2 * padding : 0) >
+                         TwipsToPixelsY(RowHeight(row));
+    return tooWide || tooHigh;
+}
+
+int FlexGrid::WholeRowsHeightTwips() const
+{
+    int pixels = 2 * main_->frameWidth();
+    for (int r = 0; r < Rows(); ++r)
+        pixels += TwipsToPixelsY(RowHeight(r));
+    return static_cast<int>(std::ceil(PixelsToTwipsY(pixels)));
 }
 
 void FlexGrid::BeginBulk()
@@ -263,7 +317,7 @@ void FlexGrid::ApplySelection()
     GridRange b = Selection().Normalized();
     b.row1 = std::max(b.row1, model_->HeadingRows());
     QItemSelectionModel* selection = main_->selectionModel();
-    if (b.row1 > b.row2) {
+    if (b.row1 > b.row2 || displayOnly_) {
         selection->clearSelection();
         return;
     }
@@ -361,7 +415,40 @@ bool FlexGrid::ViewMousePress(QMouseEvent* event, QWidget* source)
     emit MouseDown(GridKeys::ButtonOf(event->button()), GridKeys::ShiftOf(event->modifiers()),
                    static_cast<float>(PixelsToTwipsX(at.x())), static_cast<float>(PixelsToTwipsY(at.y())));
     // The right button pops up the window's menu; it leaves the current cell where it is.
-    return event->button() == Qt::RightButton;
+    if (event->button() == Qt::RightButton) return true;
+    if (event->button() != Qt::LeftButton || fixedClick_ != FixedClick::PicksCell) return false;
+    const GridView* view = source == frozen_->viewport() ? frozen_ : main_;
+    const QModelIndex index = view->indexAt(event->position().toPoint());
+    if (!index.isValid()) return false;
+    const int row = model_->GridRow(index.row());
+    return IsFixedCell(row, index.column()) && FixedCellPress(row, index.column());
+}
+
+bool FlexGrid::FixedCellPress(int row, int col)
+{
+    if (fixedClick_ != FixedClick::PicksCell || Rows() <= FixedRows() || Cols() <= FixedCols()) return false;
+    LayOutIfDue();
+    const int pickRow = row >= FixedRows() ? row : RowInView(Row()) ? Row() : TopRow();
+    const int pickCol = col >= FixedCols() ? col : ColInView(Col()) ? Col() : LeftCol();
+    Select(pickRow, pickCol);
+    ShowCell(pickRow, pickCol);
+    if (!displayOnly_) SetFocus();
+    return true;
+}
+
+bool FlexGrid::RowInView(int row) const
+{
+    if (row < FixedRows() || row >= Rows()) return false;
+    const int tableRow = row - model_->HeadingRows();
+    const int y = main_->rowViewportPosition(tableRow);
+    return y >= 0 && y + main_->rowHeight(tableRow) <= main_->viewport()->height();
+}
+
+bool FlexGrid::ColInView(int col) const
+{
+    if (col < FixedCols() || col >= Cols()) return false;
+    const int x = main_->columnViewportPosition(col);
+    return x >= 0 && x + main_->columnWidth(col) <= main_->viewport()->width();
 }
 
 void FlexGrid::ViewDoubleClick()
@@ -398,7 +485,7 @@ void FlexGrid::CancelEditing()
 
 bool FlexGrid::StartEditing(const QString* typed)
 {
-    if (style_ != EditStyle::InCellEditor || IsEditing() || bulk_ > 0) return false;
+    if (style_ != EditStyle::InCellEditor || IsEditing() || bulk_ > 0 || displayOnly_) return false;
     const int row = Row(), col = Col();
     if (IsFixedCell(row, col)) return false;
     bool cancel = false;

@@ -17,6 +17,10 @@
 //
 // Handlers that receive a reference must be connected directly (same thread, the default).
 //
+// A display-only grid (SetDisplayOnly) shows its texts and nothing more: no current cell, no
+// selected block, no keyboard focus. A cell whose text does not fit its column or row shows
+// the whole text as a tooltip.
+//
 // Rows and columns that come or go move only themselves in the views. A window that fills
 // a grid row by row or cell by cell holds a BulkUpdate while it does: the views then follow
 // once, when the outermost guard ends.
@@ -61,6 +65,27 @@ public:
     bool InBulkUpdate() const { return bulk_ > 0; }
 
     EditStyle Style() const { return style_; }
+
+    // What a left click on a fixed cell (a heading or a frozen column) does. Ignored: nothing,
+    // as the grid control the windows were made for. PicksCell: the current cell and the
+    // selection become the cell of the clicked row (or column) in view: the current column
+    // (row) when it is in view, otherwise the first one in view; a click on a heading of a
+    // fixed column keeps the current cell when it is in view. Either way the cell the keys
+    // act on is the one the user sees highlighted.
+    enum class FixedClick { Ignored, PicksCell };
+    void SetFixedClick(FixedClick click) { fixedClick_ = click; }
+    FixedClick FixedClickAction() const { return fixedClick_; }
+
+    // A grid that only shows its texts: no current-cell highlight, no selection shown, no
+    // keyboard focus. The grid text model keeps its current cell and selection.
+    void SetDisplayOnly(bool displayOnly);
+    bool DisplayOnly() const { return displayOnly_; }
+
+    // True when the cell's text does not fit: a line wider than the column less the cell's
+    // margins, or more lines than the row is high, in the grid's font.
+    bool TextClipped(int row, int col) const;
+    // The height in twips that shows the heading and every row whole, frame included.
+    int WholeRowsHeightTwips() const;
     void SetFocus();
     // Scrolls the least needed for the cell to be in view; in a bulk update, when it ends.
     void ShowCell(int row, int col);
@@ -111,6 +136,10 @@ private:
     // From the views.
     void ViewKeyPress(QKeyEvent* event);
     bool ViewMousePress(QMouseEvent* event, QWidget* source);  // true when handled here
+    // A left click on the heading of column col, or on row row of a frozen column.
+    bool FixedCellPress(int row, int col);
+    bool RowInView(int row) const;
+    bool ColInView(int col) const;
     void ViewDoubleClick();
     void ViewFocusIn() { emit GotFocus(); }
     void ViewScrolled();
@@ -144,6 +173,9 @@ private:
     bool EndEdit(bool keep, bool mayRefuse);
 
     EditStyle style_;
+    FixedClick fixedClick_ = FixedClick::Ignored;
+    bool displayOnly_ = false;
+    Qt::FocusPolicy focusPolicy_ = Qt::StrongFocus;  // the main view's, while display only
     FlexGridModel* model_ = nullptr;
     GridView* main_ = nullptr;
     GridView* frozen_ = nullptr;

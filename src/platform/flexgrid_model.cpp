@@ -73,6 +73,9 @@ QVariant FlexGridModel::CellData(int gridRow, int col, int role) const
             return fixed ? QVariant(QBrush(kFixedBackground)) : QVariant();
         case Qt::ForegroundRole:
             return fixed ? QVariant(QBrush(Qt::black)) : QVariant();
+        case Qt::ToolTipRole:
+            return clipped_ && clipped_(gridRow, col) ? QVariant(ShownText(grid_.TextMatrix(gridRow, col)))
+                                                      : QVariant();
         default:
             return QVariant();
     }
@@ -94,6 +97,7 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const
 {
     if (!InGrid(index) || grid_.IsFixedCell(GridRow(index.row()), index.column())) return Qt::NoItemFlags;
+    if (!selectable_) return Qt::ItemIsEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (editable_) f |= Qt::ItemIsEditable;
     return f;

@@ -11,6 +11,8 @@
 #include "platform/gridtext.h"
 
 #include <QAbstractTableModel>
+#include <functional>
+#include <utility>
 
 namespace strativa {
 
@@ -35,6 +37,12 @@ public:
     void EndShapeChange(const GridShapeChange& change);
     void CellsChanged(const GridRange& block);
 
+    // Cells of a display-only grid can be seen but not selected.
+    void SetSelectable(bool selectable) { selectable_ = selectable; }
+    // Tells whether a cell's text is cut where it is shown; such a cell has its whole text
+    // as its tooltip.
+    void SetClipTest(std::function<bool(int gridRow, int col)> clipped) { clipped_ = std::move(clipped); }
+
     void Hold();
     void Release();
     bool Held() const { return heldRows_ >= 0; }
@@ -46,6 +54,8 @@ private:
 
     const GridText& grid_;
     bool editable_;
+    bool selectable_ = true;
+    std::function<bool(int, int)> clipped_;
     int heldRows_ = -1, heldCols_ = -1;  // the shape the views see while held
 };
 

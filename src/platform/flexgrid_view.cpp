@@ -32,6 +32,12 @@ QSize GridHeader::sizeHint() const
     return orientation() == Qt::Horizontal ? QSize(length(), thickness_) : QSize(thickness_, length());
 }
 
+void GridHeader::mousePressEvent(QMouseEvent* event)
+{
+    if (pressed_ && pressed_(event)) return;
+    QHeaderView::mousePressEvent(event);
+}
+
 GridView::GridView(FlexGrid& grid, QWidget* parent, bool frozen)
     : QTableView(parent),
       grid_(grid),
@@ -49,6 +55,11 @@ GridView::GridView(FlexGrid& grid, QWidget* parent, bool frozen)
     setWordWrap(false);
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
+    // A heading takes a click when the grid lets a click on a fixed cell pick a cell.
+    top_->SetPressHandler([this](QMouseEvent* event) {
+        const int col = top_->logicalIndexAt(event->position().toPoint());
+        return event->button() == Qt::LeftButton && col >= 0 && grid_.FixedCellPress(0, col);
+    });
     if (frozen_) {
         setFocusPolicy(Qt::NoFocus);
         setFrameShape(QFrame::NoFrame);

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <functional>
+#include <utility>
 
 namespace strativa {
 
@@ -19,9 +21,15 @@ public:
     GridHeader(Qt::Orientation orientation, QWidget* parent);
     void SetThickness(int pixels);
     QSize sizeHint() const override;
+    // Hears a press on a section first; true when it took the press.
+    void SetPressHandler(std::function<bool(QMouseEvent*)> handler) { pressed_ = std::move(handler); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int thickness_ = 0;
+    std::function<bool(QMouseEvent*)> pressed_;
 };
 
 class GridView : public QTableView {

@@ -72,17 +72,18 @@ void FillGrid(GridText& grid, Table table, const DerivedData& derived)
     }
 }
 
-Stack StackControls(int innerWidth, int innerHeight)
+Stack StackControls(int innerWidth, int innerHeight, const Needs& needs)
 {
     Stack s;
-    s.lblGroundwater = {30, kLabelHeight};
-    s.grdGW = {240, 2055};
-    s.grdSoil.height = 2085;
-    s.grdSoilGas.height = 1095;
-    auto restack = [&s] {
-        s.lblSoil = {s.grdGW.top + s.grdGW.height + kGap, kLabelHeight};
+    const int label = std::max(kLabelHeight, needs.label);
+    s.lblGroundwater = {30, label};
+    s.grdGW = {std::max(240, s.lblGroundwater.top + label), std::max(2055, needs.grid[0])};
+    s.grdSoil.height = std::max(2085, needs.grid[1]);
+    s.grdSoilGas.height = std::max(1095, needs.grid[2]);
+    auto restack = [&s, label] {
+        s.lblSoil = {s.grdGW.top + s.grdGW.height + kGap, label};
         s.grdSoil.top = s.lblSoil.top + s.lblSoil.height;
-        s.lblSoilGas = {s.grdSoil.top + s.grdSoil.height + kGap, kLabelHeight};
+        s.lblSoilGas = {s.grdSoil.top + s.grdSoil.height + kGap, label};
         s.grdSoilGas.top = s.lblSoilGas.top + s.lblSoilGas.height;
     };
     restack();
@@ -91,7 +92,7 @@ Stack StackControls(int innerWidth, int innerHeight)
     s.gridWidth[1] = s.gridWidth[2] = 8625;
     if (innerWidth - 100 < s.gridWidth[0]) std::fill(std::begin(s.gridWidth), std::end(s.gridWidth), innerWidth - 100);
 
-    const int bottom = s.grdSoilGas.top + s.grdSoilGas.height + kBottomMargin;
+    const int bottom = Bottom(s) + kBottomMargin;
     if (bottom > innerHeight) {
         const int shorten = (bottom - innerHeight + 1) / 2;
         s.grdGW.height = std::max(0, s.grdGW.height - shorten);
@@ -99,6 +100,16 @@ Stack StackControls(int innerWidth, int innerHeight)
         restack();
     }
     return s;
+}
+
+int Bottom(const Stack& s)
+{
+    return s.grdSoilGas.top + s.grdSoilGas.height;
+}
+
+int WidestGrid(const Stack& s)
+{
+    return *std::max_element(std::begin(s.gridWidth), std::end(s.gridWidth));
 }
 
 }  // namespace strativa::DataMaxima

@@ -21,6 +21,7 @@ public:
 
 private:
     void StackControls();
+    void FitToStack(const DataMaxima::Stack& s, int innerWidth, int innerHeight);
     void mnuOKBack_Click();
     // Fills one grid; a failure shows one message (description, ", " and error number) and
     // StartUp goes on. The soil gas grid first recomputes the soil gas results.

@@ -26,6 +26,9 @@ GWDataValidation::GWDataValidation() : WorkingWindow(QStringLiteral("GWDataValid
                         90, 30, 3045, 255);
     Grid1 =
         PlaceTwips(AddGrid(QStringLiteral("Grid1"), FlexGrid::EditStyle::KeyHandlers), kGridLeft, kGridTop, 8000, 3000);
+    // A click on a sample's identification cells or on a heading picks a Use/Ignore cell in
+    // view, so Space never toggles a cell the user cannot see.
+    Grid1->SetFixedClick(FlexGrid::FixedClick::PicksCell);
     connect(Grid1, &FlexGrid::KeyDown, this, [this](int& keyCode, int shift) { Grid1_KeyDown(keyCode, shift); });
     connect(Grid1, &FlexGrid::KeyPress, this, [this](int& keyAscii) { Grid1_KeyPress(keyAscii); });
 
@@ -96,6 +99,7 @@ void GWDataValidation::Grid1_KeyDown(int& keyCode, int /*shift*/)
     Routine([this, &keyCode] {
         if (keyCode == GridKeys::Space) {
             keyCode = 0;
+            Grid1->ShowCell(Grid1->Row(), Grid1->Col());  // the user sees what the key changes
             GridTools::ToggleUseIgnore(*Grid1);
             return;
         }

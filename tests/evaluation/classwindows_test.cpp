@@ -275,5 +275,28 @@ TEST_F(ClassWindowsTest, ScreenshotsShowEveryHeadingAndClassUnclipped)
     }
 }
 
+// The legends are read, never selected: no cell of theirs looks current or selected.
+TEST_F(ClassWindowsTest, LegendGridsAreDisplayOnly)
+{
+    struct Legend {
+        const Member& window;
+        const char* grid;
+    };
+    const Legend legends[] = {
+        {kReceptorTypes, "GrdCorrectiveActionLegend"}, {kVapour, "GrdCorrectiveActionLegend"},
+        {kWaterSupply, "GrdCorrectiveActionLegend"},   {kSoilVapour, "GridSLLegend"},
+        {kSoilVapour, "GridCorrectiveAction"},
+    };
+    for (const Legend& l : legends) {
+        SCOPED_TRACE(std::string(l.window.window) + " " + l.grid);
+        EvaluationWindow* w = Open(l.window);
+        ASSERT_NE(w, nullptr);
+        const FlexGrid& g = *Find<FlexGrid>(w, l.grid);
+        EXPECT_TRUE(g.DisplayOnly());
+        EXPECT_TRUE(g.MainView()->selectionModel()->selectedIndexes().isEmpty());
+        OKBack(w, l.window);
+    }
+}
+
 }  // namespace
 }  // namespace strativa::test

@@ -7,10 +7,14 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <string>
@@ -278,6 +282,145 @@ TEST_F(FlexGridTest, TheRightButtonLeavesTheCurrentCellAndFrozenCellsTakeNoClick
     EXPECT_EQ(g_.Row(), 5);
     EXPECT_EQ(g_.Col(), 4);
     EXPECT_EQ(heard_.mouseDowns.size(), 3u);
+}
+
+// A grid whose fixed cells pick a cell: the cell the keys then act on is the one the user
+// sees highlighted, in the clicked row or column.
+TEST_F(FlexGridTest, AClickOnAFixedCellPicksTheCellInViewWhenAsked)
+{
+    enum class At { FrozenCell, Heading, CornerHeading };
+    struct Case {
+        const char* what;
+        int fromRow, fromCol;  // the current cell before the click
+        At at;
+        int clickRow, clickCol;  // the fixed cell clicked
+        int row, col;            // the cell picked
+    };
+    // Rows 41 to about 50 and columns 2 to about 6 are in view.
+    const Case cases[] = {
+        {"a row's frozen cell keeps the current column in view", 45, 4, At::FrozenCell, 48, 1, 48, 4},
+        {"a row's frozen cell, the current column out of view", 45, 40, At::FrozenCell, 48, 0, 48, 2},
+        {"a heading keeps the current row in view", 45, 4, At::Heading, 0, 3, 45, 3},
+        {"a heading, the current row out of view", 2, 4, At::Heading, 0, 5, 41, 5},
+        {"the heading of a frozen column, the current cell in view", 45, 4, At::CornerHeading, 0, 1, 45, 4},
+        {"the heading of a frozen column, the current cell out of view", 2, 40, At::CornerHeading, 0, 0, 41, 2},
+    };
+    Open(200, 50, 600, 300, 2);
+    g_.SetFixedClick(FlexGrid::FixedClick::PicksCell);
+    GridView* main = g_.MainView();
+    GridView* frozen = g_.FrozenView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_.Select(c.fromRow, c.fromCol);
+        g_.SetTopRow(41);
+        g_.SetLeftCol(2);
+        switch (c.at) {
+            case At::FrozenCell:
+                Click(frozen->viewport(),
+                      frozen->visualRect(frozen->model()->index(c.clickRow - 1, c.clickCol)).center(), Qt::LeftButton);
+                break;
+            case At::Heading:
+            case At::CornerHeading: {
+                QHeaderView* header = (c.at == At::Heading ? main : frozen)->horizontalHeader();
+                const QPoint at(header->sectionViewportPosition(c.clickCol) + header->sectionSize(c.clickCol) / 2,
+                                header->height() / 2);
+                Click(header->viewport(), at, Qt::LeftButton);
+                break;
+            }
+        }
+        EXPECT_EQ(g_.Row(), c.row);
+        EXPECT_EQ(g_.Col(), c.col);
+        EXPECT_EQ(g_.Selection(), (GridRange{c.row, c.col, c.row, c.col}));
+        const QModelIndex picked = main->model()->index(c.row - 1, c.col);
+        EXPECT_EQ(main->currentIndex(), picked);
+        EXPECT_EQ(main->selectionModel()->selectedIndexes(), QModelIndexList{picked});
+        EXPECT_TRUE(main->viewport()->rect().contains(main->visualRect(picked))) << "the picked cell is in view";
+    }
+}
+
+// Counts the pixels painted in the palette's selection colours.
+int HighlightedPixels(QWidget& w)
+{
+    const QImage image = w.grab().toImage();
+    const QRgb active = w.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    const QRgb inactive = w.palette().color(QPalette::Inactive, QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += p == active || p == inactive;
+        }
+    return count;
+}
+
+TEST_F(FlexGridTest, ADisplayOnlyGridShowsNoCurrentCellNorSelection)
+{
+    for (bool displayOnly : {false, true}) {
+        SCOPED_TRACE(displayOnly ? "display only" : "ordinary");
+        FlexGrid g;
+        Fill(g, 8, 3);
+        g.SetFixedRows(1);
+        g.SetFixedCols(0);
+        g.SetDisplayOnly(displayOnly);
+        Show(g, 300, 250);
+        g.SetSelection({1, 0, 3, 2});
+        QApplication::processEvents();
+        GridView* view = g.MainView();
+        Click(view->viewport(), view->visualRect(view->model()->index(4, 1)).center(), Qt::LeftButton);
+        QApplication::processEvents();
+        if (displayOnly) {
+            EXPECT_EQ(HighlightedPixels(g), 0) << "nothing looks selected";
+            EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty());
+            EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+            EXPECT_FALSE(view->model()->flags(view->model()->index(2, 1)) & Qt::ItemIsSelectable);
+            g.SetDisplayOnly(false);
+            EXPECT_EQ(view->focusPolicy(), g_.MainView()->focusPolicy()) << "an ordinary grid's focus again";
+            EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), 9) << "and the block it kept is shown";
+        } else {
+            EXPECT_GT(HighlightedPixels(g), 0) << "the clicked cell is highlighted";
+        }
+    }
+}
+
+// A cell whose text is cut shows it whole as a tooltip; a cell that fits shows none.
+TEST_F(FlexGridTest, ACutTextIsItsCellsTooltip)
+{
+    struct Case {
+        const char* what;
+        int row, col;
+        QString text;
+        bool tooltip;
+    };
+    const Case cases[] = {
+        {"fits", 2, 1, "12.5", false},
+        {"wider than its column", 2, 2, "Sanitary sewer along Main Street", true},
+        {"more lines than its row", 3, 1, "one\r\ntwo", true},
+        {"a heading that fits", 0, 1, "B", false},
+        {"a heading wider than its column", 0, 2, "Ethylbenzene concentration", true},
+        {"empty", 4, 1, "", false},
+    };
+    Open(10, 4, 600, 300);
+    for (int c = 0; c < 4; ++c)
+        g_.SetColWidth(c, 900);
+    GridView* view = g_.MainView();
+    const QAbstractItemModel* model = view->model();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_.SetTextMatrix(c.row, c.col, c.text);
+        EXPECT_EQ(g_.TextClipped(c.row, c.col), c.tooltip);
+        const QVariant tip = c.row == 0 ? model->headerData(c.col, Qt::Horizontal, Qt::ToolTipRole)
+                                        : model->data(model->index(c.row - 1, c.col), Qt::ToolTipRole);
+        EXPECT_EQ(tip.toString(),
+                  c.tooltip ? QString(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QString());
+    }
+
+    // Hovering the cut cell shows the tooltip.
+    const QPoint at = view->visualRect(model->index(1, 2)).center();
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Sanitary sewer along Main Street"));
+    QToolTip::hideText();
 }
 
 // The sample grids' move to the next cell, through the control: the new row is numbered

@@ -7,11 +7,6 @@ namespace {
 
 using DataMaxima::Stack;
 
-int Bottom(const Stack& s)
-{
-    return s.grdSoilGas.top + s.grdSoilGas.height;
-}
-
 TEST(DataMaximaStack, DesignSizesFitAndOverflowShortensTheUpperGrids)
 {
     struct Case {
@@ -42,6 +37,27 @@ TEST(DataMaximaStack, DesignSizesFitAndOverflowShortensTheUpperGrids)
         EXPECT_EQ(s.gridWidth[0], c.width) << c.what;
         EXPECT_EQ(s.gridWidth[2], c.width == 8595 ? 8625 : c.width) << c.what;
     }
+}
+
+// Where the window's font needs more than the design, the labels and grids grow and the
+// stack follows them down; where it needs less, the design stands.
+TEST(DataMaximaStack, WhatTheFontNeedsGrowsTheStack)
+{
+    DataMaxima::Needs needs;
+    needs.label = 240;
+    needs.grid[0] = 2600;
+    needs.grid[1] = 2000;  // less than the design's 2085
+    needs.grid[2] = 1200;
+    const Stack s = DataMaxima::StackControls(12000, 9000, needs);
+    EXPECT_EQ(s.lblGroundwater.height, 240);
+    EXPECT_EQ(s.grdGW.top, 270);
+    EXPECT_EQ(s.grdGW.height, 2600);
+    EXPECT_EQ(s.lblSoil.top, 270 + 2600 + 10);
+    EXPECT_EQ(s.grdSoil.top, 2880 + 240);
+    EXPECT_EQ(s.grdSoil.height, 2085);
+    EXPECT_EQ(s.grdSoilGas.top, 3120 + 2085 + 10 + 240);
+    EXPECT_EQ(s.grdSoilGas.height, 1200);
+    EXPECT_EQ(DataMaxima::Bottom(s), 5455 + 1200);
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include "processing/frmdatamaximums.h"
 
 #include "platform/flexgrid.h"
+#include "platform/flexgrid_view.h"
+#include "platform/windowlayout.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
+#include "support/clippedcells.h"
 #include "support/guifixture.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QScrollBar>
+
+#include <string>
+#include <vector>
 
 namespace strativa::test {
 namespace {
@@ -113,6 +121,41 @@ TEST_F(DataMaximumsTest, ASlowSoilGasRecomputeShowsItsStepsAndItsMessageAfterThe
                                            "hide"};
     EXPECT_EQ(progress_.TakeLog(), expected);
     EXPECT_EQ(dialogs_.TakeMessages().size(), 1u);
+}
+
+// On a realistic site every grid shows its headings and chemical rows whole without a
+// scroll bar, nothing looks selected, and the window ends where its grids end. The
+// screenshot goes to screenshots/ in the test's working directory.
+TEST_F(DataMaximumsTest, EveryRowShowsWholeAndTheWindowFitsItsGrids)
+{
+    site() = ProcessingSite();
+    EXPECT_TRUE(Processing::RecomputeAfterLoad(CurrentProject()).empty());
+    FrmDataMaximums& w = Open();
+    QApplication::processEvents();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("screenshots")));
+    EXPECT_TRUE(w.grab().save(QStringLiteral("screenshots/datamaximums.png")));
+    for (const char* name : {"GrdGW", "GrdSoil", "GrdSoilGas"}) {
+        SCOPED_TRACE(name);
+        const FlexGrid& g = *Find<FlexGrid>(&w, name);
+        EXPECT_EQ(ClippedCells(g), std::vector<std::string>{});
+        const GridView* view = g.MainView();
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+        const int last = g.Rows() - 2;  // the last table row
+        const int below = view->viewport()->height() - (view->rowViewportPosition(last) + view->rowHeight(last));
+        EXPECT_GE(below, 0) << "the last row whole";
+        EXPECT_LT(below, view->rowHeight(last)) << "no room for another row below it";
+        EXPECT_TRUE(g.DisplayOnly());
+        EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty());
+    }
+    for (const char* name : {"LblGroundwater", "LblSoil", "LblSoilGas"}) {
+        const QLabel* label = Find<QLabel>(&w, name);
+        EXPECT_GE(label->height(), label->sizeHint().height()) << name;
+    }
+    const QWidget* soilGas = Find<FlexGrid>(&w, "GrdSoilGas");
+    EXPECT_NEAR(WindowMetrics::InnerHeight(&w) - WindowMetrics::Bottom(soilGas), 100, 15)
+        << "100 twips below the grids";
+    EXPECT_NEAR(WindowMetrics::InnerWidth(&w) - WindowMetrics::Width(soilGas), 100, 15) << "100 twips right of them";
 }
 
 }  // namespace

@@ -4,10 +4,19 @@
 #include "platform/flexgrid_view.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
+#include "support/clippedcells.h"
 #include "support/guifixture.h"
 
+#include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QModelIndex>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <string>
+#include <vector>
 
 namespace strativa::test {
 namespace {
@@ -235,6 +244,119 @@ TEST_F(DataAdjustmentTest, ALongRecomputeShowsItsStepsAndTakesTheBoxAwayForEachM
         ProcessDeletes();
         gw(1) = intact;
         progress_.SetTick(0);
+    }
+}
+
+// Enough samples that the grid scrolls far: 150 wells and 150 borings, two samples each.
+void ManySamples(SiteData& site)
+{
+    std::vector<GWSample> water;
+    std::vector<SoilSample> soil;
+    for (int i = 1; i <= 300; ++i) {
+        const QString n = QString::number((i + 1) / 2);
+        water.push_back(WaterAt("MW-" + n, Day(2020, 1 + i % 2, 1), float(i), float(2 * i), {"5", "2"}));
+        soil.push_back(SoilAt("B-" + n, Day(2019, 5, 1 + i % 2), float(i), float(i), {"1"}, "98"));
+    }
+    SetGWSamples(site, water);
+    SetSoilSamples(site, soil);
+}
+
+void Click(QWidget* to, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, to->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(to, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, to->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(to, &release);
+}
+
+// The user scrolls far below the current cell (the first sample's Benzene), clicks and
+// presses Space: the cell that Space toggles is the one the user sees, in the clicked row
+// or column, never the first sample out of view.
+TEST_F(DataAdjustmentTest, SpaceTogglesOnlyTheCellInViewAfterAClickOnAnIdentificationCellOrAHeading)
+{
+    ManySamples(site());
+    enum class At { Nothing, Label, Date, ChemicalHeading, LabelHeading };
+    struct Case {
+        const char* what;
+        At at;
+        int row, chemical;  // the cell toggled: grid row, 0 for the first chemical column
+    };
+    // Rows from 201 down are in view.
+    const Case cases[] = {
+        {"no click: Space brings the current cell into view", At::Nothing, 1, 0},
+        {"a sample's label", At::Label, 205, 0},
+        {"a sample's date", At::Date, 203, 0},
+        {"the heading of Toluene", At::ChemicalHeading, 201, 1},
+        {"the heading of the labels", At::LabelHeading, 201, 0},
+    };
+    for (const char* button : {"CmdGWDataAdjustment", "cmdSoilDataValidation"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(button) + ": " + c.what);
+            GWDataValidation& w = Open(button);
+            FlexGrid& g = *w.Grid();
+            GridView* main = g.MainView();
+            GridView* frozen = g.FrozenView();
+            const int first = g.FixedCols();
+            ASSERT_EQ(g.Rows(), 301);
+            ASSERT_EQ(g.Row(), 1);
+            main->verticalScrollBar()->setValue(200);  // the user scrolls down
+            ASSERT_EQ(g.TopRow(), 201);
+            switch (c.at) {
+                case At::Nothing:
+                    break;
+                case At::Label:
+                case At::Date:
+                    Click(frozen->viewport(),
+                          frozen->visualRect(frozen->model()->index(c.row - 1, c.at == At::Label ? 0 : 1)).center());
+                    break;
+                case At::ChemicalHeading:
+                case At::LabelHeading: {
+                    const int col = c.at == At::LabelHeading ? 0 : first + 1;
+                    QHeaderView* header = (col < first ? frozen : main)->horizontalHeader();
+                    Click(header->viewport(),
+                          QPoint(header->sectionViewportPosition(col) + header->sectionSize(col) / 2,
+                                 header->height() / 2));
+                    break;
+                }
+            }
+            Key(w, Qt::Key_Space, QStringLiteral(" "));
+            const int col = first + c.chemical;
+            EXPECT_EQ(g.TextMatrix(c.row, col), QStringLiteral("Ignore"));
+            int ignored = 0;
+            for (int r = 1; r < g.Rows(); ++r)
+                for (int k = first; k < g.Cols(); ++k)
+                    ignored += g.TextMatrix(r, k) == QStringLiteral("Ignore");
+            EXPECT_EQ(ignored, 1) << "no other cell changed";
+            const QModelIndex toggled = main->model()->index(c.row - 1, col);
+            EXPECT_EQ(main->selectionModel()->selectedIndexes(), QModelIndexList{toggled}) << "the cell highlighted";
+            EXPECT_TRUE(main->viewport()->rect().contains(main->visualRect(toggled))) << "and in view";
+            dialogs_.AnswerMessage(MsgResult::Yes);
+            Trigger(&w, "mnuCancel");
+            dialogs_.TakeMessages();
+            ProcessDeletes();
+        }
+    }
+}
+
+// A consultant's site in both modes: every heading and cell shows whole. The screenshots go
+// to screenshots/ in the test's working directory.
+TEST_F(DataAdjustmentTest, ScreenshotsShowEveryCellUnclipped)
+{
+    site() = ProcessingSite();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("screenshots")));
+    for (const char* button : {"CmdGWDataAdjustment", "cmdSoilDataValidation"}) {
+        SCOPED_TRACE(button);
+        GWDataValidation& w = Open(button);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(QStringLiteral("screenshots/dataadjustment_%1.png").arg(QLatin1String(button))));
+        EXPECT_EQ(ClippedCells(*w.Grid()), std::vector<std::string>{});
+        EXPECT_GT(w.Grid()->Rows(), 20);
+        dialogs_.AnswerMessage(MsgResult::Yes);
+        Trigger(&w, "mnuCancel");
+        dialogs_.TakeMessages();
+        ProcessDeletes();
     }
 }
 
