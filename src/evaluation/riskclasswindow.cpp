@@ -91,6 +91,18 @@ void RiskClassWindow::FitColumnToTexts(FlexGrid& grid, int col)
     if (room > grid.ColWidth(col)) grid.SetColWidth(col, static_cast<int>(room));
 }
 
+void RiskClassWindow::FitRowToTexts(FlexGrid& grid, int row)
+{
+    const double line = WindowMetrics::TextHeight(&grid, QStringLiteral("B"));
+    int lines = 1;
+    for (int c = 0; c < grid.Cols(); ++c)
+        lines = std::max(
+            lines, static_cast<int>(std::lround(WindowMetrics::TextHeight(&grid, grid.TextMatrix(row, c)) / line)));
+    if (lines == 1) return;
+    const double room = std::ceil(WindowMetrics::HeadingRoom(&grid, lines));
+    if (room > grid.RowHeight(row)) grid.SetRowHeight(row, static_cast<int>(room));
+}
+
 void RiskClassWindow::SetHeading(GridText& grid, int col, const std::array<QString, 3>& lines)
 {
     grid.SetTextMatrix(0, col, lines[0] + QStringLiteral("\r\n") + lines[1] + QStringLiteral("\r\n") + lines[2]);

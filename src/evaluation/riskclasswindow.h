@@ -50,6 +50,8 @@ protected:
     static void FitColumnsToTexts(FlexGrid& grid);
     // One column at least as wide as its widest text needs.
     static void FitColumnToTexts(FlexGrid& grid, int col);
+    // One row at least as high as its text of most lines needs.
+    static void FitRowToTexts(FlexGrid& grid, int row);
     static void SetHeading(GridText& grid, int col, const std::array<QString, 3>& lines);
     static void SetUserHeadings(GridText& grid, const UserColumns::Layout& layout);
     // Columns firstCol.. firstCol + 5 headed " ", " " and the short names of chemicals 1 to 6

@@ -157,6 +157,7 @@ void SVPWLRCFrm::LoadRiskClassGrid()
         g.SetTextMatrix(r, 1, row.Label);
         userColumns_->Apply(r, Role::ConfirmSampling, StoredYesNo(row.SampConfirm));
         g.SetTextMatrix(r, 9, Trim(row.CorrectiveActions));
+        FitRowToTexts(g, r);  // a text of several lines, as a project file can hold
         userColumns_->Apply(r, Role::CurrentRisk, UserColumns::Risk(row.CurrentRisk));
         userColumns_->Apply(r, Role::ToTier3, StoredYesNo(row.ToTier3));
     }

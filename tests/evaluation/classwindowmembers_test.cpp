@@ -266,6 +266,15 @@ TEST_F(SoilVapourWindowTest, WithoutReceptorsTheFiveSourceRowsWithTheSavedEntry)
     EXPECT_EQ(Grid(window_, "GridSLLegend").Rows(), 12);
 }
 
+TEST_F(SoilVapourWindowTest, AStoredTextOfTwoLinesShowsWhole)
+{
+    window_->mnuOKBack_Click();
+    ProcessDeletes();
+    site().SVPWLUserInputs[1].CorrectiveActions = QStringLiteral("Sealed vault\r\nsecond line, longer than the first");
+    window_ = &Open<SVPWLRCFrm>();
+    EXPECT_EQ(ClippedCells(g()), Cells{});
+}
+
 // A double click on the current cell, as the user gives it.
 void DoubleClick(FlexGrid& grid)
 {
