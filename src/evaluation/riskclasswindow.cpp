@@ -3,10 +3,13 @@
 #include "entry/common/gridtools.h"
 #include "model/constants.h"
 #include "platform/dialogs.h"
+#include "platform/flexgrid_view.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
+
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +48,10 @@ InCellEditorEntry* RiskClassWindow::AddEditorColumns(FlexGrid& grid, const UserC
     return new InCellEditorEntry(grid, layout, std::move(values));
 }
 
-TypeOverEntry* RiskClassWindow::AddTypeOverColumns(FlexGrid& grid, const UserColumns::Layout& layout,
-                                                   WorkingValues values)
+MoveRightEntry* RiskClassWindow::AddMoveRightColumns(FlexGrid& grid, const UserColumns::Layout& layout,
+                                                     WorkingValues values)
 {
-    return new TypeOverEntry(grid, layout, std::move(values));
+    return new MoveRightEntry(grid, layout, std::move(values));
 }
 
 namespace {
@@ -73,15 +76,31 @@ int RiskClassWindow::LineHeadingHeight(double factor) const
 
 void RiskClassWindow::FitColumnsToTexts(FlexGrid& grid)
 {
-    for (int c = 0; c < grid.Cols(); ++c) {
-        double widest = 0;
-        for (int r = 0; r < grid.Rows(); ++r)
-            widest = std::max(widest, WindowMetrics::TextWidth(&grid, grid.TextMatrix(r, c)));
-        const double room = std::ceil(WindowMetrics::ColumnRoom(&grid, widest));
-        if (room > grid.ColWidth(c)) grid.SetColWidth(c, static_cast<int>(room));
-    }
+    for (int c = 0; c < grid.Cols(); ++c)
+        FitColumnToTexts(grid, c);
     grid.SetTopRow(grid.FixedRows());
     grid.SetLeftCol(grid.FixedCols());
+}
+
+void RiskClassWindow::FitColumnToTexts(FlexGrid& grid, int col)
+{
+    double widest = 0;
+    for (int r = 0; r < grid.Rows(); ++r)
+        widest = std::max(widest, WindowMetrics::TextWidth(&grid, grid.TextMatrix(r, col)));
+    const double room = std::ceil(WindowMetrics::ColumnRoom(&grid, widest));
+    if (room > grid.ColWidth(col)) grid.SetColWidth(col, static_cast<int>(room));
+}
+
+void RiskClassWindow::FitRowToTexts(FlexGrid& grid, int row)
+{
+    const double line = WindowMetrics::TextHeight(&grid, QStringLiteral("B"));
+    int lines = 1;
+    for (int c = 0; c < grid.Cols(); ++c)
+        lines = std::max(
+            lines, static_cast<int>(std::lround(WindowMetrics::TextHeight(&grid, grid.TextMatrix(row, c)) / line)));
+    if (lines == 1) return;
+    const double room = std::ceil(WindowMetrics::HeadingRoom(&grid, lines));
+    if (room > grid.RowHeight(row)) grid.SetRowHeight(row, static_cast<int>(room));
 }
 
 void RiskClassWindow::SetHeading(GridText& grid, int col, const std::array<QString, 3>& lines)
@@ -149,6 +168,20 @@ void RiskClassWindow::LoadCorrectiveActionLegends(FlexGrid& grid, double margin)
 {
     const VbArray<QString>& texts = Consts().CorrectiveActionTexts;
     LoadLegend(grid, texts, texts.UBound(), margin);
+}
+
+double RiskClassWindow::RowsHeight(const FlexGrid& grid, int rows)
+{
+    const GridView* view = grid.MainView();
+    int pixels = 2 * view->frameWidth();
+    for (int r = 0; r < rows && r < grid.Rows(); ++r)
+        pixels += TwipsToPixelsY(grid.RowHeight(r));
+    int columns = 0;
+    for (int c = 0; c < grid.Cols(); ++c)
+        columns += TwipsToPixelsX(grid.ColWidth(c));
+    if (columns > grid.width() - 2 * view->frameWidth())
+        pixels += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    return PixelsToTwipsY(pixels);
 }
 
 QString RiskClassWindow::StoredText(const GridText& grid, int row, int col, bool trim)

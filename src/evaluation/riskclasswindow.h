@@ -36,9 +36,9 @@ protected:
     virtual void StoreUserColumns() = 0;
     virtual bool ClosesAfterFailedOKBack() const { return false; }
 
-    // The user columns of a result grid, typed through the in-cell editor or over the cell.
+    // The user columns of a result grid: Enter walks the family's way, or acts as Right.
     InCellEditorEntry* AddEditorColumns(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values);
-    TypeOverEntry* AddTypeOverColumns(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values);
+    MoveRightEntry* AddMoveRightColumns(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values);
 
     // Heading rows of three lines: factor times the window font's height of "B" CR LF "B"
     // CR LF "B", or factor times the height of one line "B", each rounded half to even; at
@@ -48,6 +48,10 @@ protected:
     // Every column at least as wide as its widest heading line or cell text needs, and the
     // grid shown from its first row and column.
     static void FitColumnsToTexts(FlexGrid& grid);
+    // One column at least as wide as its widest text needs.
+    static void FitColumnToTexts(FlexGrid& grid, int col);
+    // One row at least as high as its text of most lines needs.
+    static void FitRowToTexts(FlexGrid& grid, int row);
     static void SetHeading(GridText& grid, int col, const std::array<QString, 3>& lines);
     static void SetUserHeadings(GridText& grid, const UserColumns::Layout& layout);
     // Columns firstCol.. firstCol + 5 headed " ", " " and the short names of chemicals 1 to 6
@@ -67,6 +71,10 @@ protected:
     static void LoadLegend(FlexGrid& grid, const VbArray<QString>& texts, int rows, double margin);
     // The corrective-action legend of the family.
     static void LoadCorrectiveActionLegends(FlexGrid& grid, double margin = 400);
+    // The height, in twips, that shows `rows` rows of a grid from its first row on: their
+    // heights, the frame, and the horizontal scroll bar when the columns are wider than the
+    // grid.
+    static double RowsHeight(const FlexGrid& grid, int rows);
 
     // A corrective-action cell's text as it is stored: blanks trimmed when asked, every
     // double quote turned into two apostrophes.

@@ -1,5 +1,6 @@
 #include "evaluation/svpwlrcfrm.h"
 
+#include "evaluation/legendstack.h"
 #include "evaluation/recepttypeeval.h"
 #include "evaluation/results.h"
 #include "evaluation/svpwl.h"
@@ -36,13 +37,15 @@ SVPWLRCFrm::SVPWLRCFrm()
                       QStringLiteral("mnuOKBack"))
 {
     GridSLLegend = AddGrid("GridSLLegend", FlexGrid::EditStyle::KeyHandlers);
-    Grid1 = AddGrid("Grid1", FlexGrid::EditStyle::KeyHandlers);
+    Grid1 = AddGrid("Grid1", FlexGrid::EditStyle::InCellEditor);
     GridCorrectiveAction = AddGrid("GridCorrectiveAction", FlexGrid::EditStyle::KeyHandlers);
     WM::Place(GridSLLegend, 45, 45, 5055, 975);
     WM::Place(Grid1, 45, 1080, 6975, 3735);
     WM::Place(GridCorrectiveAction, 60, 5265, 4455, 1095);
     userColumns_ =
-        AddTypeOverColumns(*Grid1, UserLayout(), ArrayValues(SampConfirmFlags, CurrentRiskCodes, ToTier3Flags));
+        AddMoveRightColumns(*Grid1, UserLayout(), ArrayValues(SampConfirmFlags, CurrentRiskCodes, ToTier3Flags));
+    // A corrective-action text longer than its column widens it.
+    connect(Grid1, &FlexGrid::AfterEdit, this, [this](int, int col) { FitColumnToTexts(*Grid1, col); });
 }
 
 UserColumns::Layout SVPWLRCFrm::UserLayout()
@@ -64,6 +67,7 @@ void SVPWLRCFrm::Open()
     RunReported(ErrorForm::TextCommaNumber, [this] { LoadCorrectiveActionLegend(); });
     LoadSLLegend();
     RunReported(ErrorForm::TextCommaNumber, [this] { LoadRiskClassGrid(); });
+    StackGrids();
     show();
     SVPWL::ApplyPathwayEvaluation(project);
     RunReported(ErrorForm::TextCommaNumber, [this] { ShowFinalClasses(); });
@@ -82,6 +86,25 @@ void SVPWLRCFrm::InitializeGrids()
     WM::Place(GridCorrectiveAction, WM::Left(GridCorrectiveAction), legendTop, width, WM::Height(GridCorrectiveAction));
 }
 
+void SVPWLRCFrm::StackGrids()
+{
+    // The legends keep their places and heights where their texts fit; where the window
+    // font needs more, they grow to show every row and the result grid gives way, keeping
+    // its heading and three rows.
+    constexpr double kTop = 45, kGapAbove = 60, kGapBelow = 50, kBottom = 50;
+    constexpr double kLegendHeight = 975, kActionHeight = 1095;
+    constexpr int kGridRows = 4;
+    const double room = WM::InnerHeight(this) - kTop - kGapAbove - kGapBelow - kBottom;
+    const LegendStack::Heights h =
+        LegendStack::Share(room, {kLegendHeight, RowsHeight(*GridSLLegend, GridSLLegend->Rows())},
+                           {kActionHeight, RowsHeight(*GridCorrectiveAction, GridCorrectiveAction->Rows())},
+                           RowsHeight(*Grid1, kGridRows));
+    const double width = WM::Width(Grid1);
+    WM::Place(GridSLLegend, WM::Left(GridSLLegend), kTop, width, h.above);
+    WM::Place(Grid1, WM::Left(Grid1), kTop + h.above + kGapAbove, width, h.grid);
+    WM::Place(GridCorrectiveAction, WM::Left(GridCorrectiveAction), WM::Bottom(Grid1) + kGapBelow, width, h.below);
+}
+
 void SVPWLRCFrm::GetPreviousToTier3()
 {
     const int n = CurrentProject().results.NumSVPWLRows;
@@ -93,11 +116,13 @@ void SVPWLRCFrm::GetPreviousToTier3()
 void SVPWLRCFrm::LoadCorrectiveActionLegend()
 {
     LoadCorrectiveActionLegends(*GridCorrectiveAction, 200);
+    FitColumnsToTexts(*GridCorrectiveAction);
 }
 
 void SVPWLRCFrm::LoadSLLegend()
 {
     LoadLegend(*GridSLLegend, Consts().SLLegend, 12, 200);
+    FitColumnsToTexts(*GridSLLegend);
 }
 
 void SVPWLRCFrm::LoadRiskClassGrid()
@@ -132,6 +157,7 @@ void SVPWLRCFrm::LoadRiskClassGrid()
         g.SetTextMatrix(r, 1, row.Label);
         userColumns_->Apply(r, Role::ConfirmSampling, StoredYesNo(row.SampConfirm));
         g.SetTextMatrix(r, 9, Trim(row.CorrectiveActions));
+        FitRowToTexts(g, r);  // a text of several lines, as a project file can hold
         userColumns_->Apply(r, Role::CurrentRisk, UserColumns::Risk(row.CurrentRisk));
         userColumns_->Apply(r, Role::ToTier3, StoredYesNo(row.ToTier3));
     }
@@ -154,6 +180,7 @@ void SVPWLRCFrm::SaveUserInputs()
     RunReported(ErrorForm::TextCommaNumber, [this] {
         Project& project = CurrentProject();
         const int n = project.results.NumSVPWLRows;
+        EndEdit(*Grid1, Grid1->Row(), Grid1->Col());
         // Built whole before it replaces the saved entries.
         VbArray<SVPWLUserInput> inputs(n);
         for (int r = 1; r <= n; ++r) {
@@ -164,7 +191,7 @@ void SVPWLRCFrm::SaveUserInputs()
             input.ToTier3 = ToTier3Flags[r];
             input.SampConfirm = SampConfirmFlags[r];
             input.CurrentRisk = CurrentRiskCodes[r];
-            input.CorrectiveActions = Trim(Grid1->TextMatrix(r, UserLayout().correctiveActions));
+            input.CorrectiveActions = StoredText(*Grid1, r, UserLayout().correctiveActions, true);
         }
         project.site.SVPWLUserInputs = std::move(inputs);
         project.site.NumSVPWLUserInputs = n;

@@ -1,10 +1,10 @@
 #pragma once
 // The soil vapour and soil to plastic water line classification window: one row per row
 // of SVPWLRows with the final classes of chemicals 1 to 6, the class legend above and the
-// corrective-action legend below. It is the family's member on a grid without an in-cell
-// editor: the corrective-action text is typed over the cell. The user columns live in
-// three flag arrays and the text cells while the window is open; OK/Back saves them as
-// SVPWLUserInputs.
+// corrective-action legend below. Tab and Enter act as Right on its grid and Space toggles
+// the user columns; the corrective-action text is free text, typed in the in-cell editor.
+// The user columns live in three flag arrays and the text cells while the window is open;
+// OK/Back saves them as SVPWLUserInputs, the texts trimmed and without double quotes.
 
 #include "evaluation/riskclasswindow.h"
 
@@ -21,7 +21,7 @@ public:
     void GetPreviousToTier3();
 
     static UserColumns::Layout UserLayout();
-    const TypeOverEntry& Entry() const { return *userColumns_; }
+    const MoveRightEntry& Entry() const { return *userColumns_; }
 
 protected:
     void Open() override;
@@ -29,6 +29,8 @@ protected:
 
 private:
     void InitializeGrids();
+    // The legends tall enough for all their rows where the window has room; Grid1 between.
+    void StackGrids();
     void LoadRiskClassGrid();
     void LoadCorrectiveActionLegend();
     void LoadSLLegend();
@@ -41,7 +43,7 @@ private:
     FlexGrid* Grid1 = nullptr;
     FlexGrid* GridSLLegend = nullptr;
     FlexGrid* GridCorrectiveAction = nullptr;
-    TypeOverEntry* userColumns_ = nullptr;
+    MoveRightEntry* userColumns_ = nullptr;
 };
 
 }  // namespace strativa

@@ -16,6 +16,10 @@ using UserColumns::Setting;
 UserColumnEntry::UserColumnEntry(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values)
     : QObject(&grid), grid_(grid), layout_(layout), values_(std::move(values))
 {
+    connect(&grid, &FlexGrid::KeyDownEdit, this,
+            [this](int row, int col, int& keyCode, int) { Trap([&] { KeyDownEdit(row, col, keyCode); }); });
+    connect(&grid, &FlexGrid::BeforeEdit, this,
+            [this](int row, int col, bool& cancel) { Trap([&] { BeforeEdit(row, col, cancel); }); });
 }
 
 void UserColumnEntry::ShowRow(int row, const QString& correctiveActions)
@@ -97,6 +101,23 @@ bool UserColumnEntry::Letter(int row, int col, int keyAscii)
     return true;
 }
 
+void UserColumnEntry::KeyDownEdit(int row, int col, int& keyCode)
+{
+    if (!hasRows_) return;
+    if (keyCode == GridKeys::Enter) {
+        keyCode = 0;
+        MoveOn(row, col);
+    } else if (keyCode == GridKeys::Delete && row >= 1 && layout_.RoleOf(col) == Role::CorrectiveActions) {
+        keyCode = 0;
+        grid_.SetEditText(QString());
+    }
+}
+
+void UserColumnEntry::BeforeEdit(int row, int col, bool& cancel)
+{
+    cancel = !UserColumns::MayEdit(layout_, row, col, hasRows_);
+}
+
 void UserColumnEntry::Trap(const std::function<void()>& handler)
 {
     if (!RunReported(ErrorForm::TextCommaNumber, handler) && afterFailure_) afterFailure_();
@@ -109,10 +130,6 @@ InCellEditorEntry::InCellEditorEntry(FlexGrid& grid, const UserColumns::Layout& 
 {
     connect(&grid, &FlexGrid::KeyDown, this, [this](int& keyCode, int) { Trap([&] { KeyDown(keyCode); }); });
     connect(&grid, &FlexGrid::KeyPress, this, [this](int& keyAscii) { Trap([&] { KeyPress(keyAscii); }); });
-    connect(&grid, &FlexGrid::KeyDownEdit, this,
-            [this](int row, int col, int& keyCode, int) { Trap([&] { KeyDownEdit(row, col, keyCode); }); });
-    connect(&grid, &FlexGrid::BeforeEdit, this,
-            [this](int row, int col, bool& cancel) { Trap([&] { BeforeEdit(row, col, cancel); }); });
 }
 
 UserColumns::Cell InCellEditorEntry::NextCell(int row, int col) const
@@ -153,37 +170,33 @@ void InCellEditorEntry::KeyPress(int keyAscii)
     }
 }
 
-void InCellEditorEntry::KeyDownEdit(int row, int col, int& keyCode)
+void InCellEditorEntry::MoveOn(int row, int col)
 {
-    if (!HasRows()) return;
-    if (keyCode == GridKeys::Enter) {
-        keyCode = 0;
-        const UserColumns::Cell next = NextCell(row, col);
-        Grid().Select(next.row, next.col);  // ends the edit, keeping its text
-    } else if (keyCode == GridKeys::Delete && row >= 1 && Layout().RoleOf(col) == Role::CorrectiveActions) {
-        keyCode = 0;
-        Grid().SetEditText(QString());
-    }
+    const UserColumns::Cell next = NextCell(row, col);
+    Grid().Select(next.row, next.col);
 }
 
-void InCellEditorEntry::BeforeEdit(int row, int col, bool& cancel)
-{
-    cancel = !UserColumns::MayEdit(Layout(), row, col, HasRows());
-}
+// --- Moving right ------------------------------------------------------------------------------
 
-// --- Typing over the cell -----------------------------------------------------------------------
-
-TypeOverEntry::TypeOverEntry(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values)
+MoveRightEntry::MoveRightEntry(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values)
     : UserColumnEntry(grid, layout, std::move(values))
 {
     connect(&grid, &FlexGrid::KeyDown, this, [this](int& keyCode, int) { Trap([&] { KeyDown(keyCode); }); });
     connect(&grid, &FlexGrid::KeyPress, this, [this](int& keyAscii) { Trap([&] { KeyPress(keyAscii); }); });
-    // A new current cell, or the focus lost and regained, starts a new text.
-    connect(&grid, &FlexGrid::RowColChange, this, [this] { pending_.Clear(); });
-    connect(&grid, &FlexGrid::GotFocus, this, [this] { pending_.Clear(); });
 }
 
-void TypeOverEntry::KeyDown(int& keyCode)
+void MoveRightEntry::MoveOn(int row, int col)
+{
+    FlexGrid& g = Grid();
+    g.Select(row, col);
+    if (col == g.Cols() - 1) {
+        GridTools::NormalizeGridSelection(g);
+    } else {
+        g.Select(row, col + 1);
+    }
+}
+
+void MoveRightEntry::KeyDown(int& keyCode)
 {
     if (!OnDataRow()) return;
     FlexGrid& g = Grid();
@@ -200,31 +213,23 @@ void TypeOverEntry::KeyDown(int& keyCode)
     if (keyCode != GridKeys::Delete) return;
     const Role role = Layout().RoleOf(g.Col());
     if (role == Role::CorrectiveActions) {
-        pending_.Clear();
         Apply(g.Row(), role, {});
     } else if (role == Role::CurrentRisk) {
-        pending_.Clear();
         Apply(g.Row(), role, UserColumns::Risk(0));
     }
 }
 
-void TypeOverEntry::KeyPress(int& keyAscii)
+void MoveRightEntry::KeyPress(int& keyAscii)
 {
     if (!OnDataRow()) return;
-    if (keyAscii == '"' || keyAscii == GridKeys::Space || keyAscii == GridKeys::Tab || keyAscii == GridKeys::Enter) {
-        keyAscii = 0;
-        return;
-    }
     FlexGrid& g = Grid();
     const Role role = Layout().RoleOf(g.Col());
-    if (role != Role::CorrectiveActions) {
-        Letter(g.Row(), g.Col(), keyAscii);
-        return;
-    }
-    // Esc and the control characters (Ctrl and a letter) never reach the text.
-    const std::optional<QString> text = pending_.Key(g.Row(), g.Col(), keyAscii);
+    // A character on the corrective-action cell opens the editor with it, a blank and a
+    // double quote too; Esc and the control characters do nothing.
+    if (role == Role::CorrectiveActions) return;
+    // Elsewhere no key opens an editor.
+    Letter(g.Row(), g.Col(), keyAscii);
     keyAscii = 0;
-    if (text) Apply(g.Row(), role, {*text, 0});
 }
 
 }  // namespace strativa

@@ -1,16 +1,17 @@
 #pragma once
 // The user columns of one result grid at work: the grid's key events become the settings
-// of UserColumns, written into the cell and into the working value behind it. Two ways of
-// typing the corrective-action text plug in:
-//  - InCellEditorEntry: the grid's in-cell editor, opened only where the edit gate lets
-//    it; Enter walks the cells, Delete empties Current Risk or the corrective text.
-//  - TypeOverEntry: a grid without an editor; characters typed into the corrective-action
-//    cell since it became current replace its text, Tab and Enter act as Right and the
-//    last column moves on to the next row.
+// of UserColumns, written into the cell and into the working value behind it. The
+// corrective-action text is free text, typed in the grid's in-cell editor: a character
+// typed on the cell opens it with that character, F2 or a double click with the cell's
+// text. The edit gate lets it open on that cell alone; inside it Enter moves on, keeping
+// the text, and Delete empties it. Two sets of keys outside the editor plug in:
+//  - InCellEditorEntry: Enter walks the cells (from the last column to Confirm Sampling of
+//    the next row), the single keys on KeyPress, Delete empties Current Risk or the text.
+//  - MoveRightEntry: Tab and Enter act as Right and the last column moves on to the next
+//    row; Space toggles on KeyDown, the letters on KeyPress; Delete as above.
 // Every handler traps run-time errors: one message (the error text, ", " and the number),
 // then the failure hook of the window.
 
-#include "entry/common/pendingtext.h"
 #include "evaluation/usercolumns.h"
 #include "runtime/vbarray.h"
 
@@ -101,6 +102,10 @@ public:
     bool Letter(int row, int col, int keyAscii);
 
 protected:
+    // Enter in the editor on (row, col): the grid selects the next cell, which ends the
+    // edit keeping its text.
+    virtual void MoveOn(int row, int col) = 0;
+
     bool OnDataRow() const;
     bool TakesKeys(UserColumns::Role role) const;
     int Value(int row, UserColumns::Role role) const;
@@ -108,6 +113,9 @@ protected:
     void Trap(const std::function<void()>& handler);
 
 private:
+    void KeyDownEdit(int row, int col, int& keyCode);
+    void BeforeEdit(int row, int col, bool& cancel);
+
     FlexGrid& grid_;
     UserColumns::Layout layout_;
     WorkingValues values_;
@@ -123,23 +131,26 @@ public:
     // The cell Enter moves to from (row, col).
     UserColumns::Cell NextCell(int row, int col) const;
 
+protected:
+    void MoveOn(int row, int col) override;
+
 private:
     void KeyDown(int& keyCode);
     void KeyPress(int keyAscii);
-    void KeyDownEdit(int row, int col, int& keyCode);
-    void BeforeEdit(int row, int col, bool& cancel);
 };
 
-class TypeOverEntry : public UserColumnEntry {
+class MoveRightEntry : public UserColumnEntry {
     Q_OBJECT
 public:
-    TypeOverEntry(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values);
+    MoveRightEntry(FlexGrid& grid, const UserColumns::Layout& layout, WorkingValues values);
+
+protected:
+    // As Right: one column to the right, from the last column to the next row.
+    void MoveOn(int row, int col) override;
 
 private:
     void KeyDown(int& keyCode);
     void KeyPress(int& keyAscii);
-
-    PendingText pending_;  // typed into the current corrective-action cell since it became current
 };
 
 }  // namespace strativa

@@ -16,8 +16,11 @@
 #include "windowkeys.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace strativa::test {
 namespace {
@@ -263,31 +266,96 @@ TEST_F(SoilVapourWindowTest, WithoutReceptorsTheFiveSourceRowsWithTheSavedEntry)
     EXPECT_EQ(Grid(window_, "GridSLLegend").Rows(), 12);
 }
 
-TEST_F(SoilVapourWindowTest, TypingReplacesTheTextAndStartsAnewInEveryNewCell)
+TEST_F(SoilVapourWindowTest, AStoredTextOfTwoLinesShowsWhole)
 {
-    g().Select(1, 9);
-    Type(g(), QStringLiteral("ab"));
-    EXPECT_EQ(g().TextMatrix(1, 9), QStringLiteral("ab")) << "the old text is replaced";
-    Press(g(), Qt::Key_Backspace, QStringLiteral("\b"));
-    Type(g(), QStringLiteral("c\" d"));
-    EXPECT_EQ(g().TextMatrix(1, 9), QStringLiteral("acd")) << "double quotes and blanks cannot be typed";
-    Press(g(), Qt::Key_Escape, QStringLiteral("\x1b"));
-    Press(g(), Qt::Key_J, QStringLiteral("\n"));  // Ctrl+J: a line feed would break the saved line
-    EXPECT_EQ(g().TextMatrix(1, 9), QStringLiteral("acd")) << "Esc and control characters are not typed";
-    g().Select(1, 10);
-    g().Select(1, 9);
-    Press(g(), Qt::Key_Backspace, QStringLiteral("\b"));
-    EXPECT_EQ(g().TextMatrix(1, 9), QString()) << "Backspace never shortens the text found in the cell";
-    Type(g(), QStringLiteral("e"));
-    EXPECT_EQ(g().TextMatrix(1, 9), QStringLiteral("e"));
-    Trigger(window_, "mnuOKBack");
-    ASSERT_EQ(site().NumSVPWLUserInputs, 5);
-    EXPECT_EQ(site().SVPWLUserInputs[1],
-              (SVPWLUserInput{QStringLiteral("SVPWLPCSRatSource"), 1, QStringLiteral("e"), 3, 1, 0}));
-    EXPECT_EQ(site().SVPWLUserInputs[5].Key, QStringLiteral("SVPWLPWLatSource"));
+    window_->mnuOKBack_Click();
+    ProcessDeletes();
+    site().SVPWLUserInputs[1].CorrectiveActions = QStringLiteral("Sealed vault\r\nsecond line, longer than the first");
+    window_ = &Open<SVPWLRCFrm>();
+    EXPECT_EQ(ClippedCells(g()), Cells{});
 }
 
-TEST_F(SoilVapourWindowTest, KeysOfTheGridWithoutEditor)
+// A double click on the current cell, as the user gives it.
+void DoubleClick(FlexGrid& grid)
+{
+    QWidget* viewport = grid.MainView()->viewport();
+    const QPointF at = grid.MainView()->visualRect(grid.MainView()->currentIndex()).center();
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &click);
+}
+
+TEST_F(SoilVapourWindowTest, TheCorrectiveActionIsFreeTextTypedInTheEditor)
+{
+    // The first character opens the editor with it; blanks and double quotes are typed too.
+    g().Select(2, 9);
+    Type(g(), QStringLiteral(" soil gas ok, \"see\" note "));
+    EXPECT_TRUE(g().IsEditing());
+    Enter(g());
+    EXPECT_FALSE(g().IsEditing());
+    EXPECT_EQ(g().TextMatrix(2, 9), QStringLiteral(" soil gas ok, \"see\" note "));
+    EXPECT_EQ(std::make_pair(g().Row(), g().Col()), std::make_pair(2, 10)) << "Enter acts as Right";
+    EXPECT_EQ(ClippedCells(g()), Cells{}) << "a long text widens its column";
+
+    // F2 and a double click open the editor on the cell's text.
+    const std::vector<std::pair<const char*, std::function<void()>>> openers = {
+        {"F2", [this] { Press(g(), Qt::Key_F2); }},
+        {"double click", [this] { DoubleClick(g()); }},
+    };
+    for (const auto& [how, open] : openers) {
+        g().Select(1, 9);
+        const QString before = g().TextMatrix(1, 9);
+        open();
+        ASSERT_TRUE(g().IsEditing()) << how;
+        EXPECT_EQ(g().EditText(), before) << how;
+        Type(g(), QStringLiteral(" +"));
+        Enter(g());
+        EXPECT_EQ(g().TextMatrix(1, 9), before + QStringLiteral(" +")) << how;
+    }
+
+    // Delete inside the editor empties its text; Esc drops the edit.
+    g().Select(1, 9);
+    Press(g(), Qt::Key_F2);
+    Delete(g());
+    EXPECT_EQ(g().EditText(), QString());
+    Press(g(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_FALSE(g().IsEditing());
+    EXPECT_EQ(g().TextMatrix(1, 9), QStringLiteral("old + +"));
+
+    // OK/Back in the middle of an edit keeps its text.
+    g().Select(4, 9);
+    Type(g(), QStringLiteral("kept  "));
+    Trigger(window_, "mnuOKBack");
+    ASSERT_EQ(site().NumSVPWLUserInputs, 5);
+    const QStringList stored = {
+        site().SVPWLUserInputs[1].CorrectiveActions, site().SVPWLUserInputs[2].CorrectiveActions,
+        site().SVPWLUserInputs[3].CorrectiveActions, site().SVPWLUserInputs[4].CorrectiveActions};
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("old + +"), QStringLiteral("soil gas ok, ''see'' note"), QString(),
+                                   QStringLiteral("kept")}))
+        << "trimmed, each double quote two apostrophes";
+}
+
+TEST_F(SoilVapourWindowTest, TheLegendsShowEveryLineAndTheResultGridTakesTheRest)
+{
+    QApplication::processEvents();
+    for (const auto& [name, lines] : {std::pair{"GridSLLegend", 11}, std::pair{"GridCorrectiveAction", 13}}) {
+        const FlexGrid& legend = Grid(window_, name);
+        const GridView* view = legend.MainView();
+        for (int r = 0; r < lines; ++r)
+            EXPECT_LE(view->rowViewportPosition(r) + view->rowHeight(r), view->viewport()->height())
+                << name << " row " << r << " cut off";
+        EXPECT_EQ(ClippedCells(legend), Cells{}) << name;
+    }
+    const FlexGrid& above = Grid(window_, "GridSLLegend");
+    const FlexGrid& below = Grid(window_, "GridCorrectiveAction");
+    // The layout's gaps: 60 twips above the result grid, 50 below it and below the legend.
+    EXPECT_NEAR(WindowMetrics::Top(&g()), WindowMetrics::Bottom(&above) + 60, 16);
+    EXPECT_NEAR(WindowMetrics::Top(&below), WindowMetrics::Bottom(&g()) + 50, 16);
+    EXPECT_NEAR(WindowMetrics::Bottom(&below) + 50, WindowMetrics::InnerHeight(window_), 16)
+        << "the corrective-action legend ends 50 twips above the window's bottom";
+}
+
+TEST_F(SoilVapourWindowTest, KeysOfTheGridOutsideTheEditor)
 {
     struct Step {
         int row, col;
@@ -297,24 +365,26 @@ TEST_F(SoilVapourWindowTest, KeysOfTheGridWithoutEditor)
         const char* shown;  // the text of the starting cell after the key
     };
     const std::vector<Step> steps = {
-        {1, 10, Qt::Key_Space, " ", 1, 10, ""},     // H wraps to blank
-        {1, 10, Qt::Key_Space, " ", 1, 10, "N"},    //
-        {1, 10, Qt::Key_Delete, "", 1, 10, ""},     // Delete blanks Current Risk
-        {1, 8, Qt::Key_Delete, "", 1, 8, ""},       // but not Confirm Sampling
-        {1, 8, Qt::Key_Space, " ", 1, 8, "YES"},    // from the flag 0 a stray value left
-        {1, 11, Qt::Key_Delete, "", 1, 11, "YES"},  // nor To Tier 3
-        {2, 11, Qt::Key_N, "n", 2, 11, "NO"},       //
-        {2, 4, Qt::Key_Space, " ", 2, 4, "NSC"},    // Space on a class does nothing
-        {2, 9, Qt::Key_Space, " ", 2, 9, ""},       // nor on the text column
-        {2, 3, Qt::Key_Tab, "\t", 2, 4, "NSC"},     // Tab and Enter are Right
-        {2, 11, Qt::Key_Return, "\r", 3, 2, "NO"},  // from the last column to column 2 of the next row
-        {5, 11, Qt::Key_Return, "\r", 5, 2, "NO"},  // the last row stays
+        {1, 10, Qt::Key_Space, " ", 1, 10, ""},       // H wraps to blank
+        {1, 10, Qt::Key_Space, " ", 1, 10, "N"},      //
+        {1, 10, Qt::Key_Delete, "", 1, 10, ""},       // Delete blanks Current Risk
+        {1, 8, Qt::Key_Delete, "", 1, 8, ""},         // but not Confirm Sampling
+        {1, 8, Qt::Key_Space, " ", 1, 8, "YES"},      // from the flag 0 a stray value left
+        {1, 8, Qt::Key_QuoteDbl, "\"", 1, 8, "YES"},  // no other key on a user column
+        {1, 11, Qt::Key_Delete, "", 1, 11, "YES"},    // nor To Tier 3
+        {2, 11, Qt::Key_N, "n", 2, 11, "NO"},         //
+        {2, 4, Qt::Key_Space, " ", 2, 4, "NSC"},      // Space on a class does nothing
+        {2, 5, Qt::Key_Y, "y", 2, 5, "N/A"},          // nor a letter
+        {2, 3, Qt::Key_Tab, "\t", 2, 4, "NSC"},       // Tab and Enter are Right
+        {2, 11, Qt::Key_Return, "\r", 3, 2, "NO"},    // from the last column to column 2 of the next row
+        {5, 11, Qt::Key_Return, "\r", 5, 2, "NO"},    // the last row stays
     };
     for (const Step& s : steps) {
         g().Select(s.row, s.col);
         Press(g(), s.key, QString::fromLatin1(s.text));
         EXPECT_EQ(std::make_pair(g().Row(), g().Col()), std::make_pair(s.toRow, s.toCol)) << s.row << "," << s.col;
         EXPECT_EQ(g().TextMatrix(s.row, s.col), QString::fromLatin1(s.shown)) << s.row << "," << s.col;
+        EXPECT_FALSE(g().IsEditing()) << s.row << "," << s.col;
     }
     Trigger(window_, "mnuOKBack");
     EXPECT_EQ(site().SVPWLUserInputs[1].CurrentRisk, 0);

@@ -32,17 +32,15 @@ struct Member {
     int confirmCol;         // Confirm Sampling; the other user columns follow it
     int row;                // the row the tests set
     bool confirmTakesKeys;  // false where the classification sets Confirm Sampling
-    bool typedOver;         // no in-cell editor: blanks and double quotes cannot be typed
 };
 
-const Member kSoilLeaching{"CmdRCGWSLGWI", "FrmGWISLGWI", "mnuOKBack", "GrdRC", false, 7, 1, true, false};
-const Member kReceptorTypes{
-    "CmdGWIngestion", "FrmGWIRiskClass", "mnuOKBACK", "GrdInitialClass", false, 7, 3, true, false};
-const Member kReceptors{"CmdGWIngestion", "FrmGWIRiskClass", "mnuOKBACK", "GrdGWIReclass", true, 8, 2, true, false};
+const Member kSoilLeaching{"CmdRCGWSLGWI", "FrmGWISLGWI", "mnuOKBack", "GrdRC", false, 7, 1, true};
+const Member kReceptorTypes{"CmdGWIngestion", "FrmGWIRiskClass", "mnuOKBACK", "GrdInitialClass", false, 7, 3, true};
+const Member kReceptors{"CmdGWIngestion", "FrmGWIRiskClass", "mnuOKBACK", "GrdGWIReclass", true, 8, 2, true};
 const Member kVapour{
-    "CmdGWVaporRiskClass", "FrmGWVaporToEnclosedSpaceRiskClass", "mnuOKBack", "GrdRS", false, 4, 3, false, false};
-const Member kWaterSupply{"CmdWSSWells", "FrmWSSRiskClass", "mnuOKBack", "GrdWSSRiskClass", false, 9, 2, true, false};
-const Member kSoilVapour{"CmdSVSoilPWLRiskClass", "SVPWLRCFrm", "mnuOKBack", "Grid1", false, 8, 6, true, true};
+    "CmdGWVaporRiskClass", "FrmGWVaporToEnclosedSpaceRiskClass", "mnuOKBack", "GrdRS", false, 4, 3, false};
+const Member kWaterSupply{"CmdWSSWells", "FrmWSSRiskClass", "mnuOKBack", "GrdWSSRiskClass", false, 9, 2, true};
+const Member kSoilVapour{"CmdSVSoilPWLRiskClass", "SVPWLRCFrm", "mnuOKBack", "Grid1", false, 8, 6, true};
 const Member kMembers[] = {kSoilLeaching, kReceptorTypes, kReceptors, kVapour, kWaterSupply, kSoilVapour};
 
 class ClassWindowsTest : public ProgramTest {
@@ -137,8 +135,7 @@ TEST_F(ClassWindowsTest, OverridesSetByKeysSurviveASaveAndAReload)
         ASSERT_NE(w, nullptr);
         const FlexGrid& g = GridOf(w, m);
         EXPECT_EQ(g.TextMatrix(m.row, m.confirmCol), m.confirmTakesKeys ? QStringLiteral("YES") : confirmBefore);
-        EXPECT_EQ(g.TextMatrix(m.row, m.confirmCol + 1),
-                  m.typedOver ? QStringLiteral("Dug3deep") : QStringLiteral("Dug 3'' deep"));
+        EXPECT_EQ(g.TextMatrix(m.row, m.confirmCol + 1), QStringLiteral("Dug 3'' deep"));
         EXPECT_EQ(g.TextMatrix(m.row, m.confirmCol + 2), QStringLiteral("H"));
         EXPECT_EQ(g.TextMatrix(m.row, m.confirmCol + 3), QStringLiteral("YES"));
         const int other = m.row == 1 ? g.Rows() - 1 : 1;
@@ -252,7 +249,7 @@ TEST_F(ClassWindowsTest, ScreenshotsShowEveryHeadingAndClassUnclipped)
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("screenshots")));
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.window);
-        EvaluationWindow* w = Open({s.button, s.window, "mnuOKBack", "", s.granular, 0, 0, true, false});
+        EvaluationWindow* w = Open({s.button, s.window, "mnuOKBack", "", s.granular, 0, 0, true});
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().save(QStringLiteral("screenshots/%1.png").arg(QLatin1String(s.file))));
