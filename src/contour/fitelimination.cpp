@@ -23,14 +23,17 @@ constexpr double kThreadedWork = 2.0e6;
 typedef double v8d __attribute__((vector_size(64)));
 typedef double v4d __attribute__((vector_size(32)));
 
-inline v8d Load8(const double* p)
+// The vector helpers are always inlined into the kernels, so no vector crosses a call.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+__attribute__((always_inline)) inline v8d Load8(const double* p)
 {
     v8d v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-inline void Store8(double* p, v8d v)
+__attribute__((always_inline)) inline void Store8(double* p, v8d v)
 {
     std::memcpy(p, &v, sizeof v);
 }
