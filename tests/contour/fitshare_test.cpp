@@ -85,6 +85,21 @@ PointSet RandomPoints(int n, unsigned seed)
     return {RandomList(n, rng, 0, 2000), RandomList(n, rng, 0, 1500)};
 }
 
+// Sets over the given points, each with values drawn at random in 0..top.
+struct Batch {
+    std::vector<VbArray<float>> values;
+    std::vector<Contour::FitInput> inputs;
+    Batch(std::initializer_list<const PointSet*> pointsOf, unsigned seed, float top)
+    {
+        std::mt19937 rng(seed);
+        for (const PointSet* p : pointsOf)
+            values.push_back(RandomList(p->X.UBound(), rng, 0, top));
+        std::size_t k = 0;
+        for (const PointSet* p : pointsOf)
+            inputs.push_back({static_cast<std::int16_t>(p->X.UBound()), &p->X, &p->Y, &values[k++]});
+    }
+};
+
 // Sets sharing points (several parameters of one site, in any order among other sets)
 // fitted together against each set fitted alone by the single solve.
 TEST(FitShareTest, SetsSharingPointsGiveTheSingleSolvesBits)
@@ -103,16 +118,10 @@ TEST(FitShareTest, SetsSharingPointsGiveTheSingleSolvesBits)
     cluster.X[13] = 5000;
     cluster.Y[13] = 5000;
 
-    std::mt19937 rng(7);
-    const PointSet* pointsOf[] = {&wells,          &borings, &wells,   &copyOfWells, &few,
-                                  &wellsReordered, &borings, &cluster, &wells,       &cluster};
-    std::vector<VbArray<float>> values;
-    for (const PointSet* p : pointsOf)
-        values.push_back(RandomList(p->X.UBound(), rng, 0, 5e6f));
-    std::vector<Contour::FitInput> inputs;
-    for (std::size_t k = 0; k < std::size(pointsOf); ++k)
-        inputs.push_back(
-            {static_cast<std::int16_t>(pointsOf[k]->X.UBound()), &pointsOf[k]->X, &pointsOf[k]->Y, &values[k]});
+    const Batch batch(
+        {&wells, &borings, &wells, &copyOfWells, &few, &wellsReordered, &borings, &cluster, &wells, &cluster}, 7, 5e6f);
+    const std::vector<VbArray<float>>& values = batch.values;
+    const std::vector<Contour::FitInput>& inputs = batch.inputs;
 
     const std::vector<Contour::FitResult> results = Contour::FitWeightsShared(inputs, 3);
     ASSERT_EQ(results.size(), inputs.size());
@@ -148,15 +157,9 @@ TEST(FitShareTest, SingularAndUnbuildableSetsFailAsTheSingleSolveDoes)
         same.X[i] = 10;
         same.Y[i] = 20;
     }
-    std::mt19937 rng(9);
-    const PointSet* pointsOf[] = {&twin, &good, &twin, &same, &good, &twin};
-    std::vector<VbArray<float>> values;
-    for (const PointSet* p : pointsOf)
-        values.push_back(RandomList(p->X.UBound(), rng, 1, 100));
-    std::vector<Contour::FitInput> inputs;
-    for (std::size_t k = 0; k < std::size(pointsOf); ++k)
-        inputs.push_back(
-            {static_cast<std::int16_t>(pointsOf[k]->X.UBound()), &pointsOf[k]->X, &pointsOf[k]->Y, &values[k]});
+    const Batch batch({&twin, &good, &twin, &same, &good, &twin}, 9, 100);
+    const std::vector<VbArray<float>>& values = batch.values;
+    const std::vector<Contour::FitInput>& inputs = batch.inputs;
 
     const std::vector<Contour::FitResult> results = Contour::FitWeightsShared(inputs);
     ASSERT_EQ(results.size(), 4u) << "the sets after the unbuildable one are not fitted";

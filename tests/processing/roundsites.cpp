@@ -36,8 +36,8 @@ SiteData DistinctPointsSite(int points)
     SiteData site;
     std::vector<GWSample> gw;
     for (int i = 0; i < points; ++i)
-        gw.push_back(WaterAt(QStringLiteral("MW-%1").arg(i), 36000, 7.0f * float(i % 97) + 0.01f * float(i % 13),
-                             5.0f * float(i / 97),
+        gw.push_back(WaterAt(QStringLiteral("MW-%1").arg(i), 36000, 20.0f * float(i % 64) + 0.01f * float(i % 13),
+                             20.0f * float(i / 64),
                              {QString::number(i % 400 / 4.0), "12.5", "<1", "3", "N", "N", "0.4"}));
     SetGWSamples(site, gw);
     return site;

@@ -11,7 +11,8 @@ namespace strativa::test {
 // of `samplesPerBoring` soil samples each.
 SiteData RoundsSite(int wells, int rounds, int borings, int samplesPerBoring);
 
-// `points` groundwater samples, each at a position of its own.
+// `points` groundwater samples, each at a position of its own (20 ft apart, beyond the
+// reach within which samples are one well).
 SiteData DistinctPointsSite(int points);
 
 }  // namespace strativa::test
