@@ -262,7 +262,7 @@ void BM_Elimination(benchmark::State& state)
 }
 BENCHMARK(BM_Elimination)
     ->ArgNames({"n", "threads"})
-    ->ArgsProduct({{500, 1000, 2000}, {0, 1}})
+    ->ArgsProduct({{500, 1000, 2000}, {0, 1, 2, 4}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -14,9 +15,9 @@ namespace {
 
 #define STRATIVA_FIT_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 
-constexpr int kPanel = 64;         // pivots applied in one pass over the trailing rows
-constexpr int kRowBlock = 64;      // rows of one trailing task
-constexpr int kColumnBlock = 256;  // columns of one trailing task (a multiple of 8)
+constexpr int kPanel = 64;        // pivots applied in one pass inside a wide panel
+constexpr int kWidePanel = 256;   // pivots applied in one pass right of the wide panel
+constexpr int kColumnBlock = 64;  // columns of one task right of the panel (a multiple of 8)
 // Below this many multiply-subtracts a panel's trailing update stays on the calling thread.
 constexpr double kThreadedWork = 2.0e6;
 
@@ -134,6 +135,7 @@ void Elimination::Release()
 {
     std::vector<double>().swap(w_);
     std::vector<int>().swap(exchange_);
+    base_ = nullptr;
     n_ = 0;
     ld_ = 0;
 }
@@ -142,7 +144,9 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
 {
     n_ = std::max(n, 0);
     ld_ = (static_cast<std::size_t>(n_) + 7) / 8 * 8;
-    w_.assign(static_cast<std::size_t>(n_) * ld_, 0.0);
+    w_.assign(static_cast<std::size_t>(n_) * ld_ + 8, 0.0);
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(w_.data());
+    base_ = w_.data() + ((64 - address % 64) % 64) / sizeof(double);
     exchange_.assign(static_cast<std::size_t>(n_), 0);
     for (int r = 0; r < n_; ++r)
         for (int c = 0; c < n_; ++c)
@@ -150,37 +154,43 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
     for (int p = 0; p < n_; ++p)
         exchange_[static_cast<std::size_t>(p)] = p;
 
-    double* W = w_.data();
+    double* W = base_;
     const int cols = static_cast<int>(ld_);
-    for (int k0 = 0; k0 < n_ - 1; k0 += kPanel) {
-        const int k1 = std::min(k0 + kPanel, n_);
-        for (int p = k0; p < std::min(k1, n_ - 1); ++p) {
-            // The largest entry with its sign; the uppermost of equal ones.
-            int best = p;
-            for (int r = p + 1; r < n_; ++r)
-                if (At(r, p) > At(best, p)) best = r;
-            exchange_[static_cast<std::size_t>(p)] = best;
-            if (best != p)
-                std::swap_ranges(W + static_cast<std::size_t>(p) * ld_, W + static_cast<std::size_t>(p) * ld_ + ld_,
-                                 W + static_cast<std::size_t>(best) * ld_);
-            EliminatePanelStep(W, ld_, n_, p, k1, Pivot(At(p, p)));
+    // The pivots k0..k1-1 applied to columns from..to-1 (from a multiple of 8): the
+    // panel's own rows, then every row below, one task per block of columns.
+    auto updateRight = [&](int k0, int k1, int from, int to, int useThreads) {
+        RunTasks(Blocks(to - from, kColumnBlock), useThreads, [&](int t) {
+            const int c0 = from + t * kColumnBlock;
+            const int c1 = std::min(c0 + kColumnBlock, to);
+            UpdatePanelRows(W, ld_, k0, k1, c0, c1);
+            UpdateTrailingTile(W, ld_, k0, k1, k1, n_, c0, c1);
+        });
+    };
+    // Two levels of panels: inside a wide panel, on the calling thread, narrow panels of
+    // single steps; right of it, the wide panel's pivots in one pass shared among threads,
+    // so that the threads meet once per wide panel.
+    for (int K0 = 0; K0 < n_ - 1; K0 += kWidePanel) {
+        const int K1 = std::min(K0 + kWidePanel, n_);
+        for (int k0 = K0; k0 < std::min(K1, n_ - 1); k0 += kPanel) {
+            const int k1 = std::min(k0 + kPanel, K1);
+            for (int p = k0; p < std::min(k1, n_ - 1); ++p) {
+                // The largest entry with its sign; the uppermost of equal ones.
+                int best = p;
+                for (int r = p + 1; r < n_; ++r)
+                    if (At(r, p) > At(best, p)) best = r;
+                exchange_[static_cast<std::size_t>(p)] = best;
+                if (best != p)
+                    std::swap_ranges(W + static_cast<std::size_t>(p) * ld_, W + static_cast<std::size_t>(p) * ld_ + ld_,
+                                     W + static_cast<std::size_t>(best) * ld_);
+                EliminatePanelStep(W, ld_, n_, p, k1, Pivot(At(p, p)));
+            }
+            // The 8-column steps of the tiles may pass K1 when it is n; they stop at the
+            // stride, in columns no result reads.
+            if (k1 < K1) updateRight(k0, k1, k1, K1, 1);
         }
-        if (k1 >= n_) break;
-        // Right of the panel: its own rows first, then the rows below in tiles. k1 is a
-        // multiple of the panel width here, so the tiles' 8-column steps end at the stride.
-        const double work = static_cast<double>(n_ - k1) * static_cast<double>(n_ - k1) * (k1 - k0);
-        const int useThreads = work < kThreadedWork ? 1 : threads;
-        const int columnBlocks = Blocks(cols - k1, kColumnBlock);
-        RunTasks(columnBlocks, useThreads, [&](int t) {
-            const int from = k1 + t * kColumnBlock;
-            UpdatePanelRows(W, ld_, k0, k1, from, std::min(from + kColumnBlock, cols));
-        });
-        RunTasks(Blocks(n_ - k1, kRowBlock) * columnBlocks, useThreads, [&](int t) {
-            const int r0 = k1 + t / columnBlocks * kRowBlock;
-            const int from = k1 + t % columnBlocks * kColumnBlock;
-            UpdateTrailingTile(W, ld_, k0, k1, r0, std::min(r0 + kRowBlock, n_), from,
-                               std::min(from + kColumnBlock, cols));
-        });
+        if (K1 >= n_) break;
+        const double work = static_cast<double>(n_ - K1) * static_cast<double>(n_ - K1) * (K1 - K0);
+        updateRight(K0, K1, K1, cols, work < kThreadedWork ? 1 : threads);
     }
 }
 
@@ -207,14 +217,14 @@ void Elimination::SolveLanes(const VbArray2<float>& A, const VbArray<float>* con
     }
     if (n >= 1) V[0] = B[0];
     for (int i = 1; i < n; ++i) {
-        const double* row = w_.data() + static_cast<std::size_t>(i) * ld_;
+        const double* row = base_ + static_cast<std::size_t>(i) * ld_;
         v4d sum = {0, 0, 0, 0};
         for (int j = 0; j < i; ++j)
             sum = sum + row[j] * V[static_cast<std::size_t>(j)];
         V[static_cast<std::size_t>(i)] = B[static_cast<std::size_t>(i)] - sum;
     }
     for (int i = n - 1; i >= 0; --i) {
-        const double* row = w_.data() + static_cast<std::size_t>(i) * ld_;
+        const double* row = base_ + static_cast<std::size_t>(i) * ld_;
         v4d sum = {0, 0, 0, 0};
         for (int j = i + 1; j < n; ++j)
             sum = sum + row[j] * Z[static_cast<std::size_t>(j)];

@@ -32,14 +32,15 @@ public:
     static std::size_t WorkBytes(int n);
 
 private:
-    double& At(int r, int c) { return w_[static_cast<std::size_t>(r) * ld_ + static_cast<std::size_t>(c)]; }
-    double At(int r, int c) const { return w_[static_cast<std::size_t>(r) * ld_ + static_cast<std::size_t>(c)]; }
+    double& At(int r, int c) { return base_[static_cast<std::size_t>(r) * ld_ + static_cast<std::size_t>(c)]; }
+    double At(int r, int c) const { return base_[static_cast<std::size_t>(r) * ld_ + static_cast<std::size_t>(c)]; }
     void SolveLanes(const VbArray2<float>& A, const VbArray<float>* const* b, VbArray<float>* const* x,
                     SolveOutcome* outcomes, int lanes) const;
 
     int n_ = 0;
     std::size_t ld_ = 0;         // row stride, a multiple of 8
-    std::vector<double> w_;      // rows 0..n-1, 0-based
+    std::vector<double> w_;      // the work matrix, from its first 64-byte boundary on
+    double* base_ = nullptr;     // row 0 at that boundary: no cache line holds two tasks' columns
     std::vector<int> exchange_;  // the row exchanged with row p at step p
 };
 

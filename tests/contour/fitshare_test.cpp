@@ -40,11 +40,11 @@ void ExpectSameOutcome(const Contour::SolveOutcome& actual, const Contour::Solve
 }
 
 // General matrices of entries in -1..1 need a row exchange at nearly every step; the sizes
-// straddle the panel (64), the column tile (256), the row block (64) and the 4-row and
+// straddle the panels (64 and 256), the column block (64) and the 4-row and
 // 8-column register tiles; each is solved on 1, 3 and 8 threads.
 TEST(FitShareTest, TiledEliminationGivesTheSingleSolvesBits)
 {
-    for (int n : {1, 2, 3, 5, 8, 63, 64, 65, 66, 127, 128, 129, 131, 255, 257, 300}) {
+    for (int n : {1, 2, 3, 5, 8, 63, 64, 65, 66, 127, 128, 129, 131, 255, 256, 257, 300, 513}) {
         std::mt19937 rng(static_cast<unsigned>(n));
         VbArray2<float> A(n, n);
         std::uniform_real_distribution<float> d(-1, 1);
