@@ -1,17 +1,19 @@
 // The derived-data recompute and the weight fits behind it:
 //  - recompute after a load, after a stored groundwater edit and after a stored soil edit,
 //    on sites sampled in rounds: small (20 wells x 8 rounds, 40 borings), consultant
-//    (150 wells x 20 rounds, 300 borings x 3), 400 wells (400 x 25, 2,500 borings x 4),
-//    on groundwater sets of 1,000, 2,000 and 4,000 distinct points, and on the project-file
-//    benchmark's large site (8,633 distinct positions: over the fit's bound, not fitted);
+//    (150 wells x 20 rounds, 300 borings x 3), 400 wells (400 x 25, 2,500 borings x 4);
+//    after a load on groundwater sets of 1,000, 2,000, 4,000 and 5,000 (the bound)
+//    distinct points, and on the project-file benchmark's large site (8,633 distinct
+//    positions: its groundwater and soil sets are over the bound and not fitted);
 //    counters: seconds per routine, the share of the fits, the peak resident memory of
 //    the process during the run (the site itself included) and its growth over the
 //    resident memory at the start of the run;
-//  - the elimination alone at n = 500, 1,000, 2,000 on all cores and on one, and OpenBLAS's
-//    dgesv on the same matrices where the library was found; counters: GFLOP/s counted as
-//    2/3 n^3;
-//  - the fits of every site above (but the 4,000-point one, whose single solves take
-//    minutes) compared bit for bit with the single solve; counter: mismatches (must be 0).
+//  - the elimination alone at n = 500, 1,000, 2,000 on all cores and on 1, 2 and 4
+//    threads, and OpenBLAS's dgesv on the same matrices where the library was found;
+//    counters: GFLOP/s counted as 2/3 n^3;
+//  - the fits of the rounds sites and of the 1,000- and 2,000-point sets (larger ones take
+//    minutes in the single solve) compared bit for bit with the single solve; counter:
+//    mismatches (must be 0).
 
 #include "contour/fit.h"
 #include "contour/fitelimination.h"
@@ -219,7 +221,7 @@ void SiteArguments(benchmark::internal::Benchmark* b)
     for (int site : {0, 1, 2})
         for (int event : {0, 1, 2})
             b->Args({site, event});
-    for (int points : {1000, 2000, 4000})
+    for (int points : {1000, 2000, 4000, Contour::kMaxFitPoints})
         b->Args({points, 0});
     b->Args({3, 0});
 }
