@@ -1,117 +1,342 @@
-// The derived-data recompute after a load, routine by routine:
-//  - LargeSite: the large site of the project-file benchmark (10,000 soil and 10,000
-//    groundwater samples on a grid of 8,633 distinct positions, so nearly every sample is
-//    a location of its own and the fits solve systems of several thousand points);
-//  - Wells: the same numbers of samples as a site is sampled, 400 wells of 25 rounds and
-//    2,500 borings of 4 samples.
-// The large site runs once and takes minutes: its 17 fits of up to 8,633 points are cubic.
-// Counters: seconds per routine, and the share of the whole spent in the three contour-set
-// routines (groundwater, soil, soil gas), which are the weight fits (copying the points
-// into the sets is negligible).
+// The derived-data recompute and the weight fits behind it:
+//  - recompute after a load, after a stored groundwater edit and after a stored soil edit,
+//    on sites sampled in rounds: small (20 wells x 8 rounds, 40 borings), consultant
+//    (150 wells x 20 rounds, 300 borings x 3), 400 wells (400 x 25, 2,500 borings x 4);
+//    after a load on groundwater sets of 1,000, 2,000, 4,000 and 5,000 (the bound)
+//    distinct points, and on the project-file benchmark's large site (8,633 distinct
+//    positions: its groundwater and soil sets are over the bound and not fitted);
+//    counters: seconds per routine, the share of the fits, the peak resident memory of
+//    the process during the run (the site itself included) and its growth over the
+//    resident memory at the start of the run;
+//  - the elimination alone at n = 500, 1,000, 2,000 on all cores and on 1, 2 and 4
+//    threads, and OpenBLAS's dgesv on the same matrices where the library was found;
+//    counters: GFLOP/s counted as 2/3 n^3;
+//  - the fits of the rounds sites and of the 1,000- and 2,000-point sets (larger ones take
+//    minutes in the single solve) compared bit for bit with the single solve; counter:
+//    mismatches (must be 0).
 
+#include "contour/fit.h"
+#include "contour/fitelimination.h"
+#include "contour/referencefit.h"
 #include "model/bedrockcategory.h"
 #include "processing/groundwaterprep.h"
 #include "processing/gwcontourdata.h"
 #include "processing/pipeline.h"
-#include "processing/samplesites.h"
+#include "processing/roundsites.h"
 #include "processing/soilchain.h"
 #include "processing/soilgasdata.h"
 #include "processing/wellseries.h"
 #include "support/sitefixtures.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
+#include <thread>
+
+#ifdef STRATIVA_HAVE_OPENBLAS
+extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
+                       int* info);
+#endif
 
 namespace strativa {
 namespace {
 
-SiteData WellsSite()
+// The resident set of the process, in MB.
+double ResidentMB()
 {
-    SiteData site;
-    std::vector<GWSample> gw;
-    for (int w = 0; w < 400; ++w)
-        for (int r = 0; r < 25; ++r) {
-            const int i = w * 25 + r;
-            gw.push_back(test::WaterAt(
-                QStringLiteral("MW-%1").arg(w), 36000 + 91 * r, 40.0f * float(w % 20),
-                40.0f * float(w / 20) + 0.5f * float(r % 3),
-                {QString::number((i * 7) % 500 / 4.0), r % 4 ? "12.5" : "N", "<1", "3", "N", "N", "0.4"}));
-        }
-    test::SetGWSamples(site, gw);
-    std::vector<SoilSample> soil;
-    for (int b = 0; b < 2500; ++b)
-        for (int s = 0; s < 4; ++s)
-            soil.push_back(test::SoilAt(
-                QStringLiteral("B-%1").arg(b), 36000 + 30 * (s / 2), 20.0f * float(b % 50), 20.0f * float(b / 50),
-                {QString::number((b * 13 + s) % 900 / 8.0), "0.5", "N", "<0.2", "110", "N", "N"}));
-    test::SetSoilSamples(site, soil);
-    return site;
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The load's recompute, timed routine by routine into the state's counters.
-void TimedRecompute(benchmark::State& state, const SiteData& site)
+// The largest resident set seen while it lives, sampled every millisecond.
+class PeakSampler {
+public:
+    PeakSampler() : start_(ResidentMB()), peak_(start_)
+    {
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                peak_ = std::max(peak_.load(), ResidentMB());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~PeakSampler() { Stop(); }
+    void Stop()
+    {
+        if (thread_.joinable()) {
+            stop_ = true;
+            thread_.join();
+            peak_ = std::max(peak_.load(), ResidentMB());
+        }
+    }
+    double start() const { return start_; }
+    double peak() const { return peak_; }
+
+private:
+    double start_;
+    std::atomic<double> peak_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+const Processing::Reporter quiet = [](const QString&) {};
+using Step = std::pair<const char*, std::function<void(Project&)>>;
+
+const std::vector<Step>& GWSteps()
 {
-    const Processing::Reporter quiet = [](const QString&) {};
-    using Step = std::pair<const char*, std::function<void(Project&)>>;
-    const Step steps[] = {
-        {"GW_sum", [&](Project& p) { GWTransSim::SetGWFPSumBTEX(p, quiet); }},
-        {"GW_sort", [&](Project& p) { GWTransSim::GWLocationDateSort(p, quiet); }},
-        {"GW_series", [&](Project& p) { GWTransSim::GWMWData(p, quiet); }},
-        {"GW_fits", [&](Project& p) { GWTransSim::SetGWConData(p, quiet); }},
-        {"GW_maxima", [&](Project& p) { GWTransSim::SetGWSourceArray(p, quiet); }},
-        {"soil_sum", [&](Project& p) { GWTransSim::SetSoilSumBTEX(p); }},
-        {"soil_sort", [&](Project& p) { GWTransSim::SoilLocationDateSort(p, quiet); }},
-        {"soil_series", [&](Project& p) { GWTransSim::BuildSoilLocationSeries(p); }},
-        {"soil_fits", [&](Project& p) { GWTransSim::SetSoilConData(p, quiet); }},
-        {"soil_maxima", [&](Project& p) { GWTransSim::SetSoilSourceArray(p); }},
-        {"gas_sort", [&](Project& p) { SoilGasData::SoilGasLocationDateSort(p, quiet); }},
-        {"gas_values", [&](Project& p) { SoilGasData::GetSoilGasLocationValues(p); }},
-        {"gas_fits", [&](Project& p) { SoilGasData::GetSoilGasContourData(p, quiet); }},
-        {"WSS_series", [&](Project& p) { Processing::RecomputeWSSData(p, quiet); }},
+    static const std::vector<Step> steps = {
+        {"GW_sum", [](Project& p) { GWTransSim::SetGWFPSumBTEX(p, quiet); }},
+        {"GW_sort", [](Project& p) { GWTransSim::GWLocationDateSort(p, quiet); }},
+        {"GW_series", [](Project& p) { GWTransSim::GWMWData(p, quiet); }},
+        {"GW_fits", [](Project& p) { GWTransSim::SetGWConData(p, quiet); }},
+        {"GW_maxima", [](Project& p) { GWTransSim::SetGWSourceArray(p, quiet); }},
     };
+    return steps;
+}
+
+const std::vector<Step>& SoilSteps()
+{
+    static const std::vector<Step> steps = {
+        {"soil_sum", [](Project& p) { GWTransSim::SetSoilSumBTEX(p); }},
+        {"soil_sort", [](Project& p) { GWTransSim::SoilLocationDateSort(p, quiet); }},
+        {"soil_series", [](Project& p) { GWTransSim::BuildSoilLocationSeries(p); }},
+        {"soil_fits", [](Project& p) { GWTransSim::SetSoilConData(p, quiet); }},
+        {"soil_maxima", [](Project& p) { GWTransSim::SetSoilSourceArray(p); }},
+    };
+    return steps;
+}
+
+const std::vector<Step>& OtherSteps()
+{
+    static const std::vector<Step> steps = {
+        {"gas_sort", [](Project& p) { SoilGasData::SoilGasLocationDateSort(p, quiet); }},
+        {"gas_values", [](Project& p) { SoilGasData::GetSoilGasLocationValues(p); }},
+        {"gas_fits", [](Project& p) { SoilGasData::GetSoilGasContourData(p, quiet); }},
+        {"WSS_series", [](Project& p) { Processing::RecomputeWSSData(p, quiet); }},
+    };
+    return steps;
+}
+
+enum class Event { Load, GWEdit, SoilEdit };
+
+// One recompute per iteration, timed routine by routine into the state's counters. An edit
+// changes the first sample's benzene in the loaded project and runs that kind's sequence.
+void TimedRecompute(benchmark::State& state, const SiteData& site, Event event)
+{
+    std::vector<Step> steps;
+    if (event != Event::SoilEdit) steps.insert(steps.end(), GWSteps().begin(), GWSteps().end());
+    if (event != Event::GWEdit) steps.insert(steps.end(), SoilSteps().begin(), SoilSteps().end());
+    if (event == Event::Load) steps.insert(steps.end(), OtherSteps().begin(), OtherSteps().end());
     std::map<std::string, double> seconds;
-    double total = 0, fits = 0;
+    double total = 0, fits = 0, peak = 0, growth = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Project p;
         p.site = site;
+        if (event != Event::Load) {
+            Processing::RecomputeAfterLoad(p, quiet);
+            if (event == Event::GWEdit && p.site.NumGWSamples > 0) {
+                p.site.GWSamples[1].ConcText[1] = QStringLiteral("17");
+                p.site.GWSamples[1].ConcValue[1] = 17;
+            }
+            if (event == Event::SoilEdit && p.site.NumSoilSamples > 0) {
+                p.site.SoilSamples[1].ConcText[1] = QStringLiteral("1.7");
+                p.site.SoilSamples[1].ConcValue[1] = 1.7f;
+            }
+        }
+        PeakSampler sampler;
         state.ResumeTiming();
-        BedrockCategorySoilSourceWell::SetBedrockCategory(p.site);
-        BedrockCategorySoilSourceWell::SetSoilSourceWell(p.site);
+        if (event == Event::Load) {
+            BedrockCategorySoilSourceWell::SetBedrockCategory(p.site);
+            BedrockCategorySoilSourceWell::SetSoilSourceWell(p.site);
+        }
         for (const Step& s : steps) {
-            const auto start = std::chrono::steady_clock::now();
+            const auto t0 = std::chrono::steady_clock::now();
             s.second(p);
-            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             seconds[s.first] += t;
             total += t;
             if (std::string(s.first).ends_with("_fits")) fits += t;
         }
+        state.PauseTiming();
+        sampler.Stop();
+        peak = std::max(peak, sampler.peak());
+        growth = std::max(growth, sampler.peak() - sampler.start());
+        state.ResumeTiming();
         state.counters["GW_wells"] = p.derived.NumMWPoints;
         state.counters["soil_locations"] = p.derived.NumSoilLocations;
-        state.counters["largest_set"] = std::max(p.derived.GWContourData[8].Count, p.derived.SoilContourData[8].Count);
     }
     const double n = static_cast<double>(state.iterations());
     for (const auto& [name, t] : seconds)
         state.counters[name + "_s"] = t / n;
     state.counters["fit_share"] = total > 0 ? fits / total : 0;
+    state.counters["peak_MB"] = peak;
+    state.counters["peak_growth_MB"] = growth;
 }
 
-void BM_RecomputeAfterLoad_Wells(benchmark::State& state)
+const SiteData& Site(int which)
 {
-    static const SiteData site = WellsSite();
-    TimedRecompute(state, site);
+    static std::map<int, SiteData> sites;
+    auto it = sites.find(which);
+    if (it != sites.end()) return it->second;
+    SiteData site;
+    switch (which) {
+        case 0:
+            site = test::RoundsSite(20, 8, 40, 1);
+            break;
+        case 1:
+            site = test::RoundsSite(150, 20, 300, 3);
+            break;
+        case 2:
+            site = test::RoundsSite(400, 25, 2500, 4);
+            break;
+        case 3:
+            site = test::LargeSite();
+            break;
+        default:
+            site = test::DistinctPointsSite(which);
+            break;
+    }
+    return sites.emplace(which, std::move(site)).first->second;
 }
-BENCHMARK(BM_RecomputeAfterLoad_Wells)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_RecomputeAfterLoad_LargeSite(benchmark::State& state)
+void BM_Recompute(benchmark::State& state)
 {
-    static const SiteData site = test::LargeSite();
-    TimedRecompute(state, site);
+    TimedRecompute(state, Site(static_cast<int>(state.range(0))), static_cast<Event>(state.range(1)));
 }
-BENCHMARK(BM_RecomputeAfterLoad_LargeSite)->Unit(benchmark::kSecond)->Iterations(1);
+
+void SiteArguments(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"site", "event"});
+    for (int site : {0, 1, 2})
+        for (int event : {0, 1, 2})
+            b->Args({site, event});
+    for (int points : {1000, 2000, 4000, Contour::kMaxFitPoints})
+        b->Args({points, 0});
+    b->Args({3, 0});
+}
+// site: 0 small, 1 consultant, 2 400 wells, 3 the large site, else that many distinct
+// points; event: 0 load, 1 groundwater edit, 2 soil edit.
+BENCHMARK(BM_Recompute)->Apply(SiteArguments)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The covariance matrix of n points at random positions.
+VbArray2<float> Covariance(int n)
+{
+    std::mt19937 rng(static_cast<unsigned>(n));
+    std::uniform_real_distribution<float> d(0, 3000);
+    VbArray<float> X(n), Y(n);
+    for (int i = 1; i <= n; ++i) {
+        X[i] = d(rng);
+        Y[i] = d(rng);
+    }
+    float L = 0;
+    Contour::GetCorrelationRange(X, Y, L);
+    VbArray2<float> A(n, n);
+    Contour::BuildCovarianceMatrix(static_cast<std::int16_t>(n), X, Y, L, A);
+    return A;
+}
+
+void Rate(benchmark::State& state, int n)
+{
+    const double flops = 2.0 / 3.0 * n * static_cast<double>(n) * n;
+    state.counters["GFLOPs"] = benchmark::Counter(flops / 1e9, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_Elimination(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int threads = static_cast<int>(state.range(1));
+    const VbArray2<float> A = Covariance(n);
+    Contour::Elimination e;
+    for (auto _ : state)
+        e.Factor(n, A, threads);
+    Rate(state, n);
+}
+BENCHMARK(BM_Elimination)
+    ->ArgNames({"n", "threads"})
+    ->ArgsProduct({{500, 1000, 2000}, {0, 1, 2, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+#ifdef STRATIVA_HAVE_OPENBLAS
+void BM_OpenBlasDgesv(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const VbArray2<float> A = Covariance(n);
+    std::vector<double> a0(static_cast<std::size_t>(n) * n), a, b(static_cast<std::size_t>(n), 1.0);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            a0[static_cast<std::size_t>(c) * n + r] = A(r + 1, c + 1);
+    std::vector<int> pivots(static_cast<std::size_t>(n));
+    for (auto _ : state) {
+        state.PauseTiming();
+        a = a0;
+        std::fill(b.begin(), b.end(), 1.0);
+        state.ResumeTiming();
+        const int one = 1;
+        int info = 0;
+        dgesv_(&n, &one, a.data(), &n, pivots.data(), b.data(), &n, &info);
+        benchmark::DoNotOptimize(info);
+    }
+    Rate(state, n);
+}
+BENCHMARK(BM_OpenBlasDgesv)
+    ->ArgNames({"n"})
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
+
+// Every fitted set of a recomputed site against the same set fitted alone by the single
+// solve: the count of sets whose range or any weight differs in any bit.
+template <class Set>
+int Mismatches(const VbArray<Set>& sets, const VbArray<float> Set::*values)
+{
+    int mismatches = 0;
+    for (int k = 1; k <= sets.UBound(); ++k) {
+        const Set& set = sets[k];
+        if (set.Count <= 2 || set.Count > Contour::kMaxFitPoints) continue;
+        VbArray<float> weights(set.Count);
+        float range = 0;
+        ReferenceFit::FitWeights(set.Count, set.X, set.Y, set.*values, range, weights);
+        if (std::memcmp(&range, &set.Range, sizeof range) != 0 || set.Weight.UBound() != set.Count ||
+            std::memcmp(&weights[0], &set.Weight[0], sizeof(float) * (set.Count + 1u)) != 0)
+            ++mismatches;
+    }
+    return mismatches;
+}
+
+void BM_FitsMatchSingleSolve(benchmark::State& state)
+{
+    int mismatches = 0, sets = 0;
+    for (auto _ : state) {
+        for (int site : {0, 1, 2, 1000, 2000}) {
+            Project p;
+            p.site = Site(site);
+            Processing::RecomputeAfterLoad(p, quiet);
+            mismatches += Mismatches(p.derived.GWContourData, &ContourDataSet::FitValue) +
+                          Mismatches(p.derived.SoilContourData, &SoilContourDataSet::FitValue) +
+                          Mismatches(p.derived.SoilGasContourData, &ContourDataSet::FlooredValue);
+            sets += kGWParameters + kSoilParameters;
+        }
+    }
+    state.counters["sets"] = sets;
+    state.counters["mismatches"] = mismatches;
+    if (mismatches != 0) state.SkipWithError("fits differ from the single solve");
+}
+BENCHMARK(BM_FitsMatchSingleSolve)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace strativa

@@ -1,11 +1,14 @@
 #include "contour/fit.h"
 
+#include "contour/fitelimination.h"
 #include "contour/kernel.h"
 #include "runtime/numbertext.h"
 #include "runtime/rounding.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -46,112 +49,126 @@ std::optional<QString> SolveOutcome::Message() const
     return std::nullopt;
 }
 
-namespace {
-
-// A divisor of the elimination; zero stops the solve with the division-by-zero error.
-double Pivot(double value)
-{
-    if (value == 0.0) Raise(err::DivisionByZero);
-    return value;
-}
-
-// Rows p + 1..n less their multiple of row p, the multipliers stored in column p. Each
-// element is one subtraction of one product, so every vector width gives the same bits.
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"))) void EliminateBelow(double* W,
-                                                                                                  std::size_t m, int n,
-                                                                                                  int p, double pivot)
-{
-    const double* pivotRow = W + static_cast<std::size_t>(p) * m;
-    for (int r = p + 1; r <= n; ++r) {
-        double* row = W + static_cast<std::size_t>(r) * m;
-        const double f = row[p] / pivot;
-        for (int c = p + 1; c <= n; ++c)
-            row[c] = row[c] - f * pivotRow[c];
-        row[p] = f;
-    }
-}
-
-void Solve(int n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<float>& x, double& residual)
-{
-    // Work copies in double, row-major, 1-based (row and column 0 unused); the buffers stay
-    // with the thread from one solve to the next, so that a run of fits allocates once.
-    const std::size_t m = static_cast<std::size_t>(n) + 1;
-    thread_local std::vector<double> W, S, B, V, Z;
-    for (auto* v : {&W, &S})
-        v->resize(m * m);
-    for (auto* v : {&B, &V, &Z})
-        v->assign(m, 0.0);
-    auto w = [&](int r, int c) -> double& { return W[static_cast<std::size_t>(r) * m + static_cast<std::size_t>(c)]; };
-    for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c)
-            w(r, c) = A(r, c);
-        B[static_cast<std::size_t>(r)] = b[r];
-    }
-    std::copy(W.begin(), W.end(), S.begin());
-
-    for (int p = 1; p <= n - 1; ++p) {
-        // The largest entry with its sign; the uppermost of equal ones.
-        int best = p;
-        for (int r = p + 1; r <= n; ++r) {
-            if (w(r, p) > w(best, p)) best = r;
-        }
-        if (best != p) {
-            for (int c = 1; c <= n; ++c)
-                std::swap(w(p, c), w(best, c));
-            std::swap(B[static_cast<std::size_t>(p)], B[static_cast<std::size_t>(best)]);
-        }
-        EliminateBelow(W.data(), m, n, p, Pivot(w(p, p)));
-    }
-
-    V[1] = B[1];
-    for (int i = 2; i <= n; ++i) {
-        double sum = 0;
-        for (int j = 1; j <= i - 1; ++j)
-            sum += w(i, j) * V[static_cast<std::size_t>(j)];
-        V[static_cast<std::size_t>(i)] = B[static_cast<std::size_t>(i)] - sum;
-    }
-
-    for (int i = n; i >= 1; --i) {
-        double sum = 0;
-        for (int j = i + 1; j <= n; ++j)
-            sum += w(i, j) * Z[static_cast<std::size_t>(j)];
-        const double zi = (V[static_cast<std::size_t>(i)] - sum) / Pivot(w(i, i));
-        if (!std::isfinite(zi)) Raise(err::Overflow);
-        Z[static_cast<std::size_t>(i)] = zi;
-        x[i] = CSng(zi);
-    }
-
-    residual = 0;
-    for (int i = 1; i <= n; ++i) {
-        double sum = 0;
-        for (int j = 1; j <= n; ++j)
-            sum += S[static_cast<std::size_t>(i) * m + static_cast<std::size_t>(j)] * Z[static_cast<std::size_t>(j)];
-        const double r = std::fabs(sum - static_cast<double>(b[i]));
-        if (r > residual) residual = r;
-    }
-}
-
-}  // namespace
-
 SolveOutcome LUsolve(std::int16_t n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<float>& x)
 {
     SolveOutcome outcome;
     try {
-        Solve(n, A, b, x, outcome.residual);
+        Elimination elimination;
+        elimination.Factor(n, A);
+        const VbArray<float>* bs[] = {&b};
+        VbArray<float>* xs[] = {&x};
+        elimination.Solve(A, bs, xs, std::span<SolveOutcome>(&outcome, 1));
     } catch (const std::exception& e) {
         outcome.error = AsRuntimeError(e);
     }
     return outcome;
 }
 
+namespace {
+
+bool SamePoints(const FitInput& a, const FitInput& b)
+{
+    if (a.n != b.n || a.X->UBound() != b.X->UBound()) return false;
+    if (a.X == b.X && a.Y == b.Y) return true;
+    if (a.Y->UBound() != b.Y->UBound()) return false;
+    for (int i = 1; i <= a.X->UBound(); ++i)
+        if (std::bit_cast<std::uint32_t>((*a.X)[i]) != std::bit_cast<std::uint32_t>((*b.X)[i])) return false;
+    for (int i = 1; i <= a.Y->UBound(); ++i)
+        if (std::bit_cast<std::uint32_t>((*a.Y)[i]) != std::bit_cast<std::uint32_t>((*b.Y)[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<FitResult> FitWeightsShared(std::span<const FitInput> sets, int threads)
+{
+    std::vector<FitResult> results(sets.size());
+    std::vector<bool> done(sets.size(), false);
+    std::size_t stop = sets.size();
+    for (std::size_t first = 0; first < stop; ++first) {
+        if (done[first]) continue;
+        const FitInput& set = sets[first];
+        std::vector<std::size_t> members{first};
+        for (std::size_t k = first + 1; k < stop; ++k)
+            if (!done[k] && SamePoints(set, sets[k])) members.push_back(k);
+        for (std::size_t k : members) {
+            done[k] = true;
+            if (!sets[k].weights) results[k].weights.Redim(set.n);
+        }
+
+        VbArray2<float> A;
+        try {
+            float range = 0;
+            GetCorrelationRange(*set.X, *set.Y, range);
+            for (std::size_t k : members)
+                results[k].range = range;
+            A.Redim(set.n, set.n);
+            BuildCovarianceMatrix(set.n, *set.X, *set.Y, range, A);
+        } catch (...) {
+            // The range and the matrix depend on the points alone: every set of the group
+            // would fail the same way, and the first of them ends the run.
+            results[first].failure = std::current_exception();
+            stop = first + 1;
+            break;
+        }
+
+        const std::size_t count = members.size();
+        std::vector<const VbArray<float>*> b(count);
+        std::vector<VbArray<float>*> x(count);
+        std::vector<SolveOutcome> outcomes(count);
+        for (std::size_t m = 0; m < count; ++m) {
+            b[m] = sets[members[m]].values;
+            const FitInput& member = sets[members[m]];
+            x[m] = member.weights ? member.weights : &results[members[m]].weights;
+        }
+        try {
+            // A value list too short fails its own solve before the elimination, as the
+            // single solve reads the values before it eliminates.
+            Elimination elimination;
+            std::vector<std::size_t> readable;
+            for (std::size_t m = 0; m < count; ++m) {
+                if (b[m]->LBound() <= 1 && b[m]->UBound() >= set.n)
+                    readable.push_back(m);
+                else
+                    outcomes[m].error = RuntimeError(err::SubscriptOutOfRange);
+            }
+            std::vector<const VbArray<float>*> rb;
+            std::vector<VbArray<float>*> rx;
+            std::vector<SolveOutcome> ro(readable.size());
+            for (std::size_t m : readable) {
+                rb.push_back(b[m]);
+                rx.push_back(x[m]);
+            }
+            if (!readable.empty()) {
+                try {
+                    elimination.Factor(set.n, A, threads);
+                    elimination.Solve(A, rb, rx, ro, threads);
+                } catch (const std::exception& e) {
+                    for (SolveOutcome& o : ro)
+                        o.error = AsRuntimeError(e);
+                }
+            }
+            for (std::size_t r = 0; r < readable.size(); ++r)
+                outcomes[readable[r]] = ro[r];
+        } catch (const std::exception& e) {
+            for (SolveOutcome& o : outcomes)
+                o.error = AsRuntimeError(e);
+        }
+        for (std::size_t m = 0; m < count; ++m)
+            results[members[m]].outcome = outcomes[m];
+    }
+    results.resize(stop);
+    return results;
+}
+
 SolveOutcome FitWeights(std::int16_t n, const VbArray<float>& X, const VbArray<float>& Y, const VbArray<float>& values,
                         float& range, VbArray<float>& weights)
 {
-    thread_local VbArray2<float> A;
-    if (A.UBound(1) != n || A.UBound(2) != n) A.Redim(n, n);
-    GetCorrelationRange(X, Y, range);
-    BuildCovarianceMatrix(n, X, Y, range, A);
-    return LUsolve(n, A, values, weights);
+    const FitInput set{n, &X, &Y, &values, &weights};
+    FitResult result = std::move(FitWeightsShared(std::span<const FitInput>(&set, 1)).front());
+    if (result.range) range = *result.range;
+    if (result.failure) std::rethrow_exception(result.failure);
+    return result.outcome;
 }
 
 }  // namespace strativa::Contour

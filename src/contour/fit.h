@@ -10,7 +10,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace strativa::Contour {
 
@@ -37,6 +40,36 @@ struct SolveOutcome {
 // residual. A and b are unchanged. A zero pivot, an overflow or a bad index stops it with
 // the error in the outcome; weights written before that stay.
 SolveOutcome LUsolve(std::int16_t n, const VbArray2<float>& A, const VbArray<float>& b, VbArray<float>& x);
+
+// The most points a data set may have to be fitted: the elimination of 5,000 points needs
+// 200 MB in double and 100 MB for the matrix, and about a second on eight cores.
+inline constexpr int kMaxFitPoints = 5000;
+
+// One data set to fit: n points of X and Y (the range is taken over X's upper bound, as
+// GetCorrelationRange takes it) and the values to fit.
+struct FitInput {
+    std::int16_t n = 0;
+    const VbArray<float>* X = nullptr;
+    const VbArray<float>* Y = nullptr;
+    const VbArray<float>* values = nullptr;
+    VbArray<float>* weights = nullptr;  // where the weights go; none: into the result's own list
+};
+
+// What the fit of one set gave, as FitWeights gives it.
+struct FitResult {
+    std::optional<float> range;  // the range, when it was taken
+    VbArray<float> weights;      // 0..n, when the input named no list of its own
+    SolveOutcome outcome;        // the solve's residual or error
+    std::exception_ptr failure;  // the range or the matrix failed: the error FitWeights throws
+};
+
+// Fits each set as FitWeights would, one set after another, with one elimination for all
+// sets that have the same points in the same order (the matrix and its pivots depend on
+// the points alone; the values of each set go through the same row operations). The
+// results are in the order of the sets, up to and including the first set whose range or
+// matrix failed; the sets after it are not fitted. The work matrix of a group of sets is
+// freed before the next group is eliminated. threads = 0: one per processor.
+std::vector<FitResult> FitWeightsShared(std::span<const FitInput> sets, int threads = 0);
 
 // The three steps for one data set of n >= 3 points: the range, the matrix and the weights.
 SolveOutcome FitWeights(std::int16_t n, const VbArray<float>& X, const VbArray<float>& Y, const VbArray<float>& values,

@@ -2,6 +2,8 @@
 
 #include "processing/weightfit.h"
 
+#include <vector>
+
 namespace strativa {
 
 void SizeContourSet(ContourDataSet& set, int n, FitColumn column)
@@ -17,12 +19,16 @@ void SizeContourSet(ContourDataSet& set, int n, FitColumn column)
     set.SampleDate.Redim(n);
 }
 
-void FitContourSet(ContourDataSet& set, FitColumn column, const Processing::Reporter& report)
+void FitContourSets(VbArray<ContourDataSet>& sets, int parameters, FitColumn column, const Processing::Reporter& report)
 {
-    set.Weight.Redim(set.Count);
-    if (set.Count <= 2) return;
-    const VbArray<float>& values = column == FitColumn::FitValue ? set.FitValue : set.FlooredValue;
-    Processing::FitContourWeights(set.Count, set.X, set.Y, values, set.Weight, set.Range, report);
+    std::vector<Processing::ContourFit> fits;
+    for (int k = 1; k <= parameters; ++k) {
+        ContourDataSet& set = sets[k];
+        const VbArray<float>& values = column == FitColumn::FitValue ? set.FitValue : set.FlooredValue;
+        fits.push_back(
+            {set.Count, &set.X, &set.Y, &values, &set.Weight, &set.Range, Processing::ParameterName(k, parameters)});
+    }
+    Processing::FitContourSets(fits, report);
 }
 
 int FirstLargest(const VbArray<float>& values, int count, bool aboveZero)

@@ -12,9 +12,12 @@ enum class FitColumn { FitValue, FlooredValue };
 // only the one the set fits with is dimensioned.
 void SizeContourSet(ContourDataSet& set, int n, FitColumn column);
 
-// Weight dimensioned 0..Count, all 0, then fitted against `column` when the set has more
-// than two points (fewer are not fitted: Range stays as it is, 0 in a fresh set).
-void FitContourSet(ContourDataSet& set, FitColumn column, const Processing::Reporter& report);
+// Each set's Weight dimensioned 0..Count, all 0, then fitted against `column` when the set
+// has more than two points (fewer are not fitted: Range stays as it is, 0 in a fresh set),
+// the sets in order and those of the same points with one elimination (see
+// Processing::FitContourSets). Set k of the list is parameter k of `parameters`.
+void FitContourSets(VbArray<ContourDataSet>& sets, int parameters, FitColumn column,
+                    const Processing::Reporter& report);
 
 // The point with the largest value: values 1..count in order against a running maximum
 // that starts at -100, a value taken only when strictly greater (and, with aboveZero,

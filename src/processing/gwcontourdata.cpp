@@ -30,8 +30,7 @@ void SetGWConData(Project& project, const Processing::Reporter& report)
                 set.FitValue[i] = c.ConcValue;
             }
         }
-        for (int k = 1; k <= kGWParameters; ++k)
-            FitContourSet(d.GWContourData[k], FitColumn::FitValue, report);
+        FitContourSets(d.GWContourData, kGWParameters, FitColumn::FitValue, report);
     });
 }
 

@@ -146,12 +146,13 @@ void SetSoilConData(Project& project, const Processing::Reporter& report)
             set.ElevationText[i] = c.ElevationText;
         }
     }
+    std::vector<Processing::ContourFit> fits;
     for (int k = 1; k <= kSoilParameters; ++k) {
         SoilContourDataSet& set = d.SoilContourData[k];
-        set.Weight.Redim(set.Count);
-        if (set.Count > 2)
-            Processing::FitContourWeights(set.Count, set.X, set.Y, set.FitValue, set.Weight, set.Range, report);
+        fits.push_back({set.Count, &set.X, &set.Y, &set.FitValue, &set.Weight, &set.Range,
+                        Processing::ParameterName(k, kSoilParameters)});
     }
+    Processing::FitContourSets(fits, report);
 }
 
 void SetSoilSourceArray(Project& project)

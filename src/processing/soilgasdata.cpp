@@ -154,8 +154,7 @@ void GetSoilGasContourData(Project& project, const Processing::Reporter& report)
                 set.FlooredValue[i] = v.ConcValue <= floor ? floor : v.ConcValue;
             }
         }
-        for (int k = 1; k <= NumSoilGasChems; ++k)
-            FitContourSet(d.SoilGasContourData[k], FitColumn::FlooredValue, report);
+        FitContourSets(d.SoilGasContourData, NumSoilGasChems, FitColumn::FlooredValue, report);
     });
 }
 

@@ -1,0 +1,282 @@
+#include "contour/fitelimination.h"
+
+#include "contour/runtasks.h"
+#include "runtime/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace strativa::Contour {
+
+namespace {
+
+#define STRATIVA_FIT_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+
+constexpr int kPanel = 64;        // pivots applied in one pass inside a wide panel
+constexpr int kWidePanel = 256;   // pivots applied in one pass right of the wide panel
+constexpr int kColumnBlock = 64;  // columns of one task right of the panel (a multiple of 8)
+// Below this many multiply-subtracts a panel's trailing update stays on the calling thread.
+constexpr double kThreadedWork = 2.0e6;
+
+typedef double v8d __attribute__((vector_size(64)));
+typedef double v4d __attribute__((vector_size(32)));
+
+// The vector helpers are always inlined into the kernels, so no vector crosses a call.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+__attribute__((always_inline)) inline v8d Load8(const double* p)
+{
+    v8d v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+__attribute__((always_inline)) inline void Store8(double* p, v8d v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// A divisor of the elimination; zero stops the solve with the division-by-zero error.
+double Pivot(double value)
+{
+    if (value == 0.0) Raise(err::DivisionByZero);
+    return value;
+}
+
+// Step p inside the panel of columns p..end-1: rows p + 1..n-1 less their multiple of row p,
+// the multipliers stored in column p.
+STRATIVA_FIT_CLONES void EliminatePanelStep(double* W, std::size_t ld, int n, int p, int end, double pivot)
+{
+    const double* pivotRow = W + static_cast<std::size_t>(p) * ld;
+    for (int r = p + 1; r < n; ++r) {
+        double* row = W + static_cast<std::size_t>(r) * ld;
+        const double f = row[p] / pivot;
+        for (int c = p + 1; c < end; ++c)
+            row[c] = row[c] - f * pivotRow[c];
+        row[p] = f;
+    }
+}
+
+// The panel's own rows k0..k1-1 in columns c0..c1-1 right of the panel: the updates of the
+// panel's pivots, in pivot order.
+STRATIVA_FIT_CLONES void UpdatePanelRows(double* W, std::size_t ld, int k0, int k1, int c0, int c1)
+{
+    for (int p = k0; p < k1; ++p) {
+        const double* pivotRow = W + static_cast<std::size_t>(p) * ld;
+        for (int i = p + 1; i < k1; ++i) {
+            double* row = W + static_cast<std::size_t>(i) * ld;
+            const double f = row[p];
+            for (int c = c0; c < c1; ++c)
+                row[c] = row[c] - f * pivotRow[c];
+        }
+    }
+}
+
+// Rows r0..r1-1 and columns c0..c1-1 (c1 - c0 a multiple of 8) below and right of the
+// panel k0..k1-1: each element less the product of its row's multiplier and the pivot row's
+// entry, pivot by pivot. Four rows by eight columns are held in registers across the panel.
+STRATIVA_FIT_CLONES void UpdateTrailingTile(double* W, std::size_t ld, int k0, int k1, int r0, int r1, int c0, int c1)
+{
+    const int nb = k1 - k0;
+    const double* u0 = W + static_cast<std::size_t>(k0) * ld;
+    int r = r0;
+    for (; r + 4 <= r1; r += 4) {
+        double* a0 = W + static_cast<std::size_t>(r) * ld;
+        double* a1 = a0 + ld;
+        double* a2 = a1 + ld;
+        double* a3 = a2 + ld;
+        const double *l0 = a0 + k0, *l1 = a1 + k0, *l2 = a2 + k0, *l3 = a3 + k0;
+        for (int c = c0; c < c1; c += 8) {
+            v8d s0 = Load8(a0 + c), s1 = Load8(a1 + c), s2 = Load8(a2 + c), s3 = Load8(a3 + c);
+            const double* u = u0 + c;
+            for (int p = 0; p < nb; ++p, u += ld) {
+                const v8d uv = Load8(u);
+                s0 = s0 - l0[p] * uv;
+                s1 = s1 - l1[p] * uv;
+                s2 = s2 - l2[p] * uv;
+                s3 = s3 - l3[p] * uv;
+            }
+            Store8(a0 + c, s0);
+            Store8(a1 + c, s1);
+            Store8(a2 + c, s2);
+            Store8(a3 + c, s3);
+        }
+    }
+    for (; r < r1; ++r) {
+        double* a = W + static_cast<std::size_t>(r) * ld;
+        const double* l = a + k0;
+        for (int c = c0; c < c1; c += 8) {
+            v8d s = Load8(a + c);
+            const double* u = u0 + c;
+            for (int p = 0; p < nb; ++p, u += ld)
+                s = s - l[p] * Load8(u);
+            Store8(a + c, s);
+        }
+    }
+}
+
+int Blocks(int count, int block)
+{
+    return (count + block - 1) / block;
+}
+
+}  // namespace
+
+std::size_t Elimination::WorkBytes(int n)
+{
+    const std::size_t ld = (static_cast<std::size_t>(n) + 7) / 8 * 8;
+    return static_cast<std::size_t>(n) * ld * sizeof(double);
+}
+
+void Elimination::Release()
+{
+    std::vector<double>().swap(w_);
+    std::vector<int>().swap(exchange_);
+    base_ = nullptr;
+    n_ = 0;
+    ld_ = 0;
+}
+
+void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
+{
+    n_ = std::max(n, 0);
+    ld_ = (static_cast<std::size_t>(n_) + 7) / 8 * 8;
+    w_.assign(static_cast<std::size_t>(n_) * ld_ + 8, 0.0);
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(w_.data());
+    base_ = w_.data() + ((64 - address % 64) % 64) / sizeof(double);
+    exchange_.assign(static_cast<std::size_t>(n_), 0);
+    for (int r = 0; r < n_; ++r)
+        for (int c = 0; c < n_; ++c)
+            At(r, c) = A(r + 1, c + 1);
+    for (int p = 0; p < n_; ++p)
+        exchange_[static_cast<std::size_t>(p)] = p;
+
+    double* W = base_;
+    const int cols = static_cast<int>(ld_);
+    // The pivots k0..k1-1 applied to columns from..to-1 (from a multiple of 8): the
+    // panel's own rows, then every row below, one task per block of columns.
+    auto updateRight = [&](int k0, int k1, int from, int to, int useThreads) {
+        RunTasks(Blocks(to - from, kColumnBlock), useThreads, [&](int t) {
+            const int c0 = from + t * kColumnBlock;
+            const int c1 = std::min(c0 + kColumnBlock, to);
+            UpdatePanelRows(W, ld_, k0, k1, c0, c1);
+            UpdateTrailingTile(W, ld_, k0, k1, k1, n_, c0, c1);
+        });
+    };
+    // Two levels of panels: inside a wide panel, on the calling thread, narrow panels of
+    // single steps; right of it, the wide panel's pivots in one pass shared among threads,
+    // so that the threads meet once per wide panel.
+    for (int K0 = 0; K0 < n_ - 1; K0 += kWidePanel) {
+        const int K1 = std::min(K0 + kWidePanel, n_);
+        for (int k0 = K0; k0 < std::min(K1, n_ - 1); k0 += kPanel) {
+            const int k1 = std::min(k0 + kPanel, K1);
+            for (int p = k0; p < std::min(k1, n_ - 1); ++p) {
+                // The largest entry with its sign; the uppermost of equal ones.
+                int best = p;
+                for (int r = p + 1; r < n_; ++r)
+                    if (At(r, p) > At(best, p)) best = r;
+                exchange_[static_cast<std::size_t>(p)] = best;
+                if (best != p)
+                    std::swap_ranges(W + static_cast<std::size_t>(p) * ld_, W + static_cast<std::size_t>(p) * ld_ + ld_,
+                                     W + static_cast<std::size_t>(best) * ld_);
+                EliminatePanelStep(W, ld_, n_, p, k1, Pivot(At(p, p)));
+            }
+            // The 8-column steps of the tiles may pass K1 when it is n; they stop at the
+            // stride, in columns no result reads.
+            if (k1 < K1) updateRight(k0, k1, k1, K1, 1);
+        }
+        if (K1 >= n_) break;
+        const double work = static_cast<double>(n_ - K1) * static_cast<double>(n_ - K1) * (K1 - K0);
+        updateRight(K0, K1, K1, cols, work < kThreadedWork ? 1 : threads);
+    }
+}
+
+void Elimination::SolveLanes(const VbArray2<float>& A, const VbArray<float>* const* b, VbArray<float>* const* x,
+                             SolveOutcome* outcomes, int lanes) const
+{
+    constexpr int kLanes = 4;
+    const int n = n_;
+    const std::size_t un = static_cast<std::size_t>(n);
+    std::vector<v4d> B(un), V(un), Z(un);
+    bool alive[kLanes] = {false, false, false, false};
+    for (int l = 0; l < lanes; ++l) {
+        try {
+            for (int i = 0; i < n; ++i)
+                B[static_cast<std::size_t>(i)][l] = (*b[l])[i + 1];
+            alive[l] = true;
+        } catch (const std::exception& e) {
+            outcomes[l].error = AsRuntimeError(e);
+        }
+    }
+    for (int p = 0; p < n - 1; ++p) {
+        const int q = exchange_[static_cast<std::size_t>(p)];
+        if (q != p) std::swap(B[static_cast<std::size_t>(p)], B[static_cast<std::size_t>(q)]);
+    }
+    if (n >= 1) V[0] = B[0];
+    for (int i = 1; i < n; ++i) {
+        const double* row = base_ + static_cast<std::size_t>(i) * ld_;
+        v4d sum = {0, 0, 0, 0};
+        for (int j = 0; j < i; ++j)
+            sum = sum + row[j] * V[static_cast<std::size_t>(j)];
+        V[static_cast<std::size_t>(i)] = B[static_cast<std::size_t>(i)] - sum;
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        const double* row = base_ + static_cast<std::size_t>(i) * ld_;
+        v4d sum = {0, 0, 0, 0};
+        for (int j = i + 1; j < n; ++j)
+            sum = sum + row[j] * Z[static_cast<std::size_t>(j)];
+        if (row[i] == 0.0) {
+            for (int l = 0; l < lanes; ++l)
+                if (alive[l]) {
+                    outcomes[l].error = RuntimeError(err::DivisionByZero);
+                    alive[l] = false;
+                }
+            return;
+        }
+        const v4d zi = (V[static_cast<std::size_t>(i)] - sum) / row[i];
+        for (int l = 0; l < lanes; ++l) {
+            if (!alive[l]) continue;
+            try {
+                if (!std::isfinite(zi[l])) Raise(err::Overflow);
+                (*x[l])[i + 1] = CSng(zi[l]);
+            } catch (const std::exception& e) {
+                outcomes[l].error = AsRuntimeError(e);
+                alive[l] = false;
+            }
+        }
+        Z[static_cast<std::size_t>(i)] = zi;
+    }
+    // The residual against the single-precision matrix: its entries widened to double are
+    // the double copy's.
+    v4d residual = {0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        const float* a = &A(i + 1, 1);
+        v4d sum = {0, 0, 0, 0};
+        for (int j = 0; j < n; ++j)
+            sum = sum + static_cast<double>(a[j]) * Z[static_cast<std::size_t>(j)];
+        for (int l = 0; l < lanes; ++l) {
+            if (!alive[l]) continue;
+            const double r = std::fabs(sum[l] - static_cast<double>((*b[l])[i + 1]));
+            if (r > residual[l]) residual[l] = r;
+        }
+    }
+    for (int l = 0; l < lanes; ++l)
+        if (alive[l]) outcomes[l].residual = residual[l];
+}
+
+void Elimination::Solve(const VbArray2<float>& A, std::span<const VbArray<float>* const> b,
+                        std::span<VbArray<float>* const> x, std::span<SolveOutcome> outcomes, int threads) const
+{
+    constexpr int kLanes = 4;
+    const int count = static_cast<int>(b.size());
+    const double work = static_cast<double>(n_) * n_ * count;
+    RunTasks(Blocks(count, kLanes), work < kThreadedWork ? 1 : threads, [&](int t) {
+        const int first = t * kLanes;
+        SolveLanes(A, b.data() + first, x.data() + first, outcomes.data() + first, std::min(kLanes, count - first));
+    });
+}
+
+}  // namespace strativa::Contour
