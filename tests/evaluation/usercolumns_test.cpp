@@ -8,7 +8,7 @@
 namespace strativa::UserColumns {
 namespace {
 
-void PrintTo(const Setting& s, std::ostream* os)
+[[maybe_unused]] void PrintTo(const Setting& s, std::ostream* os)
 {
     *os << '"' << s.text.toStdString() << "\" " << s.value;
 }

@@ -509,11 +509,14 @@ void ExpectViewsFollowTheGrid(const FlexGrid& g)
         EXPECT_EQ(frozen->isColumnHidden(c), !fixed) << "column " << c;
         EXPECT_EQ((fixed ? frozen : main)->columnWidth(c), TwipsToPixelsX(g.ColWidth(c))) << "column " << c;
         if (fixed) frozenWidth += TwipsToPixelsX(g.ColWidth(c));
-        if (heading)
+        if (heading) {
             EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), Shown(g.TextMatrix(0, c))) << "column " << c;
+        }
     }
     EXPECT_EQ(frozen->isVisible(), g.FixedCols() > 0);
-    if (g.FixedCols() > 0) EXPECT_EQ(frozen->width(), frozenWidth);
+    if (g.FixedCols() > 0) {
+        EXPECT_EQ(frozen->width(), frozenWidth);
+    }
 
     for (int i = 0; i < model->rowCount(); ++i) {
         const int row = i + heading;
@@ -523,7 +526,9 @@ void ExpectViewsFollowTheGrid(const FlexGrid& g)
         EXPECT_EQ(frozen->rowHeight(i), TwipsToPixelsY(g.RowHeight(row))) << "frozen row " << row;
     }
 
-    if (g.Row() >= heading) EXPECT_EQ(main->currentIndex(), model->index(g.Row() - heading, g.Col()));
+    if (g.Row() >= heading) {
+        EXPECT_EQ(main->currentIndex(), model->index(g.Row() - heading, g.Col()));
+    }
     GridRange b = g.Selection().Normalized();
     b.row1 = std::max(b.row1, heading);
     std::vector<std::pair<int, int>> expected, selected;

@@ -13,7 +13,7 @@ struct Event {
     QString benzene;
     QString id = QStringLiteral("SG-1");
     float x = 0;
-    QString toluene;  // as the Benzene unless given
+    QString toluene = {};  // as the Benzene unless given
 };
 
 Project GasRun(const std::vector<Event>& events, RecordedMessages& log)
