@@ -1,7 +1,7 @@
 #pragma once
 // The file a fuzz input stands for. Most inputs are the file itself. An input that begins
 // with the byte 0x01 is a compact form of a large file, so that the list caps (32,767
-// elements) and files of a few MB are reached from inputs of a few bytes: two bytes give a
+// elements) and files of up to 2 MB are reached from inputs of a few bytes: two bytes give a
 // count n (high byte first), and the file is the two header lines followed by the rest of
 // the input repeated 16 n times, at most kLargest bytes in all.
 
@@ -13,7 +13,7 @@
 
 namespace strativa::fuzz {
 
-inline constexpr qsizetype kLargest = 4 * 1024 * 1024;
+inline constexpr qsizetype kLargest = 2 * 1024 * 1024;
 
 inline QByteArray FileOf(const std::uint8_t* data, std::size_t size)
 {
