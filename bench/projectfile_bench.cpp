@@ -66,7 +66,8 @@ void BM_OpenProject(benchmark::State& state)
     ProjectFile::SaveBytes(Large().path, Large().bytes);
     for (auto _ : state) {
         SiteData site;
-        benchmark::DoNotOptimize(ProjectFile::ReadProject(ProjectFile::ReadAllBytes(Large().path), site));
+        benchmark::DoNotOptimize(
+            ProjectFile::ReadProject(ProjectFile::ReadAllBytes(Large().path, ProjectFile::kMaxProjectFileBytes), site));
     }
     Throughput(state);
 }
@@ -75,7 +76,7 @@ void BM_FieldsOnly(benchmark::State& state)
 {
     ProjectFile::SaveBytes(Large().path, Large().bytes);
     for (auto _ : state) {
-        const QByteArray bytes = ProjectFile::ReadAllBytes(Large().path);
+        const QByteArray bytes = ProjectFile::ReadAllBytes(Large().path, ProjectFile::kMaxProjectFileBytes);
         ProjectFile::FieldReader reader(bytes);
         std::size_t fields = 0;
         while (!reader.AtEnd()) {

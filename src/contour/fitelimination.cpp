@@ -27,14 +27,14 @@ typedef double v4d __attribute__((vector_size(32)));
 // The vector helpers are always inlined into the kernels, so no vector crosses a call.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-__attribute__((always_inline)) inline v8d Load8(const double* p)
+// By reference rather than by value, so that no vector crosses a call in any build (clang
+// refuses a vector return in the default clone).
+__attribute__((always_inline)) inline void Load8(v8d& v, const double* p)
 {
-    v8d v;
     std::memcpy(&v, p, sizeof v);
-    return v;
 }
 
-__attribute__((always_inline)) inline void Store8(double* p, v8d v)
+__attribute__((always_inline)) inline void Store8(double* p, const v8d& v)
 {
     std::memcpy(p, &v, sizeof v);
 }
@@ -90,10 +90,15 @@ STRATIVA_FIT_CLONES void UpdateTrailingTile(double* W, std::size_t ld, int k0, i
         double* a3 = a2 + ld;
         const double *l0 = a0 + k0, *l1 = a1 + k0, *l2 = a2 + k0, *l3 = a3 + k0;
         for (int c = c0; c < c1; c += 8) {
-            v8d s0 = Load8(a0 + c), s1 = Load8(a1 + c), s2 = Load8(a2 + c), s3 = Load8(a3 + c);
+            v8d s0, s1, s2, s3;
+            Load8(s0, a0 + c);
+            Load8(s1, a1 + c);
+            Load8(s2, a2 + c);
+            Load8(s3, a3 + c);
             const double* u = u0 + c;
             for (int p = 0; p < nb; ++p, u += ld) {
-                const v8d uv = Load8(u);
+                v8d uv;
+                Load8(uv, u);
                 s0 = s0 - l0[p] * uv;
                 s1 = s1 - l1[p] * uv;
                 s2 = s2 - l2[p] * uv;
@@ -109,10 +114,14 @@ STRATIVA_FIT_CLONES void UpdateTrailingTile(double* W, std::size_t ld, int k0, i
         double* a = W + static_cast<std::size_t>(r) * ld;
         const double* l = a + k0;
         for (int c = c0; c < c1; c += 8) {
-            v8d s = Load8(a + c);
+            v8d s;
+            Load8(s, a + c);
             const double* u = u0 + c;
-            for (int p = 0; p < nb; ++p, u += ld)
-                s = s - l[p] * Load8(u);
+            for (int p = 0; p < nb; ++p, u += ld) {
+                v8d uv;
+                Load8(uv, u);
+                s = s - l[p] * uv;
+            }
             Store8(a + c, s);
         }
     }

@@ -118,11 +118,13 @@ void OpenProjectFile()
 {
     std::optional<BusyCursor> busy;
     busy.emplace(MainWindow());
+    QString chosen;
     try {
         for (;;) {
             busy.reset();
             const std::optional<QString> path = Choose(&Dialogs::OpenFile, OpenDialog());
             if (!path || path->isEmpty()) return;
+            chosen = *path;
             busy.emplace(MainWindow());
             if (ProjectFile::IsProjectHeader(ProjectFile::ReadFirstLine(*path))) {
                 busy.reset();
@@ -134,7 +136,9 @@ void OpenProjectFile()
         }
     } catch (const std::exception& e) {
         busy.reset();
-        ReportError(e, ErrorForm::NumberCommaText);
+        // The error in its usual words, then the file it concerns.
+        MsgBox(ErrorMessage(AsRuntimeError(e), ErrorForm::NumberCommaText) +
+               (chosen.isEmpty() ? QString() : QStringLiteral("\n") + chosen));
     }
 }
 

@@ -2,11 +2,16 @@
 #include "model/projectfile/projectfileio.h"
 #include "model/projectfile/projectwriter.h"
 #include "shell/chemtypesrequired.h"
+#include "shell/projectload.h"
 #include "support/guifixture.h"
 #include "support/sitefixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <new>
+#include <optional>
 
 namespace strativa::test {
 namespace {
@@ -155,7 +160,7 @@ TEST_F(FileCommandsTest, OpenOfAnEmptyOrMissingFileShowsTheErrorAndLeavesTheSite
         site().SiteInfo.SiteName = QStringLiteral("Untouched");
         dialogs_.AnswerFile(path);
         Click("cmdFileOpen");
-        EXPECT_EQ(Messages(), std::vector<QString>{message});
+        EXPECT_EQ(Messages(), std::vector<QString>{message + QLatin1Char('\n') + path});
         EXPECT_EQ(site().SiteInfo.SiteName, QStringLiteral("Untouched"));
         EXPECT_EQ(main().windowTitle(), kCaption);
     }
@@ -166,7 +171,10 @@ TEST_F(FileCommandsTest, ALoadThatAnErrorEndsKeepsWhatWasReadButNotTheFileName)
     const QString path = FilledFile(QStringLiteral("damaged.sva"), ",9.84,", ",deep,");
     dialogs_.AnswerFile(path);
     Click("cmdFileOpen");
-    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("13, Type mismatch")});
+    const std::vector<QString> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral(", vapour receptor V1: 13, Type mismatch\n")))
+        << messages[0].toStdString();
     EXPECT_EQ(site().SiteInfo, FilledSite().SiteInfo);  // read before the vapour receptors
     EXPECT_EQ(site().NumSWBDUBCWReceptors, 0);          // after them
     EXPECT_EQ(main().windowTitle(), kCaption);
@@ -185,24 +193,96 @@ TEST_F(FileCommandsTest, ADroppedSampleIsReportedAndTheLoadGoesOn)
     const QString path = FilledFile(QStringLiteral("sample.sva"), "\r\n1,\"990\",990", "\r\n1,\"990\",abc");
     dialogs_.AnswerFile(path);
     Click("cmdFileOpen");
-    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("13 Type mismatch")});
+    const std::vector<QString> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral(", groundwater sample MW-1 02/03/2002: 13 Type mismatch\n")))
+        << messages[0].toStdString();
     EXPECT_EQ(site().NumGWSamples, FilledSite().NumGWSamples - 1);
     EXPECT_EQ(site().SGRIDReceptorPrintMask, FilledSite().SGRIDReceptorPrintMask);
-    EXPECT_EQ(main().windowTitle(), kCaption + path);
+    // What was dropped is not saved over the file without a word: the project keeps no name.
+    EXPECT_EQ(main().windowTitle(), kCaption);
+    EXPECT_TRUE(CurrentProject().ProjectFileName.isEmpty());
+}
+
+// One damaged file per case: one message that names the file, the site as the file left
+// it, no file name in the caption, and Save asks where to save.
+TEST_F(FileCommandsTest, ADamagedFileIsNeverSavedOverWithoutAsking)
+{
+    const QByteArray good = ProjectFile::WriteProject(FilledSite(), PathOf("x.sva"));
+    const QByteArray firstLine = good.left(good.indexOf('\n') + 1);
+    struct Case {
+        const char* name;
+        QByteArray bytes;                            // the file, when it is written as it is
+        qint64 sparseSize = 0;                       // or the size of a file of zeros
+        std::function<QByteArray(qint64)> source{};  // or what reading it gives
+        QString expected;                            // a line of the one message
+        std::function<void(const SiteData&)> check{};
+    };
+    const Case cases[] = {
+        {"bad number",
+         QByteArray(good).replace("\r\n1,\"10\",10\r\n", "\r\n1,\"10\",1x\r\n"),
+         0,
+         {},
+         QStringLiteral("groundwater sample MW-1 02/03/2002: 13 Type mismatch"),
+         [](const SiteData& s) { EXPECT_EQ(s.NumGWSamples, FilledSite().NumGWSamples - 1); }},
+        {"junk after a good first line",
+         firstLine + QByteArray("\x01\x02,\xff\xfe junk\r\n\x03\r\n"),
+         0,
+         {},
+         QStringLiteral("2 fields (12 bytes) skipped."),
+         [](const SiteData& s) { EXPECT_EQ(s.NumGWSamples, 0); }},
+        {"cut inside a text",
+         good.left(good.indexOf("\"MW-1\"") + 3),
+         0,
+         {},
+         QStringLiteral("the file ends cut short")},
+        {"cut before its last line end", good.chopped(2), 0, {}, QStringLiteral("the file ends cut short.")},
+        {"huge", {}, qint64{1150} * 1000 * 1000, {}, QStringLiteral("holds 1,150,000,000 bytes")},
+        {"memory runs out while reading", good, 0, [](qint64) -> QByteArray { throw std::bad_alloc(); },
+         QStringLiteral("7, Out of memory")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = PathOf(QString::fromLatin1(c.name) + QStringLiteral(".sva"));
+        if (c.sparseSize > 0) {
+            Write(path, firstLine);
+            ASSERT_TRUE(QFile::resize(path, c.sparseSize));  // no block is written
+        } else {
+            Write(path, c.bytes);
+        }
+        std::optional<ProjectFile::ByteSourceForTests> source;
+        if (c.source) source.emplace([&c](const QString&, qint64 max) { return c.source(max); });
+        dialogs_.AnswerFile(path);
+        Click("cmdFileOpen");
+        const std::vector<QString> messages = Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains(path)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(c.expected)) << messages[0].toStdString();
+        EXPECT_EQ(main().windowTitle(), kCaption);
+        EXPECT_TRUE(CurrentProject().ProjectFileName.isEmpty());
+        if (c.check) c.check(site());
+
+        const std::size_t asked = dialogs_.fileRequests().size();
+        dialogs_.CancelFile();
+        Click("cmdSave");
+        EXPECT_EQ(dialogs_.fileRequests().size(), asked + 1);
+        EXPECT_EQ(QFileInfo(path).size(), c.sparseSize > 0 ? c.sparseSize : c.bytes.size());
+    }
 }
 
 TEST_F(FileCommandsTest, ALongLoadShowsItsStepsThenTheMessagesInTheirOrder)
 {
     const QString path = FilledFile(QStringLiteral("sample.sva"), "\r\n1,\"990\",990", "\r\n1,\"990\",abc");
-    const QString message = QStringLiteral("13 Type mismatch");
     for (const qint64 tick : {0, 1000}) {
         progress_.SetTick(tick);
         dialogs_.AnswerFile(path);
         Click("cmdFileOpen");
-        EXPECT_EQ(Messages(), std::vector<QString>{message});
+        const std::vector<QString> messages = Messages();
+        ASSERT_EQ(messages.size(), 1u) << "the load's one message";
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("13 Type mismatch"))) << messages[0].toStdString();
         std::vector<QString> log = progress_.TakeLog();
         ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back(), QStringLiteral("message: ") + message);
+        EXPECT_EQ(log.back(), QStringLiteral("message: ") + messages[0]);
         log.pop_back();
         if (tick == 0) {
             EXPECT_TRUE(log.empty()) << log[0].toStdString();  // a quick load shows nothing

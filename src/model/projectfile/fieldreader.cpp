@@ -97,6 +97,7 @@ Field FieldReader::Next()
         const std::size_t start = ++pos_;
         const std::size_t close = data_.find('"', start);
         const std::size_t end = close == std::string_view::npos ? data_.size() : close;
+        if (close == std::string_view::npos) endedInsideText_ = true;
         field = {data_.substr(start, end - start), true};
         pos_ = end == data_.size() ? end : end + 1;
         // Anything between the closing quote and the separator is not part of the field.

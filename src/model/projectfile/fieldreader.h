@@ -29,6 +29,8 @@ public:
 
     // True when no character is left.
     bool AtEnd() const { return pos_ >= data_.size(); }
+    // True once a quoted field has run into the end of the data without its closing quote.
+    bool EndedInsideText() const { return endedInsideText_; }
     Field Next();
 
     QString ReadText();
@@ -48,6 +50,7 @@ private:
 
     std::string_view data_;
     std::size_t pos_ = 0;
+    bool endedInsideText_ = false;
     NumberMemo numbers_;
 };
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace strativa::ProjectFile {
 
@@ -59,19 +60,23 @@ QByteArray ReadFirstLine(const QString& path)
     QFile file(path);
     OpenForReading(file);
     if (file.atEnd()) Raise(err::InputPastEndOfFile);
-    QByteArray line;
-    char c = 0;
-    while (file.getChar(&c) && c != '\r' && c != '\n')
-        line += c;
+    QByteArray line = file.read(kFirstLineLimit);
     if (file.error() != QFileDevice::NoError) Raise(kDeviceIO);
+    const qsizetype end = line.indexOf('\r'), lf = line.indexOf('\n');
+    const qsizetype cut = end < 0 ? lf : lf < 0 ? end : std::min(end, lf);
+    if (cut >= 0) line.truncate(cut);
     return line;
 }
 
-QByteArray ReadAllBytes(const QString& path)
+QByteArray ReadAllBytes(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     OpenForReading(file);
-    QByteArray bytes = file.readAll();
+    if (file.size() > maxBytes) throw FileTooLarge(file.size(), maxBytes);
+    // One byte more than the size taken, so that a file that grew since is refused too,
+    // without ever holding more than the limit and one byte.
+    QByteArray bytes = file.read(file.size() + 1);
+    if (bytes.size() > maxBytes) throw FileTooLarge(bytes.size(), maxBytes);
     if (file.error() != QFileDevice::NoError) Raise(kDeviceIO);
     return bytes;
 }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <stdexcept>
 
 namespace strativa::ProjectFile {
 
@@ -16,8 +17,22 @@ namespace strativa::ProjectFile {
 void SaveProject(const SiteData& site, const QString& path);
 void SaveBytes(const QString& path, const QByteArray& bytes);
 
-// The first line, up to its line end (raises 62 for an empty file).
+// How much of the first line Open reads to check it: a line longer than this is judged by
+// its beginning, so that no file's first line is held whole in memory.
+inline constexpr qint64 kFirstLineLimit = 4096;
+
+// The first line, up to its line end or kFirstLineLimit bytes (raises 62 for an empty file).
 QByteArray ReadFirstLine(const QString& path);
-QByteArray ReadAllBytes(const QString& path);
+
+// A file larger than the reader takes: refused before it is read.
+class FileTooLarge : public std::runtime_error {
+public:
+    FileTooLarge(qint64 size, qint64 limit) : std::runtime_error("file too large"), size(size), limit(limit) {}
+    qint64 size;
+    qint64 limit;
+};
+
+// The whole file; raises FileTooLarge when it holds more than `maxBytes`.
+QByteArray ReadAllBytes(const QString& path, qint64 maxBytes);
 
 }  // namespace strativa::ProjectFile

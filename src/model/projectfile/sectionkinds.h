@@ -43,6 +43,21 @@ struct AcceptAll {
     }
 };
 
+// The name of a list element in the load's report: its label and, for a sample, its date.
+template <class Rec>
+QString ElementName(const Rec& r)
+{
+    QString name;
+    if constexpr (requires { r.Label; })
+        name = r.Label;
+    else if constexpr (requires { r.SampleID; })
+        name = r.SampleID;
+    else if constexpr (requires { r.ShortLabel; })
+        name = r.ShortLabel;
+    if constexpr (requires { r.DateText; }) name += QLatin1Char(' ') + r.DateText;
+    return name.trimmed();
+}
+
 namespace detail {
 
 template <class Rec, class Count, class Layout, class Accept>
@@ -70,6 +85,10 @@ Section PerElement(int number, const char* keyword, OnError onError, Shape shape
             Get get(r);
             layout(get, items[n + 1]);
             keep = accept(std::as_const(items[n + 1]));
+        } catch (const RuntimeError& e) {
+            QString name = ElementName(std::as_const(items[n + 1]));
+            items.RedimPreserve(n);
+            throw ElementError(e, std::move(name));
         } catch (...) {
             items.RedimPreserve(n);
             throw;

@@ -8,6 +8,95 @@ namespace strativa::ProjectFile {
 
 namespace {
 
+// Indexed by section number less one.
+constexpr const char* kNouns[kSectionCount] = {
+    "site identification line",
+    "soil sample",
+    "soil sample ignore-list line",
+    "groundwater sample",
+    "groundwater sample ignore-list line",
+    "soil gas sample",
+    "drinking water well",
+    "non-drinking water well",
+    "public water supply well",
+    "public water supply well within-1,000-ft line",
+    "bedrock category",
+    "no-drinking-water-well flag",
+    "no-non-drinking-water-well flag",
+    "no-public-water-supply-well flag",
+    "public-water-supply-well-within-1,000-ft flag",
+    "soil corrective action flag",
+    "groundwater source well flag",
+    "receptor identification map range",
+    "receptor identification map coordinates",
+    "printer shift values",
+    "receptor and well pair",
+    "vapour receptor",
+    "vapour receptor",
+    "vapour receptor",
+    "vapour receptor",
+    "vapour receptor",
+    "vapour receptor",
+    "vapour receptor",
+    "vapour receptor",
+    "vapour receptor answer",
+    "plastic water line",
+    "soil gas results",
+    "plastic water line user entry",
+    "surface water body receptor",
+    "surface water body receptor",
+    "surface water body receptor",
+    "surface water body receptor",
+    "surface water body receptor",
+    "surface water body receptor",
+    "surface water body receptor",
+    "surface water body receptor",
+    "soil gas receptor map settings",
+    "soil gas receptor map range",
+    "soil gas contour ranges",
+    "soil gas contour print settings",
+    "corrective action map range",
+    "corrective action map coordinates",
+    "vapour risk user entry",
+    "soil contour default level mask",
+    "soil contour user level mask",
+    "soil contour print settings",
+    "soil contour ranges",
+    "soil contour user levels",
+    "groundwater contour default level mask",
+    "groundwater contour user level mask",
+    "groundwater contour print settings",
+    "groundwater contour ranges",
+    "groundwater contour user levels",
+    "soil leaching user entries",
+    "groundwater ingestion summary user entry",
+    "granular reclassification user entry",
+    "groundwater receptor map print settings",
+    "groundwater receptor map range",
+    "general answers",
+    "groundwater receptor survey answers",
+    "soil gas map masks",
+    "bedrock justification",
+    "non-granular point not monitored",
+    "non-granular point not risk-classified",
+    "non-granular monitoring plan justification",
+    "bedrock data justification",
+    "plastic water line answers",
+    "surface water body answer",
+    "surface water body receptor type",
+    "surface water body general answer",
+    "surface water body type failed",
+    "surface water body justifications",
+    "soil gas sampling methods",
+    "soil gas sampling location justification",
+    "granular monitoring map print settings",
+    "non-granular monitoring map print settings",
+    "water supply well user entry",
+    "water supply well sample",
+    "soil gas monitoring plan justification",
+    "soil gas monitoring plan row",
+};
+
 SectionList BuildSections()
 {
     SectionList sections;
@@ -29,6 +118,11 @@ const SectionList& Sections()
 {
     static const SectionList sections = BuildSections();
     return sections;
+}
+
+const char* SectionNoun(int number)
+{
+    return number >= 1 && number <= kSectionCount ? kNouns[number - 1] : "section";
 }
 
 const Section* FindSection(std::string_view keyword)

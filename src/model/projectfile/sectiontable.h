@@ -6,6 +6,7 @@
 #include "model/projectfile/fieldreader.h"
 #include "model/projectfile/fieldwriter.h"
 #include "model/sitedata.h"
+#include "runtime/errors.h"
 
 #include <functional>
 #include <string_view>
@@ -34,6 +35,20 @@ struct Section {
 using SectionList = std::vector<Section>;
 
 inline constexpr int kSectionCount = 85;
+
+// An error inside a list section's reader, with the name of the element it was reading
+// (its label and date, where the element has them), for the load's report.
+class ElementError : public RuntimeError {
+public:
+    ElementError(const RuntimeError& cause, QString name) : RuntimeError(cause), name_(std::move(name)) {}
+    const QString& name() const { return name_; }
+
+private:
+    QString name_;
+};
+
+// What one occurrence of section `number` holds, in the user's words ("groundwater sample").
+const char* SectionNoun(int number);
 
 // All sections, in file order.
 const SectionList& Sections();

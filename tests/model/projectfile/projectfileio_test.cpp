@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <new>
 
 namespace strativa::test {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(ProjectFileOnDisk, FileErrorsCarryTheRuntimeNumbers)
         {"first line of a file in a missing folder", [&] { ReadFirstLine(PathOf("none/site.sva")); }, 76},
         {"first line of a folder", [&] { ReadFirstLine(PathOf("folder.sva")); }, 75},
         {"first line of an empty file", [&] { ReadFirstLine(PathOf("empty.sva")); }, 62},
-        {"all of a missing file", [&] { ReadAllBytes(PathOf("none.sva")); }, 53},
+        {"all of a missing file", [&] { ReadAllBytes(PathOf("none.sva"), 100); }, 53},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RaisedNumber(c.call), c.error) << c.name;
@@ -100,6 +101,7 @@ TEST_F(ProjectFileOnDisk, TheFirstLineEndsAtItsLineEnd)
         {"one\rVARN", "one"},
         {"\r\nVARN", ""},
         {"no line end", "no line end"},
+        {QByteArray(100000, 'x') + "\r\n", QByteArray(4096, 'x')},  // judged by its beginning
     };
     for (const auto& [bytes, line] : cases) {
         Write("f.sva", bytes);
@@ -130,8 +132,48 @@ TEST_F(ProjectFileOnDisk, ALoadOfAFileThatCannotBeReadKeepsNoName)
     Project project;
     project.site = FilledSite();
     const LoadReport report = LoadProject(project, PathOf("none.sva"));
-    EXPECT_EQ(report.messages, std::vector<QString>{QStringLiteral("53, File not found")});
+    EXPECT_EQ(report.messages, std::vector<QString>{QStringLiteral("The file %1 could not be read to its end.\n"
+                                                                   "53, File not found\n"
+                                                                   "The project keeps no file name: Save will ask "
+                                                                   "where to save it.")
+                                                        .arg(PathOf("none.sva"))});
     EXPECT_TRUE(report.aborted);
+    EXPECT_EQ(project.ProjectFileName, QString());
+    EXPECT_EQ(Differences(project.site, ResetSite()), std::vector<std::string>{});
+}
+
+// A file larger than a full site can be is refused from its size alone: nothing of it is
+// read (the file is sparse: its size costs no disk), and the project stays as it was.
+TEST_F(ProjectFileOnDisk, AFileLargerThanAnySiteIsRefusedBeforeItIsRead)
+{
+    Write("huge.sva", "\"FILEHEADER\",\"VARN-STRATIVA-VERSION 1.20\"\r\n");
+    const qint64 size = qint64{1150} * 1000 * 1000;
+    ASSERT_TRUE(QFile::resize(PathOf("huge.sva"), size));
+    EXPECT_THROW(ReadAllBytes(PathOf("huge.sva"), kMaxProjectFileBytes), FileTooLarge);
+
+    Project project;
+    project.site = FilledSite();
+    project.ProjectFileName = QStringLiteral("kept.sva");
+    const LoadReport report = LoadProject(project, PathOf("huge.sva"));
+    EXPECT_EQ(report.messages,
+              std::vector<QString>{QStringLiteral("The file %1 holds 1,150,000,000 bytes: a Strativa project file is "
+                                                  "never larger than 536,870,912 bytes. It was not opened.")
+                                       .arg(PathOf("huge.sva"))});
+    EXPECT_EQ(project.ProjectFileName, QStringLiteral("kept.sva"));
+    EXPECT_EQ(Differences(project.site, FilledSite()), std::vector<std::string>{});
+}
+
+// Whatever ends a load, out of memory included, ends it as an aborted load without a name.
+TEST_F(ProjectFileOnDisk, MemoryRunningOutWhileReadingEndsTheLoadWithoutAName)
+{
+    Write("site.sva", WriteProject(FilledSite(), PathOf("site.sva")));
+    const ByteSourceForTests failing([](const QString&, qint64) -> QByteArray { throw std::bad_alloc(); });
+    Project project;
+    const LoadReport report = LoadProject(project, PathOf("site.sva"));
+    EXPECT_TRUE(report.aborted);
+    ASSERT_FALSE(report.messages.empty());
+    EXPECT_TRUE(report.messages[0].contains(QStringLiteral("\n7, Out of memory\n")))
+        << report.messages[0].toStdString();
     EXPECT_EQ(project.ProjectFileName, QString());
     EXPECT_EQ(Differences(project.site, ResetSite()), std::vector<std::string>{});
 }

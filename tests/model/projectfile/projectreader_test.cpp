@@ -4,13 +4,16 @@
 #include "support/sitefixtures.h"
 
 #include <gtest/gtest.h>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 
 namespace strativa::test {
 namespace {
 
+using ProjectFile::LoadMessage;
 using ProjectFile::WriteProject;
 
 // The occurrences of a site's file, grouped by keyword, in file order within each group.
@@ -28,9 +31,18 @@ QByteArray Header()
     return FileOf(HeaderLines());
 }
 
+std::vector<QString> Errors(const ProjectFile::LoadReport& report)
+{
+    std::vector<QString> errors;
+    for (const ProjectFile::LoadProblem& p : report.problems)
+        if (!p.error.isEmpty()) errors.push_back(p.error);
+    return errors;
+}
+
 TEST(ProjectReader, AResetFileReadsBackAsTheResetSite)
 {
     const Loaded loaded = Load(WriteProject(ResetSite(), kPath));
+    EXPECT_TRUE(loaded.report.Complete());
     EXPECT_TRUE(loaded.report.messages.empty());
     EXPECT_EQ(Differences(loaded.project.site, ResetSite()), std::vector<std::string>{});
 }
@@ -56,7 +68,9 @@ TEST(ProjectReader, SectionsInAnyOrderAndStrayTokensBetweenThemReadTheSame)
         file += part + stray;
     }
     const Loaded loaded = Load(file);
-    EXPECT_TRUE(loaded.report.messages.empty());
+    EXPECT_EQ(loaded.report.dropped, 0);
+    EXPECT_FALSE(loaded.report.aborted);
+    EXPECT_GT(loaded.report.skippedFields, 0);  // the stray fields are reported, though nothing else is lost
     EXPECT_EQ(Differences(AsReadBack(loaded.project.site), AsReadBack(FilledSite())), std::vector<std::string>{});
 }
 
@@ -64,7 +78,7 @@ TEST(ProjectReader, TheDerivedSlotsAreLeftToTheRecomputationAfterTheLoad)
 {
     const QByteArray file = WriteProject(FilledSite(), kPath);
     SiteData read = ResetSite();
-    EXPECT_TRUE(ProjectFile::ReadProject(file, read).messages.empty());
+    EXPECT_TRUE(ProjectFile::ReadProject(file, read).Complete());
     EXPECT_EQ(read.SoilSamples[1].ConcText[8], QString());
     EXPECT_EQ(read.GWSamples[1].ConcText[9], QString());
     const Loaded loaded = Load(file);
@@ -95,8 +109,9 @@ void RunEdgeCases(const std::vector<EdgeCase>& cases)
         std::vector<std::string> lines = HeaderLines();
         lines.insert(lines.end(), c.lines.begin(), c.lines.end());
         const Loaded loaded = Load(FileOf(lines));
-        EXPECT_TRUE(loaded.report.messages.empty());
+        EXPECT_EQ(loaded.report.dropped, 0);
         EXPECT_FALSE(loaded.report.aborted);
+        EXPECT_FALSE(loaded.report.cutShort);
         c.check(loaded.project.site);
     }
 }
@@ -277,7 +292,7 @@ TEST(ProjectReader, EachErrorClassDoesWhatItSays)
     struct Case {
         const char* name;
         QByteArray body;
-        std::vector<QString> messages;
+        std::vector<QString> errors;  // of the problems reported, in file order
         bool aborted;
         std::function<void(const SiteData&)> check;
     };
@@ -313,7 +328,7 @@ TEST(ProjectReader, EachErrorClassDoesWhatItSays)
          Damaged(g["SVASOILGASSAMPLEDATAPOINT8483"][0], "#2003-07-14#", "#2003-07-32#") +
              g["SVASOILGASSAMPLEDATAPOINT8483"][1] + Damaged(g["SVADWWRECEPTOR"][0], ",100.5,", ",1E40,") +
              g["SVADWWRECEPTOR"][1] + later,
-         {},
+         {QStringLiteral("13 Type mismatch"), QStringLiteral("6 Overflow")},  // reported, though silent once
          false,
          [](const SiteData& s) {
              ASSERT_EQ(s.NumSoilGasSamples, 1);
@@ -326,7 +341,8 @@ TEST(ProjectReader, EachErrorClassDoesWhatItSays)
              Damaged(g["SVA97275SOILSOURCESOILGASRESULTS"][0], ",1,1,2", ",1,1,#TRUE#") +
              Damaged(g["SVA05418SVPWLRISKSUMUSERRECEPTINFO"][0], ",3,1,1", ",3,1,70000") + later +
              g["573WSSUSERRISKINFO84892"][0].left(40),
-         {},
+         {QStringLiteral("13 Type mismatch"), QStringLiteral("13 Type mismatch"), QStringLiteral("6 Overflow"),
+          QStringLiteral("62 Input past end of file")},
          false,
          [](const SiteData& s) {
              ASSERT_EQ(s.NumPWLReceptors, 1);
@@ -372,9 +388,12 @@ TEST(ProjectReader, EachErrorClassDoesWhatItSays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Loaded loaded = Load(Header() + c.body);
-        EXPECT_EQ(loaded.report.messages, c.messages);
+        EXPECT_EQ(Errors(loaded.report), c.errors)
+            << QStringList(c.errors.begin(), c.errors.end()).join('|').toStdString()
+            << " expected, read: " << LoadMessage(kPath, loaded.report).toStdString();
         EXPECT_EQ(loaded.report.aborted, c.aborted);
-        EXPECT_EQ(loaded.project.ProjectFileName, c.aborted ? QString() : kPath);
+        EXPECT_EQ(loaded.report.messages.size(), 1u);  // one message, whatever was lost
+        EXPECT_EQ(loaded.project.ProjectFileName, QString());
         c.check(loaded.project.site);
     }
 }
@@ -383,7 +402,7 @@ TEST(ProjectReader, AHeaderCutShortEndsTheLoad)
 {
     for (const QByteArray& bytes : {QByteArray("\"FILEHEADER\",\"VARN-STRATIVA-VERSION 1.20\"\r\n"), QByteArray()}) {
         const Loaded loaded = Load(bytes);
-        EXPECT_EQ(loaded.report.messages, std::vector<QString>{QStringLiteral("62, Input past end of file")});
+        EXPECT_EQ(Errors(loaded.report), std::vector<QString>{QStringLiteral("62, Input past end of file")});
         EXPECT_TRUE(loaded.report.aborted);
     }
 }
@@ -395,10 +414,102 @@ TEST(ProjectReader, NoListGrowsPast32767Elements)
     for (int i = 0; i < 32768; ++i)
         file += point;
     const Loaded loaded = Load(file + "\"SVADWWNOTPRESENT1000FT\"\r\n");
-    EXPECT_EQ(loaded.report.messages, std::vector<QString>{QStringLiteral("6, Overflow")});
+    EXPECT_EQ(Errors(loaded.report), std::vector<QString>{QStringLiteral("6, Overflow")});
     EXPECT_TRUE(loaded.report.aborted);
     EXPECT_EQ(loaded.project.site.NonGranNotRiskClassXY.UBound(), 32767);
     EXPECT_EQ(loaded.project.site.DWWNotPresent1000Ft, 0);
+}
+
+}  // namespace
+}  // namespace strativa::test
+
+namespace strativa::test {
+namespace {
+
+const QByteArray kFirstLine = "\"FILEHEADER\",\"VARN-STRATIVA-VERSION 1.20\"\r\n";
+const QString kNoName = QStringLiteral("The project keeps no file name: Save will ask where to save it.");
+
+// One damaged file each: what the load reports, in its one message, and what it keeps.
+TEST(ProjectReader, ALoadThatLostAnythingSaysWhatInOneMessageAndKeepsNoName)
+{
+    const QByteArray sample = Groups(FilledSite())["SVAGROUNDWATERSAMPLEDATA"][0];
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::vector<QString> lines;  // of the message, after its first line
+        std::function<void(const SiteData&)> check;
+    };
+    const Case cases[] = {
+        {"a groundwater X that is no number",
+         Header() + Damaged(sample, "\r\n1,\"10\",10\r\n", "\r\n1,\"10\",1x\r\n") + "\"SVADWWNOTPRESENT1000FT\"\r\n",
+         {QStringLiteral("1 element dropped, 53 fields (198 bytes) skipped."),
+          QStringLiteral("line 3, groundwater sample MW-1 02/03/2002: 13 Type mismatch"), kNoName},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.NumGWSamples, 0);
+             EXPECT_EQ(s.DWWNotPresent1000Ft, 1);
+         }},
+        {"binary junk after a good first line",
+         kFirstLine + QByteArray("\x00\x01\xfe,\x80\x81 binary,\x02\r\n\xff\"\x7f\r\n", 22),
+         {QStringLiteral("3 fields (18 bytes) skipped."),
+          QString::fromUtf8("line 2, 3 fields skipped: \"\xE2\x82\xAC  binary,   \xC3\xBF\"\""), kNoName},
+         [](const SiteData& s) { EXPECT_EQ(Differences(s, ResetSite()), std::vector<std::string>{}); }},
+        {"cut inside a quoted text",
+         Header() + "\"SVAUSERBEDROCKCATEGORY\",1\r\n\"SVABEDROCKJUSTIFICATION729274\",\"The bedrock, at",
+         {QStringLiteral("the file ends cut short."), kNoName},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.BedrockGranular, 1);
+             EXPECT_EQ(s.BedrockJustificationText, QStringLiteral("The bedrock, at"));
+         }},
+        {"cut before its last line end",
+         Header() + "\"SVAUSERBEDROCKCATEGORY\",1",
+         {QStringLiteral("the file ends cut short."), kNoName},
+         [](const SiteData& s) { EXPECT_EQ(s.BedrockGranular, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded loaded = Load(c.file);
+        EXPECT_FALSE(loaded.report.Complete());
+        ASSERT_FALSE(loaded.report.messages.empty());
+        QStringList lines = loaded.report.messages.front().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.takeFirst(), QStringLiteral("Not everything in the file %1 could be read.").arg(kPath));
+        EXPECT_EQ(std::vector<QString>(lines.begin(), lines.end()), c.lines)
+            << loaded.report.messages.front().toStdString();
+        EXPECT_EQ(loaded.project.ProjectFileName, QString());
+        c.check(loaded.project.site);
+    }
+}
+
+TEST(ProjectReader, ManyBrokenElementsMakeOneMessageThatListsTheFirstTen)
+{
+    QByteArray file = Header();
+    const int broken = 100000;
+    for (int i = 0; i < broken; ++i)
+        file += "\"SVAGROUNDWATERSAMPLEDATA\"\r\nx\r\n";
+    const Loaded loaded = Load(file);
+    EXPECT_EQ(loaded.report.dropped, broken);
+    EXPECT_EQ(loaded.report.problemCount, broken);
+    ASSERT_EQ(loaded.report.problems.size(), ProjectFile::LoadReport::kListed);
+    EXPECT_EQ(loaded.report.problems[9], (ProjectFile::LoadProblem{21, "groundwater sample", "13 Type mismatch"}));
+    ASSERT_EQ(loaded.report.messages.size(), 1u);
+    EXPECT_TRUE(loaded.report.messages[0].contains(QStringLiteral("\n... and 99990 more.\n")));
+}
+
+// Every prefix of a file: only one that ends where a section ends reads as complete.
+TEST(ProjectReader, EveryPrefixOfAFileThatIsNoWholeSectionIsReported)
+{
+    const auto g = Groups(FilledSite());
+    const QByteArray file = Header() + g.at("SVAGROUNDWATERSAMPLEDATA")[0] + g.at("SVAUSERBEDROCKCATEGORY")[0] +
+                            g.at("SVABEDROCKJUSTIFICATION729274")[0] + g.at("SVADWWNOTPRESENT1000FT")[0] +
+                            g.at("SVA85834SOILPLUMEUSERTL")[0];
+    std::set<qsizetype> ends;
+    qsizetype end = 0;
+    for (const QByteArray& part : Occurrences(file))
+        ends.insert(end += part.size());
+    for (qsizetype size = 0; size <= file.size(); ++size) {
+        SiteData site = ResetSite();
+        const bool complete = ProjectFile::ReadProject(QByteArrayView(file).first(size), site).Complete();
+        ASSERT_EQ(complete, ends.count(size) == 1) << "prefix of " << size << " bytes";
+    }
 }
 
 }  // namespace
