@@ -1,12 +1,12 @@
 #include "model/projectfile/projectfileio.h"
 
+#include "model/projectfile/filereplace.h"
 #include "model/projectfile/projectwriter.h"
 #include "runtime/errors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace strativa::ProjectFile {
 
@@ -45,13 +45,7 @@ void SaveProject(const SiteData& site, const QString& path)
 
 void SaveBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) RaiseOpenError(path, true);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        Raise(kDeviceIO);
-    }
-    if (!file.commit()) Raise(kPathFileAccess);
+    ReplaceFile(path, bytes);
 }
 
 QByteArray ReadFirstLine(const QString& path)
