@@ -1,7 +1,9 @@
 // Any bytes given to the project file reader: no crash, no hang, no undefined behaviour,
 // no allocation beyond what the bytes themselves hold. What the reader accepted must be
 // written and read again to the same file: the writer's text of a site read back is
-// stable.
+// stable. That holds for every finite single too: its 7-digit text reads back to a single
+// whose text is the same (not always to the single itself, which 7 digits cannot tell
+// from its neighbours).
 
 #include "model/projectfile/projectreader.h"
 #include "model/projectfile/projectwriter.h"

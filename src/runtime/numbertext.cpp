@@ -39,9 +39,39 @@ QString WithoutLeadingZero(QString text)
 
 }  // namespace
 
+namespace {
+
+// The single that a 7-digit text reads back to, as ToSingle reads it: the nearest double,
+// then the nearest single to that.
+float ReadBack(const QString& text)
+{
+    const QByteArray bytes = text.toLatin1();
+    double value = 0;
+    std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
 QString SingleText(float value)
 {
-    return GeneralText(static_cast<double>(value), 7);
+    QString text = GeneralText(static_cast<double>(value), 7);
+    if (!std::isfinite(value)) return text;
+    // Most singles read back from their 7-digit text to themselves, or to a neighbour
+    // with the same text. For a few the text reads back to a single whose own text
+    // differs (1.00000018E+28 gives "1E+28", which reads back to 9.99999944E+27, whose
+    // text is "9.999999E+27"); such a value is written as that neighbour's text, the
+    // nearest 7-digit text that reads back to a single with the same text. So a text once
+    // written stays the same through any number of reads and writes.
+    for (int step = 0; step < 3; ++step) {
+        const float back = ReadBack(text);
+        if (back == value) return text;
+        QString next = GeneralText(static_cast<double>(back), 7);
+        if (next == text) return text;
+        text = std::move(next);
+        value = back;
+    }
+    return text;
 }
 
 QString DoubleText(double value)
