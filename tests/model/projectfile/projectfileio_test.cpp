@@ -70,6 +70,19 @@ TEST_F(ProjectFileOnDisk, ASaveThatFailsPartWayLeavesThePreviousFileAsItWas)
     EXPECT_EQ(Contents("site.sva"), WriteProject(FilledSite(), PathOf("site.sva")));
 }
 
+// A field that the writer skips or rounds, and the reader then misses in the same way,
+// would still write the same bytes twice: the site read back is compared field by field.
+TEST_F(ProjectFileOnDisk, ASavedSiteOpensWithEveryFieldAsItWas)
+{
+    const SiteData site = DistinctSite();
+    SaveProject(site, PathOf("site.sva"));
+    Project project;
+    const LoadReport report = LoadProject(project, PathOf("site.sva"));
+    EXPECT_EQ(report.messages, std::vector<QString>{});
+    EXPECT_FALSE(report.aborted);
+    EXPECT_EQ(Differences(AsReadBack(project.site), AsReadBack(site)), std::vector<std::string>{});
+}
+
 TEST_F(ProjectFileOnDisk, FileErrorsCarryTheRuntimeNumbers)
 {
     Write("empty.sva", QByteArray());
