@@ -16,12 +16,6 @@ namespace strativa::ProjectFile {
 
 namespace {
 
-constexpr int kDeviceIO = 57;
-constexpr int kDiskFull = 61;
-constexpr int kPermissionDenied = 70;
-constexpr int kPathFileAccess = 75;
-constexpr int kPathNotFound = 76;
-
 constexpr char kLeftoverMark[] = ".strativa-save-";
 constexpr int kSuffixLength = 6;
 constexpr char kSuffixCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -37,25 +31,26 @@ Reason ReasonOf(int error)
     switch (error) {
         case ENOSPC:
         case EDQUOT:
-            return {kDiskFull, QStringLiteral("the disk is full; free some space or save on another disk")};
+            return {err::DiskFull, QStringLiteral("the disk is full; free some space or save on another disk")};
         case EACCES:
         case EPERM:
-            return {kPermissionDenied, QStringLiteral("you have no permission to write there; save in another folder")};
+            return {err::PermissionDenied,
+                    QStringLiteral("you have no permission to write there; save in another folder")};
         case EROFS:
-            return {kPermissionDenied, QStringLiteral("the disk is read-only; save on another disk")};
+            return {err::PermissionDenied, QStringLiteral("the disk is read-only; save on another disk")};
         case ENOENT:
         case ENOTDIR:
-            return {kPathNotFound, QStringLiteral("the folder does not exist; choose another with Save As")};
+            return {err::PathNotFound, QStringLiteral("the folder does not exist; choose another with Save As")};
         case EISDIR:
-            return {kPathFileAccess, QStringLiteral("a folder has that name; choose another name with Save As")};
+            return {err::PathFileAccess, QStringLiteral("a folder has that name; choose another name with Save As")};
         case ENAMETOOLONG:
-            return {kPathFileAccess, QStringLiteral("the name is too long; choose a shorter one with Save As")};
+            return {err::PathFileAccess, QStringLiteral("the name is too long; choose a shorter one with Save As")};
         case EFBIG:
-            return {kDeviceIO, QStringLiteral("the file is larger than the disk allows")};
+            return {err::DeviceIO, QStringLiteral("the file is larger than the disk allows")};
         case EIO:
-            return {kDeviceIO, QStringLiteral("the disk reported a write error; save on another disk")};
+            return {err::DeviceIO, QStringLiteral("the disk reported a write error; save on another disk")};
         default:
-            return {error == 0 ? kPathFileAccess : kDeviceIO, QString::fromLocal8Bit(std::strerror(error))};
+            return {error == 0 ? err::PathFileAccess : err::DeviceIO, QString::fromLocal8Bit(std::strerror(error))};
     }
 }
 
@@ -121,7 +116,7 @@ private:
         if (!info_.dir().exists()) Fail(ENOENT);
         if (info_.isDir()) Fail(EISDIR);
         if (existed_ && !info_.isWritable())
-            Raise(kPermissionDenied, QStringLiteral("the file is read-only; save under another name"));
+            Raise(err::PermissionDenied, QStringLiteral("the file is read-only; save under another name"));
     }
 
     void OpenTemporary()

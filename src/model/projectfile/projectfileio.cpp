@@ -12,28 +12,20 @@ namespace strativa::ProjectFile {
 
 namespace {
 
-constexpr int kFileNotFound = 53;
-constexpr int kDeviceIO = 57;
-constexpr int kPermissionDenied = 70;
-constexpr int kPathFileAccess = 75;
-constexpr int kPathNotFound = 76;
-
-// Why a file could not be opened.
-[[noreturn]] void RaiseOpenError(const QString& path, bool writing)
+// Why a file could not be opened for reading.
+[[noreturn]] void RaiseOpenError(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.dir().exists()) Raise(kPathNotFound);
-    if (!writing && !info.exists()) Raise(kFileNotFound);
-    if (info.isDir()) Raise(kPathFileAccess);
-    if (writing ? (info.exists() && !info.isWritable()) || !QFileInfo(info.absolutePath()).isWritable()
-                : !info.isReadable())
-        Raise(kPermissionDenied);
-    Raise(kPathFileAccess);
+    if (!info.dir().exists()) Raise(err::PathNotFound);
+    if (!info.exists()) Raise(err::FileNotFound);
+    if (info.isDir()) Raise(err::PathFileAccess);
+    if (!info.isReadable()) Raise(err::PermissionDenied);
+    Raise(err::PathFileAccess);
 }
 
 void OpenForReading(QFile& file)
 {
-    if (QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::ReadOnly)) RaiseOpenError(file.fileName(), false);
+    if (QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::ReadOnly)) RaiseOpenError(file.fileName());
 }
 
 }  // namespace
@@ -57,7 +49,7 @@ QByteArray ReadFirstLine(const QString& path)
     char c = 0;
     while (file.getChar(&c) && c != '\r' && c != '\n')
         line += c;
-    if (file.error() != QFileDevice::NoError) Raise(kDeviceIO);
+    if (file.error() != QFileDevice::NoError) Raise(err::DeviceIO);
     return line;
 }
 
@@ -66,7 +58,7 @@ QByteArray ReadAllBytes(const QString& path)
     QFile file(path);
     OpenForReading(file);
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) Raise(kDeviceIO);
+    if (file.error() != QFileDevice::NoError) Raise(err::DeviceIO);
     return bytes;
 }
 
