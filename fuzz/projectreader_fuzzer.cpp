@@ -2,6 +2,9 @@
 // no allocation beyond what the bytes themselves hold. What the reader accepted must be
 // written and read again to the same file: the writer's text of a site read back is
 // stable, and reads back complete. A load that lost nothing has a file that ends cleanly.
+// That holds for every finite single too: its 7-digit text reads back to a single whose
+// text is the same (not always to the single itself, which 7 digits cannot tell from its
+// neighbours).
 
 #include "fuzzinput.h"
 #include "model/projectfile/projectreader.h"

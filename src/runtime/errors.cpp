@@ -25,6 +25,8 @@ QString ErrorDescription(int number)
             return QStringLiteral("File not found");
         case 57:
             return QStringLiteral("Device I/O error");
+        case 61:
+            return QStringLiteral("Disk full");
         case 62:
             return QStringLiteral("Input past end of file");
         case 70:

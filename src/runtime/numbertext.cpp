@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace strativa {
 
@@ -39,9 +40,56 @@ QString WithoutLeadingZero(QString text)
 
 }  // namespace
 
+namespace {
+
+// A single's 7-digit general text, as std::to_chars writes it (a lower-case exponent mark).
+struct SevenDigits {
+    explicit SevenDigits(float value)
+    {
+        size = static_cast<int>(
+            std::to_chars(bytes, bytes + sizeof bytes, static_cast<double>(value), std::chars_format::general, 7).ptr -
+            bytes);
+    }
+    // The single the text reads back to, as ToSingle reads it: the nearest double, then the
+    // nearest single to that.
+    float ReadBack() const
+    {
+        double value = 0;
+        std::from_chars(bytes, bytes + size, value);
+        return static_cast<float>(value);
+    }
+    bool operator==(const SevenDigits& other) const
+    {
+        return size == other.size && std::memcmp(bytes, other.bytes, static_cast<std::size_t>(size)) == 0;
+    }
+
+    char bytes[32];
+    int size = 0;
+};
+
+}  // namespace
+
 QString SingleText(float value)
 {
-    return GeneralText(static_cast<double>(value), 7);
+    if (value == 0.0f || !std::isfinite(value)) return GeneralText(static_cast<double>(value), 7);
+    // Most singles read back from their 7-digit text to themselves, or to a neighbour
+    // with the same text. For a few the text reads back to a single whose own text
+    // differs (1.00000018E+28 gives "1E+28", which reads back to 9.99999944E+27, whose
+    // text is "9.999999E+27"); such a value is written as that neighbour's text, the
+    // nearest 7-digit text that reads back to a single with the same text. So a text once
+    // written stays the same through any number of reads and writes.
+    SevenDigits text(value);
+    for (int step = 0; step < 3; ++step) {
+        const float back = text.ReadBack();
+        if (back == value) break;
+        const SevenDigits next(back);
+        if (next == text) break;
+        text = next;
+        value = back;
+    }
+    QString result = QString::fromLatin1(text.bytes, text.size);
+    result.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return result;
 }
 
 QString DoubleText(double value)

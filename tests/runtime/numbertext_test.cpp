@@ -1,7 +1,10 @@
 #include "runtime/numbertext.h"
+#include "runtime/numparse.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,37 @@ TEST(SingleText, SevenSignificantDigitsGeneralForm)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(SingleText(c.value).toStdString(), c.expected);
+    }
+}
+
+// The singles whose plain 7-digit text reads back to a single with another text: each is
+// written as the text of that neighbour, so the text stays the same through reads and
+// writes; the singles beside them keep their texts.
+TEST(SingleText, ReadsBackToASingleWithTheSameText)
+{
+    struct Case {
+        std::uint32_t bits;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {0x6e013f3a, "9.999999E+27"},  // 1.00000006E+28, whose 7 digits "1E+28" read back below 1E+28
+        {0x6e013f3b, "9.999999E+27"},  // 1.00000018E+28
+        {0x6e013f3c, "9.999999E+27"},  {0x6e013f3d, "9.999999E+27"},
+        {0xee013f3b, "-9.999999E+27"}, {0x006ce3ef, "9.999999E-39"},  // 1.00000008E-38, a denormal
+        {0x006ce3f2, "9.999999E-39"},  {0x806ce3f0, "-9.999999E-39"},
+        {0x6e013f39, "9.999999E+27"},  // the single "1E+28" reads back to keeps its text
+        {0x6e013f3e, "1.000001E+28"},  // the neighbours outside keep theirs
+        {0x006ce3ee, "9.999999E-39"},  {0x006ce3f3, "1.000001E-38"},
+        {0x00000001, "1.401298E-45"},  // the smallest denormal
+        {0x7f7fffff, "3.402823E+38"},  // the largest single
+    };
+    for (const Case& c : cases) {
+        const float value = std::bit_cast<float>(c.bits);
+        SCOPED_TRACE(c.expected);
+        const QString text = SingleText(value);
+        EXPECT_EQ(text.toStdString(), c.expected);
+        // As the project reader reads it.
+        EXPECT_EQ(SingleText(ToSingle(text)), text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/guifixture.h"
 #include "support/sitefixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -107,7 +108,11 @@ TEST_F(FileCommandsTest, ASaveThatFailsShowsTheErrorAndKeepsTheSite)
     site().SiteInfo.SiteName = QStringLiteral("Kept");
     dialogs_.AnswerFile(path);
     Click("cmdSaveAs");
-    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("76, Path not found")});
+    EXPECT_EQ(Messages(),
+              std::vector<QString>{QStringLiteral("76, Path not found\n\n\"site.sva\" could not be saved in "
+                                                  "the folder \"%1\": the folder does not exist; choose "
+                                                  "another with Save As. No file was written.")
+                                       .arg(QDir::toNativeSeparators(PathOf("missing")))});
     EXPECT_EQ(site().SiteInfo.SiteName, QStringLiteral("Kept"));
     EXPECT_EQ(main().windowTitle(), kCaption + path);
     EXPECT_FALSE(QFile::exists(path));

@@ -1,15 +1,21 @@
 #include "model/projectfile/projectfileio.h"
+#include "model/projectfile/filereplace.h"
 #include "model/projectfile/projectwriter.h"
 #include "projectfiletest.h"
 #include "support/raised.h"
 #include "support/sitefixtures.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <functional>
 #include <new>
 
 namespace strativa::test {
@@ -30,6 +36,22 @@ protected:
     {
         QFile f(PathOf(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+    QStringList Entries() const
+    {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    // The description of the error that `f` raises ("" when none).
+    static QString Raised(const std::function<void()>& f, int& number)
+    {
+        number = 0;
+        try {
+            f();
+        } catch (const RuntimeError& e) {
+            number = e.number();
+            return e.description();
+        }
+        return {};
     }
 
     QTemporaryDir dir_;
@@ -56,6 +78,152 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
+enum class Step { None, Write, Sync, Close, Rename, FolderSync };
+
+// The system's calls, except that one step fails with `error`; a "crash" also keeps the
+// temporary file that a failed save would remove, as an interrupted save leaves it.
+class FailingCalls : public FileSystemCalls {
+public:
+    FailingCalls(Step step, int error, bool crash = false) : step_(step), error_(error), crash_(crash) {}
+
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        const int fd = FileSystemCalls::Open(path, flags, mode);
+        if ((flags & O_DIRECTORY) != 0) folder_ = fd;
+        return fd;
+    }
+    ssize_t Write(int fd, const void* data, size_t size) override
+    {
+        if (step_ == Step::Write) return Failed();
+        // A short write: the rest must follow.
+        return FileSystemCalls::Write(fd, data, size > 1 ? size / 2 : size);
+    }
+    int Sync(int fd) override
+    {
+        if (step_ == (fd == folder_ ? Step::FolderSync : Step::Sync)) return Failed();
+        return FileSystemCalls::Sync(fd);
+    }
+    int Close(int fd) override
+    {
+        const int result = FileSystemCalls::Close(fd);
+        return step_ == Step::Close && fd != folder_ ? Failed() : result;
+    }
+    int Rename(const char* from, const char* to) override
+    {
+        return step_ == Step::Rename ? Failed() : FileSystemCalls::Rename(from, to);
+    }
+    int Remove(const char* path) override { return crash_ ? 0 : FileSystemCalls::Remove(path); }
+
+private:
+    int Failed() const
+    {
+        errno = error_;
+        return -1;
+    }
+
+    Step step_;
+    int error_;
+    bool crash_;
+    int folder_ = -1;
+};
+
+TEST_F(ProjectFileOnDisk, AFailureBeforeTheRenameKeepsThePreviousFileAndSaysWhereAndWhy)
+{
+    struct Case {
+        const char* name;
+        Step step;
+        int error;
+        int number;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"write on a full disk", Step::Write, ENOSPC, 61, "the disk is full"},
+        {"sync with an I/O error", Step::Sync, EIO, 57, "the disk reported a write error"},
+        {"sync on a full disk", Step::Sync, ENOSPC, 61, "the disk is full"},
+        {"close with an I/O error", Step::Close, EIO, 57, "the disk reported a write error"},
+        {"rename refused", Step::Rename, EACCES, 70, "you have no permission to write there"},
+    };
+    for (const Case& c : cases) {
+        Write("site.sva", "previous");
+        FailingCalls calls(c.step, c.error);
+        int number = 0;
+        const QString description = Raised([&] { ReplaceFile(PathOf("site.sva"), "new contents", calls); }, number);
+        EXPECT_EQ(number, c.number) << c.name;
+        EXPECT_TRUE(description.startsWith(ErrorDescription(c.number) + "\n\n")) << c.name;
+        EXPECT_TRUE(description.contains("\"site.sva\"")) << c.name;
+        EXPECT_TRUE(description.contains(QDir::toNativeSeparators(dir_.path()))) << c.name;
+        EXPECT_TRUE(description.contains(QLatin1String(c.reason))) << c.name << ": " << description.toStdString();
+        EXPECT_TRUE(description.contains("The previous file is unchanged.")) << c.name;
+        EXPECT_EQ(Contents("site.sva"), "previous") << c.name;
+        EXPECT_EQ(Entries(), QStringList{"site.sva"}) << c.name;
+    }
+}
+
+TEST_F(ProjectFileOnDisk, AFolderThatCannotBeSyncedIsReportedThoughTheFileIsInPlace)
+{
+    Write("site.sva", "previous");
+    FailingCalls calls(Step::FolderSync, EIO);
+    int number = 0;
+    const QString description = Raised([&] { ReplaceFile(PathOf("site.sva"), "new contents", calls); }, number);
+    EXPECT_EQ(number, 57);
+    EXPECT_TRUE(description.contains("was written in the folder")) << description.toStdString();
+    EXPECT_EQ(Contents("site.sva"), "new contents");
+    EXPECT_EQ(Entries(), QStringList{"site.sva"});
+}
+
+TEST_F(ProjectFileOnDisk, ASaveRemovesTheLeftoversOfInterruptedSavesOfThatFileOnly)
+{
+    Write("site.sva", "previous");
+    for (int i = 0; i < 20; ++i) {
+        FailingCalls interrupted(Step::Rename, EIO, true);
+        int number = 0;
+        Raised([&] { ReplaceFile(PathOf("site.sva"), "partial", interrupted); }, number);
+        ASSERT_EQ(number, 57);
+    }
+    const QStringList left = Entries();
+    ASSERT_EQ(left.size(), 21);
+    for (const QString& entry : left)
+        EXPECT_TRUE(entry == "site.sva" || IsSaveLeftover(entry, "site.sva")) << entry.toStdString();
+
+    // Files that look like leftovers but are not the program's, or not of this file.
+    const QStringList others = {
+        ".site.sva.strativa-save-AbC12",
+        ".site.sva.strativa-save-AbC1234",
+        ".site.sva.strativa-save-AbC-23",
+        ".other.sva.strativa-save-AbC123",
+        "site.sva.strativa-save-AbC123",
+        "site.sva.AbC123",
+        ".site.sva.AbC123",
+        ".site.sva.strativa-save-AbC123.bak",
+    };
+    for (const QString& other : others)
+        Write(other, "not ours");
+    QDir(dir_.path()).mkdir(".site.sva.strativa-save-Folder");
+
+    ReplaceFile(PathOf("site.sva"), "new contents");
+    EXPECT_EQ(Contents("site.sva"), "new contents");
+    QStringList expected = others;
+    expected << "site.sva";
+    expected.sort();
+    EXPECT_EQ(Entries(), expected);
+    for (const QString& other : others)
+        EXPECT_EQ(Contents(other), "not ours") << other.toStdString();
+    EXPECT_TRUE(QDir(dir_.filePath(".site.sva.strativa-save-Folder")).exists());
+}
+
+TEST_F(ProjectFileOnDisk, TheReplacedFileKeepsItsPermissionsAndItsLinks)
+{
+    Write("site.sva", "previous");
+    ASSERT_EQ(::chmod(QFile::encodeName(PathOf("site.sva")).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(PathOf("site.sva"), PathOf("link.sva")));
+    ReplaceFile(PathOf("link.sva"), "new contents");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(PathOf("site.sva")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Contents("site.sva"), "new contents");
+    EXPECT_TRUE(QFileInfo(PathOf("link.sva")).isSymLink());
+}
+
 TEST_F(ProjectFileOnDisk, ASaveThatFailsPartWayLeavesThePreviousFileAsItWas)
 {
     SaveProject(ResetSite(), PathOf("site.sva"));
@@ -65,10 +233,23 @@ TEST_F(ProjectFileOnDisk, ASaveThatFailsPartWayLeavesThePreviousFileAsItWas)
         EXPECT_EQ(RaisedNumber([&] { SaveProject(FilledSite(), PathOf("site.sva")); }), 57);
     }
     EXPECT_EQ(Contents("site.sva"), before);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"site.sva"});  // no temporary left
+    EXPECT_EQ(Entries(), QStringList{"site.sva"});  // no temporary left
 
     SaveProject(FilledSite(), PathOf("site.sva"));
     EXPECT_EQ(Contents("site.sva"), WriteProject(FilledSite(), PathOf("site.sva")));
+}
+
+// A field that the writer skips or rounds, and the reader then misses in the same way,
+// would still write the same bytes twice: the site read back is compared field by field.
+TEST_F(ProjectFileOnDisk, ASavedSiteOpensWithEveryFieldAsItWas)
+{
+    const SiteData site = DistinctSite();
+    SaveProject(site, PathOf("site.sva"));
+    Project project;
+    const LoadReport report = LoadProject(project, PathOf("site.sva"));
+    EXPECT_EQ(report.messages, std::vector<QString>{});
+    EXPECT_FALSE(report.aborted);
+    EXPECT_EQ(Differences(AsReadBack(project.site), AsReadBack(site)), std::vector<std::string>{});
 }
 
 TEST_F(ProjectFileOnDisk, FileErrorsCarryTheRuntimeNumbers)

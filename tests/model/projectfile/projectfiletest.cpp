@@ -2,6 +2,8 @@
 
 #include "model/projectfile/sectiontable.h"
 #include "model/reset.h"
+#include "runtime/numbertext.h"
+#include "support/sitefixtures.h"
 
 namespace strativa::test {
 
@@ -59,6 +61,116 @@ SiteData AsReadBack(SiteData site)
     return site;
 }
 
+namespace {
+
+// Every element of a list from 1 on (element 0 is not part of it).
+template <class T, class F>
+void Each(VbArray<T>& list, F&& f)
+{
+    for (int i = 1; i <= list.UBound(); ++i)
+        f(list[i]);
+}
+
+}  // namespace
+
+SiteData DistinctSite()
+{
+    SiteData s = FilledSite();
+    int k = 0;
+    // 1.25, 2.375, ... 8.125, 9.25: distinct, each with a fraction that a single holds
+    // exactly and 7 digits write out in full.
+    auto next = [&k] {
+        ++k;
+        return static_cast<float>(k) + 0.125f * static_cast<float>(1 + k % 7);
+    };
+    auto number = [&](ValueTriple& v) {
+        if (v.Code == 0) return;  // "N" keeps its marker value
+        v.Value = next();
+        v.Text = (v.Code == 2 ? QStringLiteral("<") : QString()) + SingleText(v.Value);
+    };
+    auto concentrations = [&](auto& sample) {
+        for (int c = 1; c <= sample.ConcValue.UBound(); ++c)
+            if (sample.ConcCode[c] != 0) {
+                sample.ConcValue[c] = next();
+                sample.ConcText[c] =
+                    (sample.ConcCode[c] == 2 ? QStringLiteral("<") : QString()) + SingleText(sample.ConcValue[c]);
+            }
+    };
+    Each(s.SoilSamples, [&](SoilSample& x) {
+        for (ValueTriple* v : {&x.X, &x.Y, &x.SoilSampleElevation, &x.StaticWaterElevation, &x.GroundSurfaceElevation,
+                               &x.Reserved1, &x.Reserved2, &x.TPH})
+            number(*v);
+        concentrations(x);
+        x.SampleKey = BuildSampleKey(x);
+    });
+    for (auto* list : {&s.GWSamples, &s.WSSSamples})
+        Each(*list, [&](GWSample& x) {
+            for (ValueTriple* v : {&x.X, &x.Y, &x.StaticWaterElevation, &x.GroundSurfaceElevation,
+                                   &x.TopOfScreenElevation, &x.TopOfCasingElevation, &x.HydraulicConductivity, &x.TDS})
+                number(*v);
+            concentrations(x);
+            x.SampleKey = BuildSampleKey(x);
+        });
+    int quarter = 0;
+    Each(s.SoilGasSamples, [&](SoilGasSample& x) {
+        x.SampleDate += 0.25 * ++quarter;  // 06:00:00, 12:00:00
+        for (ValueTriple* v : {&x.X, &x.Y, &x.SampleElevation, &x.StaticWaterElevation, &x.GroundSurfaceElevation,
+                               &x.TopOfScreenElevation, &x.TopOfCasingElevation})
+            number(*v);
+        concentrations(x);
+        x.SampleKey = BuildSampleKey(x);
+    });
+    for (int c = 1; c <= 7; ++c)
+        for (int i = 1; i <= s.SoilIgnoreLists[c].Count; ++i)
+            s.SoilIgnoreLists[c].SampleKeys[i] = s.SoilSamples[i].SampleKey;
+    for (int c = 1; c <= 8; ++c)
+        for (int i = 1; i <= s.GWIgnoreLists[c].Count; ++i)
+            s.GWIgnoreLists[c].SampleKeys[i] = s.GWSamples[i].SampleKey;
+
+    for (auto* list : {&s.DWWReceptors, &s.NDWWReceptors, &s.PWSWReceptors})
+        Each(*list, [&](ReceptorRecord& r) {
+            r.X1 = r.X2 = next();  // a well is a point
+            r.Y1 = r.Y2 = next();
+            r.Key = BuildWellKey(r);
+        });
+    Each(s.PWLReceptorList, [&](ReceptorRecord& r) {
+        for (float* f : {&r.X1, &r.Y1, &r.X2, &r.Y2})
+            *f = next();
+        r.Key = BuildLineKey(r);
+    });
+    for (auto* list : {&s.PCSRReceptors, &s.PCSNRReceptors, &s.PSSRReceptors, &s.PSSNRReceptors, &s.ACSRReceptors,
+                       &s.ACSNRReceptors, &s.ASSRReceptors, &s.ASSNRReceptors})
+        Each(*list, [&](VESReceptorRecord& r) {
+            for (float* f : {&r.DepthToGW, &r.DepthToFoundation, &r.VolumeToArea, &r.X1, &r.Y1, &r.X2, &r.Y2})
+                *f = next();
+            r.Key = BuildReceptorKey(r);
+        });
+    for (auto* list : {&s.SWBDUBCWReceptors, &s.SWBDUBWWReceptors, &s.SWBDUBLRReceptors, &s.SWBDUBLWReceptors,
+                       &s.SWBDUCReceptors, &s.SWBDUSOLReceptors, &s.SWBGUASWReceptors, &s.SWBGUPLReceptors})
+        Each(*list, [&](SWBReceptorRecord& r) {
+            for (float* f : {&r.X1, &r.Y1, &r.X2, &r.Y2})
+                *f = next();
+            r.Key = BuildReceptorKey(r);
+        });
+    for (auto* list : {&s.NonGranNotMonitoredXY, &s.NonGranNotRiskClassXY})
+        Each(*list, [&](XYPoint& p) {
+            p.X = next();
+            p.Y = next();
+        });
+    for (float* f :
+         {&s.PrinterShiftXPortrait, &s.PrinterShiftYPortrait, &s.PrinterShiftXLandscape, &s.PrinterShiftYLandscape})
+        *f = 100.f - next();                              // negative ones too
+    Each(s.VaporRiskUserEntries, [&](RiskUserEntry& e) {  // the granular ones carry no coordinates
+        for (float* f : {&e.X1, &e.Y1, &e.X2, &e.Y2})
+            *f = next();
+    });
+    Each(s.GWIReceptorWellPairs, [&](ReceptorWellPair& pair) {
+        pair.WellX = next();
+        pair.WellY = next();
+    });
+    return s;
+}
+
 std::vector<std::string> Differences(const SiteData& a, const SiteData& b)
 {
     std::vector<std::string> names;
@@ -93,6 +205,12 @@ std::vector<std::string> Differences(const SiteData& a, const SiteData& b)
     STRATIVA_COMPARE(ASSRReceptors);
     STRATIVA_COMPARE(ASSNRReceptors);
     STRATIVA_COMPARE(NumPCSRReceptors);
+    STRATIVA_COMPARE(NumPCSNRReceptors);
+    STRATIVA_COMPARE(NumPSSRReceptors);
+    STRATIVA_COMPARE(NumPSSNRReceptors);
+    STRATIVA_COMPARE(NumACSRReceptors);
+    STRATIVA_COMPARE(NumACSNRReceptors);
+    STRATIVA_COMPARE(NumASSRReceptors);
     STRATIVA_COMPARE(NumASSNRReceptors);
     STRATIVA_COMPARE(SWBDUBCWReceptors);
     STRATIVA_COMPARE(SWBDUBWWReceptors);
@@ -103,6 +221,12 @@ std::vector<std::string> Differences(const SiteData& a, const SiteData& b)
     STRATIVA_COMPARE(SWBGUASWReceptors);
     STRATIVA_COMPARE(SWBGUPLReceptors);
     STRATIVA_COMPARE(NumSWBDUBCWReceptors);
+    STRATIVA_COMPARE(NumSWBDUBWWReceptors);
+    STRATIVA_COMPARE(NumSWBDUBLRReceptors);
+    STRATIVA_COMPARE(NumSWBDUBLWReceptors);
+    STRATIVA_COMPARE(NumSWBDUCReceptors);
+    STRATIVA_COMPARE(NumSWBDUSOLReceptors);
+    STRATIVA_COMPARE(NumSWBGUASWReceptors);
     STRATIVA_COMPARE(NumSWBGUPLReceptors);
     STRATIVA_COMPARE(SiteInfo);
     STRATIVA_COMPARE(NonGranNotMonitoredXY);
@@ -120,10 +244,14 @@ std::vector<std::string> Differences(const SiteData& a, const SiteData& b)
     STRATIVA_COMPARE(SoilGasTargetLevelsNotExceeded);
     STRATIVA_COMPARE(PWLPresentAnswer);
     STRATIVA_COMPARE(PWLDepthToGW);
+    STRATIVA_COMPARE(NumSWBDUAnswers);
     STRATIVA_COMPARE(SWBDUAnswers);
+    STRATIVA_COMPARE(NumSWBDUTypes);
     STRATIVA_COMPARE(SWBDUTypesPresent);
     STRATIVA_COMPARE(SWBGUPresent);
+    STRATIVA_COMPARE(NumSWBGUAnswers);
     STRATIVA_COMPARE(SWBGUAnswers);
+    STRATIVA_COMPARE(NumSWBGUTypes);
     STRATIVA_COMPARE(SWBGUTypesFailed);
     STRATIVA_COMPARE(AnsTEHDieselRequired);
     STRATIVA_COMPARE(AnsTEHWasteOilRequired);

@@ -36,6 +36,11 @@ Loaded Load(const QByteArray& bytes);
 // and the derived sample slots, which the load recomputes, are emptied.
 SiteData AsReadBack(SiteData site);
 
+// The filled site with a value of its own in every single of every record, each with a
+// fraction, and a time of day in the soil gas dates: a field written in another's place
+// or rounded on the way changes what is read back.
+SiteData DistinctSite();
+
 // The names of the site's members that differ, for readable failures.
 std::vector<std::string> Differences(const SiteData& a, const SiteData& b);
 

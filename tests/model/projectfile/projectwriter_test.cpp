@@ -5,6 +5,7 @@
 #include "support/sitefixtures.h"
 
 #include <gtest/gtest.h>
+#include <bit>
 #include <functional>
 
 namespace strativa::test {
@@ -109,6 +110,21 @@ TEST(ProjectWriter, AFilledSiteReadsBackFieldByFieldAndWritesTheSameBytes)
     EXPECT_EQ(Differences(AsReadBack(loaded.project.site), AsReadBack(site)), std::vector<std::string>{});
     EXPECT_EQ(WriteProject(loaded.project.site, kPath), first);
     EXPECT_EQ(loaded.project.ProjectFileName, kPath);
+}
+
+// Singles with no 7-digit text of their own: the text written the first time is written
+// again after a read.
+TEST(ProjectWriter, SinglesWithoutATextOfTheirOwnWriteTheSameTextAfterARead)
+{
+    SiteData site = ResetSite();
+    site.PrinterShiftXPortrait = std::bit_cast<float>(0x6e013f3bu);   // 1.00000018E+28
+    site.PrinterShiftYPortrait = std::bit_cast<float>(0xee013f3au);   // -1.00000006E+28
+    site.PrinterShiftXLandscape = std::bit_cast<float>(0x006ce3f0u);  // 1.00000022E-38
+    site.PrinterShiftYLandscape = std::bit_cast<float>(0x806ce3efu);  // -1.00000008E-38
+    const QByteArray first = WriteProject(site, kPath);
+    const Loaded loaded = Load(first);
+    EXPECT_TRUE(loaded.report.messages.empty());
+    EXPECT_EQ(WriteProject(loaded.project.site, kPath), first);
 }
 
 // The occurrences of one section in the file of a site.

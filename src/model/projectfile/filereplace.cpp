@@ -1,0 +1,257 @@
+#include "model/projectfile/filereplace.h"
+
+#include "runtime/errors.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+
+namespace strativa::ProjectFile {
+
+namespace {
+
+constexpr char kLeftoverMark[] = ".strativa-save-";
+constexpr int kSuffixLength = 6;
+constexpr char kSuffixCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+struct Reason {
+    int number;
+    QString words;
+};
+
+// The runtime's number for a failed system call, and what it means for the user.
+Reason ReasonOf(int error)
+{
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return {err::DiskFull, QStringLiteral("the disk is full; free some space or save on another disk")};
+        case EACCES:
+        case EPERM:
+            return {err::PermissionDenied,
+                    QStringLiteral("you have no permission to write there; save in another folder")};
+        case EROFS:
+            return {err::PermissionDenied, QStringLiteral("the disk is read-only; save on another disk")};
+        case ENOENT:
+        case ENOTDIR:
+            return {err::PathNotFound, QStringLiteral("the folder does not exist; choose another with Save As")};
+        case EISDIR:
+            return {err::PathFileAccess, QStringLiteral("a folder has that name; choose another name with Save As")};
+        case ENAMETOOLONG:
+            return {err::PathFileAccess, QStringLiteral("the name is too long; choose a shorter one with Save As")};
+        case EFBIG:
+            return {err::DeviceIO, QStringLiteral("the file is larger than the disk allows")};
+        case EIO:
+            return {err::DeviceIO, QStringLiteral("the disk reported a write error; save on another disk")};
+        default:
+            return {error == 0 ? err::PathFileAccess : err::DeviceIO, QString::fromLocal8Bit(std::strerror(error))};
+    }
+}
+
+class Replacement {
+public:
+    Replacement(const QString& path, FileSystemCalls& calls)
+        : info_(Resolved(path)), folder_(QDir::toNativeSeparators(info_.absolutePath())), calls_(calls)
+    {
+    }
+
+    void Run(const QByteArray& bytes)
+    {
+        CheckTarget();
+        OpenTemporary();
+        WriteAll(bytes);
+        if (calls_.Sync(fd_) != 0) Fail(errno);
+        const int fd = fd_;
+        fd_ = -1;
+        if (calls_.Close(fd) != 0) Fail(errno);
+        if (calls_.Rename(temporary_.constData(), QFile::encodeName(info_.absoluteFilePath()).constData()) != 0)
+            Fail(errno);
+        temporary_.clear();
+        SyncFolder();
+        RemoveLeftovers();
+    }
+
+    ~Replacement()
+    {
+        if (fd_ >= 0) calls_.Close(fd_);
+        if (!temporary_.isEmpty()) calls_.Remove(temporary_.constData());
+    }
+
+private:
+    // A link is kept: the file it points to is replaced.
+    static QString Resolved(const QString& path)
+    {
+        const QFileInfo info(path);
+        if (!info.isSymLink()) return path;
+        const QString target = info.canonicalFilePath();
+        return target.isEmpty() ? info.symLinkTarget() : target;
+    }
+
+    [[noreturn]] void Raise(int number, const QString& reason) const
+    {
+        const QString outcome =
+            existed_ ? QStringLiteral("The previous file is unchanged.") : QStringLiteral("No file was written.");
+        throw RuntimeError(number,
+                           ErrorDescription(number) + QStringLiteral("\n\n\"%1\" could not be saved in the folder "
+                                                                     "\"%2\": %3. %4")
+                                                          .arg(info_.fileName(), folder_, reason, outcome));
+    }
+
+    [[noreturn]] void Fail(int error) const
+    {
+        const Reason reason = ReasonOf(error);
+        Raise(reason.number, reason.words);
+    }
+
+    // What the rename would find out only after the whole file was written.
+    void CheckTarget()
+    {
+        existed_ = info_.exists();
+        if (!info_.dir().exists()) Fail(ENOENT);
+        if (info_.isDir()) Fail(EISDIR);
+        if (existed_ && !info_.isWritable())
+            Raise(err::PermissionDenied, QStringLiteral("the file is read-only; save under another name"));
+    }
+
+    void OpenTemporary()
+    {
+        const QString stem = QStringLiteral(".") + info_.fileName() + QLatin1String(kLeftoverMark);
+        const mode_t mode = 0666;  // less the umask, as any new file
+        struct stat previous {};
+        const bool keepMode =
+            existed_ && ::stat(QFile::encodeName(info_.absoluteFilePath()).constData(), &previous) == 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QString name = stem;
+            for (int i = 0; i < kSuffixLength; ++i)
+                name += QLatin1Char(kSuffixCharacters[QRandomGenerator::global()->bounded(
+                    static_cast<int>(sizeof kSuffixCharacters - 1))]);
+            const QByteArray path = QFile::encodeName(info_.dir().absoluteFilePath(name));
+            fd_ = calls_.Open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ >= 0) {
+                temporary_ = path;
+                if (keepMode) ::fchmod(fd_, previous.st_mode & 07777);
+                return;
+            }
+            if (errno != EEXIST) Fail(errno);
+        }
+        Fail(EEXIST);
+    }
+
+    void WriteAll(const QByteArray& bytes)
+    {
+        const char* data = bytes.constData();
+        size_t left = static_cast<size_t>(bytes.size());
+        while (left > 0) {
+            const ssize_t n = calls_.Write(fd_, data, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) Fail(n == 0 ? EIO : errno);
+            data += n;
+            left -= static_cast<size_t>(n);
+        }
+    }
+
+    // The rename is on the disk only once the folder is: a failure here means the new file
+    // is in place but may not survive a power loss, and is reported as a failed save.
+    void SyncFolder() const
+    {
+        const int fd =
+            calls_.Open(QFile::encodeName(info_.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+        if (fd < 0) return;  // a folder that cannot be opened for reading cannot be synced either
+        const int synced = calls_.Sync(fd);
+        const int error = errno;
+        calls_.Close(fd);
+        if (synced != 0 && error != EINVAL && error != EROFS) {  // EINVAL: no sync for this kind of folder
+            const Reason reason = ReasonOf(error);
+            throw RuntimeError(
+                reason.number,
+                ErrorDescription(reason.number) +
+                    QStringLiteral("\n\n\"%1\" was written in the folder \"%2\", but the disk did not confirm it: %3. "
+                                   "Save again, or save on another disk.")
+                        .arg(info_.fileName(), folder_, reason.words));
+        }
+    }
+
+    void RemoveLeftovers() const
+    {
+        const QDir dir = info_.dir();
+        const QStringList entries =
+            dir.entryList({QStringLiteral(".") + info_.fileName() + QLatin1String(kLeftoverMark) + QStringLiteral("*")},
+                          QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        for (const QString& entry : entries)
+            if (IsSaveLeftover(entry, info_.fileName()))
+                calls_.Remove(QFile::encodeName(dir.absoluteFilePath(entry)).constData());
+    }
+
+    QFileInfo info_;
+    QString folder_;
+    FileSystemCalls& calls_;
+    bool existed_ = false;
+    int fd_ = -1;
+    QByteArray temporary_;  // the temporary file's path while it is not yet in place
+};
+
+}  // namespace
+
+int FileSystemCalls::Open(const char* path, int flags, mode_t mode)
+{
+    int fd = 0;
+    do
+        fd = ::open(path, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+ssize_t FileSystemCalls::Write(int fd, const void* data, size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+int FileSystemCalls::Sync(int fd)
+{
+    return ::fsync(fd);
+}
+
+int FileSystemCalls::Close(int fd)
+{
+    return ::close(fd);
+}
+
+int FileSystemCalls::Rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+
+int FileSystemCalls::Remove(const char* path)
+{
+    return ::unlink(path);
+}
+
+FileSystemCalls& SystemCalls()
+{
+    static FileSystemCalls calls;
+    return calls;
+}
+
+void ReplaceFile(const QString& path, const QByteArray& bytes, FileSystemCalls& calls)
+{
+    Replacement(path, calls).Run(bytes);
+}
+
+bool IsSaveLeftover(const QString& entry, const QString& fileName)
+{
+    const QString stem = QStringLiteral(".") + fileName + QLatin1String(kLeftoverMark);
+    if (entry.size() != stem.size() + kSuffixLength || !entry.startsWith(stem)) return false;
+    for (qsizetype i = stem.size(); i < entry.size(); ++i) {
+        const QChar c = entry[i];
+        if (c.unicode() == 0 || c.unicode() > 127 || !std::strchr(kSuffixCharacters, c.toLatin1())) return false;
+    }
+    return true;
+}
+
+}  // namespace strativa::ProjectFile

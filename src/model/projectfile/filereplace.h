@@ -1,0 +1,40 @@
+#pragma once
+// Replaces a file's contents so that a failure at any step leaves the previous file as it
+// was: the bytes go to a temporary file beside it, which is flushed to the disk before it
+// takes the file's name, and the folder is flushed after the rename. A failed step raises
+// a RuntimeError whose description names the file, the folder and the reason in plain
+// words.
+//
+// The temporary file is the program's own: ".<name>.strativa-save-XXXXXX" (six letters
+// or digits) in the file's folder. A save that is interrupted can leave one behind; the
+// next successful save of the same file removes them, and never any other file.
+
+#include <sys/types.h>
+#include <QByteArray>
+#include <QString>
+
+namespace strativa::ProjectFile {
+
+// The system calls a replacement makes, so a test can make one of them fail. Each
+// returns what the POSIX call returns and leaves the reason in errno.
+class FileSystemCalls {
+public:
+    virtual ~FileSystemCalls() = default;
+    virtual int Open(const char* path, int flags, mode_t mode);
+    virtual ssize_t Write(int fd, const void* data, size_t size);
+    virtual int Sync(int fd);
+    virtual int Close(int fd);
+    virtual int Rename(const char* from, const char* to);
+    virtual int Remove(const char* path);
+};
+
+// The calls of the operating system.
+FileSystemCalls& SystemCalls();
+
+void ReplaceFile(const QString& path, const QByteArray& bytes, FileSystemCalls& calls = SystemCalls());
+
+// Whether `entry` (a name in the same folder) is a temporary file that a save of
+// `fileName` leaves behind when it is interrupted.
+bool IsSaveLeftover(const QString& entry, const QString& fileName);
+
+}  // namespace strativa::ProjectFile
