@@ -1,5 +1,5 @@
-// The contouring engine's speed: the weight fit, the grid evaluation, the tracing of 14
-// levels and the memory of an 800 x 800 map.
+// The contouring engine's speed: the weight fit, the grid evaluation and the share of its
+// division and square root, the tracing of 14 levels and the memory of an 800 x 800 map.
 //
 //   contour_bench [Google Benchmark options]   the benchmark table
 //   contour_bench --peers DATA_DIR             the peers' inputs (points_n*.csv, nodes800_n100.f32,
@@ -10,7 +10,9 @@
 #include "contour/fit.h"
 #include "contour/gridinterp.h"
 #include "contour/gridrange.h"
+#include "contour/lanesums.h"
 #include "contour/linking.h"
+#include "lanesteps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -170,6 +172,79 @@ void BM_Eval(benchmark::State& state)
 BENCHMARK(BM_Eval)
     ->ArgsProduct({{20, 100, 500}, {200, 800}, {1, 0}})
     ->ArgNames({"n", "grid", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The grid evaluation's pairs, one thread, with only some steps of each term (lanesteps.h),
+// then with the whole term (the lane sums themselves): what the correctly rounded square root
+// and division cost of the per-pair time. The squared Y differences are made once, outside
+// the timing; the per-pair counter is BM_Eval's.
+struct StepBlock {
+    int lanes;
+    std::vector<double> dy2;
+    std::vector<float> xs;
+};
+
+std::vector<StepBlock> StepBlocks(const std::vector<float>& pointY, int g)
+{
+    const float spacing = 1000.0f / static_cast<float>(g - 1);
+    std::vector<StepBlock> blocks;
+    for (const float offset : {0.0f, 0.5f}) {  // nodes, then cell centres
+        const int rows = offset == 0.0f ? g : g - 1;
+        std::vector<float> at;
+        for (int i = 0; i < rows; ++i)
+            at.push_back((static_cast<float>(i) + offset) * spacing);
+        at.resize((at.size() + Contour::lanes::kBlock - 1) / Contour::lanes::kBlock * Contour::lanes::kBlock);
+        for (int row0 = 0; row0 < rows; row0 += Contour::lanes::kBlock) {
+            StepBlock b;
+            const int inBlock = std::min(Contour::lanes::kBlock, rows - row0);
+            b.lanes = (inBlock + Contour::lanes::kGranule - 1) / Contour::lanes::kGranule * Contour::lanes::kGranule;
+            b.dy2.resize(pointY.size() * Contour::lanes::kBlock);
+            Contour::lanes::SquaredDy(pointY.data(), pointY.size(), at.data() + row0, b.lanes, b.dy2.data());
+            b.xs.assign(at.begin(), at.begin() + rows);
+            blocks.push_back(std::move(b));
+        }
+    }
+    return blocks;
+}
+
+// Arguments: step (lanesteps::Step, then the whole term), points, nodes per side.
+void BM_EvalSteps(benchmark::State& state)
+{
+    static const char* const names[] = {"frame", "sqrt", "divide", "sqrt+divide", "whole term"};
+    const int step = static_cast<int>(state.range(0));
+    const int n = static_cast<int>(state.range(1)), g = static_cast<int>(state.range(2));
+    const MapContourData d = Fit(RandomPoints(n));
+    std::vector<float> x, y, w;
+    for (int k = 1; k <= n; ++k) {
+        x.push_back(d.X[k]);
+        y.push_back(d.Y[k]);
+        w.push_back(d.Weight[k]);
+    }
+    const Contour::lanes::Points points{x.data(), w.data(), x.size(), d.Range};
+    const std::vector<StepBlock> blocks = StepBlocks(y, g);
+    double sums[Contour::lanes::kBlock];
+    float terms[Contour::lanes::kBlock];
+    for (auto _ : state) {
+        for (const StepBlock& b : blocks) {
+            for (const float column : b.xs) {
+                if (step == 4) {
+                    Contour::lanes::Sum(points, b.dy2.data(), column, b.lanes, terms);
+                    benchmark::DoNotOptimize(terms);
+                } else {
+                    lanesteps::Run(static_cast<lanesteps::Step>(step), points, b.dy2.data(), column, b.lanes, sums);
+                    benchmark::DoNotOptimize(sums);
+                }
+            }
+        }
+    }
+    state.counters["per_pair"] =
+        benchmark::Counter(Pairs(g, n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(std::string(names[step]) + (Contour::lanes::HasAvx512() ? ", AVX-512" : ", portable"));
+}
+BENCHMARK(BM_EvalSteps)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {20, 100, 500}, {200, 800}})
+    ->ArgNames({"step", "n", "grid"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,0 +1,92 @@
+// The lane steps in the portable form: plain loops over the lanes, built with the options and
+// the function versions of the portable lane sums.
+
+#include "lanesteps.h"
+
+namespace strativa::lanesteps {
+
+namespace lanes = Contour::lanes;
+
+namespace {
+
+template <int L, Step S>
+inline void Plain(const lanes::Points& p, const double* __restrict dy2, float x, double* __restrict out)
+{
+    double s[L] = {};
+    const double negated = -p.range;
+    for (std::size_t k = 0; k < p.count; ++k) {
+        const float dx = x - p.x[k];
+        const double dx2 = static_cast<double>(dx) * dx;
+        const double* d2 = dy2 + k * lanes::kBlock;
+        for (int l = 0; l < L; ++l) {
+            const double q = dx2 + d2[l];
+            double t = q;
+            if constexpr (S == Step::Sqrt) t = __builtin_sqrt(q);
+            if constexpr (S == Step::Divide) t = q / negated;
+            if constexpr (S == Step::SqrtDivide) t = __builtin_sqrt(q) / negated;
+            s[l] += t;
+        }
+    }
+    for (int l = 0; l < L; ++l)
+        out[l] = s[l];
+}
+
+template <Step S>
+void PlainRuns(const lanes::Points& p, const double* dy2, float x, int lanes, double* out)
+{
+    // Runs of 32 lanes, then the rest in granules, as the lane sums.
+    int l = 0;
+    for (; l + 32 <= lanes; l += 32)
+        Plain<32, S>(p, dy2 + l, x, out + l);
+    switch (lanes - l) {
+        case 24:
+            Plain<24, S>(p, dy2 + l, x, out + l);
+            break;
+        case 16:
+            Plain<16, S>(p, dy2 + l, x, out + l);
+            break;
+        case 8:
+            Plain<8, S>(p, dy2 + l, x, out + l);
+            break;
+        default:
+            break;
+    }
+}
+
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void PlainSteps(Step step, const lanes::Points& p,
+                                                                            const double* dy2, float x, int lanes,
+                                                                            double* out)
+{
+    switch (step) {
+        case Step::Frame:
+            PlainRuns<Step::Frame>(p, dy2, x, lanes, out);
+            break;
+        case Step::Sqrt:
+            PlainRuns<Step::Sqrt>(p, dy2, x, lanes, out);
+            break;
+        case Step::Divide:
+            PlainRuns<Step::Divide>(p, dy2, x, lanes, out);
+            break;
+        case Step::SqrtDivide:
+            PlainRuns<Step::SqrtDivide>(p, dy2, x, lanes, out);
+            break;
+    }
+}
+
+}  // namespace
+
+void RunPortable(Step step, const lanes::Points& p, const double* dy2, float x, int lanes, double* out)
+{
+    PlainSteps(step, p, dy2, x, lanes, out);
+}
+
+void Run(Step step, const lanes::Points& p, const double* dy2, float x, int lanes, double* out)
+{
+    if (lanes::HasAvx512()) {
+        RunAvx512(step, p, dy2, x, lanes, out);
+    } else {
+        RunPortable(step, p, dy2, x, lanes, out);
+    }
+}
+
+}  // namespace strativa::lanesteps
