@@ -53,24 +53,16 @@ void PlainRuns(const lanes::Points& p, const double* dy2, float x, int lanes, do
     }
 }
 
+using Steps = void (*)(const lanes::Points&, const double*, float, int, double*);
+
 __attribute__((target_clones("arch=x86-64-v3", "default"))) void PlainSteps(Step step, const lanes::Points& p,
                                                                             const double* dy2, float x, int lanes,
                                                                             double* out)
 {
-    switch (step) {
-        case Step::Frame:
-            PlainRuns<Step::Frame>(p, dy2, x, lanes, out);
-            break;
-        case Step::Sqrt:
-            PlainRuns<Step::Sqrt>(p, dy2, x, lanes, out);
-            break;
-        case Step::Divide:
-            PlainRuns<Step::Divide>(p, dy2, x, lanes, out);
-            break;
-        case Step::SqrtDivide:
-            PlainRuns<Step::SqrtDivide>(p, dy2, x, lanes, out);
-            break;
-    }
+    // In the order of Step.
+    static constexpr Steps steps[] = {PlainRuns<Step::Frame>, PlainRuns<Step::Sqrt>, PlainRuns<Step::Divide>,
+                                      PlainRuns<Step::SqrtDivide>};
+    steps[static_cast<int>(step)](p, dy2, x, lanes, out);
 }
 
 }  // namespace

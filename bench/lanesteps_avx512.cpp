@@ -66,20 +66,11 @@ STRATIVA_AVX512 void WideSteps(const lanes::Points& p, const double* dy2, float 
 
 void RunAvx512(Step step, const lanes::Points& p, const double* dy2, float x, int lanes, double* out)
 {
-    switch (step) {
-        case Step::Frame:
-            WideSteps<Step::Frame>(p, dy2, x, lanes, out);
-            break;
-        case Step::Sqrt:
-            WideSteps<Step::Sqrt>(p, dy2, x, lanes, out);
-            break;
-        case Step::Divide:
-            WideSteps<Step::Divide>(p, dy2, x, lanes, out);
-            break;
-        case Step::SqrtDivide:
-            WideSteps<Step::SqrtDivide>(p, dy2, x, lanes, out);
-            break;
-    }
+    // In the order of Step.
+    using Steps = void (*)(const lanes::Points&, const double*, float, int, double*);
+    static constexpr Steps steps[] = {WideSteps<Step::Frame>, WideSteps<Step::Sqrt>, WideSteps<Step::Divide>,
+                                      WideSteps<Step::SqrtDivide>};
+    steps[static_cast<int>(step)](p, dy2, x, lanes, out);
 }
 
 }  // namespace strativa::lanesteps
