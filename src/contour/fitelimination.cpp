@@ -16,7 +16,7 @@ namespace {
 
 #define STRATIVA_FIT_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 
-constexpr int kPanel = 64;        // pivots applied in one pass inside a wide panel
+constexpr int kPanel = 32;        // pivots applied in one pass inside a wide panel
 constexpr int kWidePanel = 256;   // pivots applied in one pass right of the wide panel
 constexpr int kColumnBlock = 64;  // columns of one task right of the panel (a multiple of 8)
 // Below this many multiply-subtracts a panel's trailing update stays on the calling thread.

@@ -40,7 +40,7 @@ void ExpectSameOutcome(const Contour::SolveOutcome& actual, const Contour::Solve
 }
 
 // General matrices of entries in -1..1 need a row exchange at nearly every step; the sizes
-// straddle the panels (64 and 256), the column block (64) and the 4-row and
+// straddle the panels (32 and 256), the column block (64) and the 4-row and
 // 8-column register tiles, and 800 runs the look-ahead past several wide panels with
 // blocks right of it; each is solved on 1, 3 and 8 threads.
 TEST(FitShareTest, TiledEliminationGivesTheSingleSolvesBits)
