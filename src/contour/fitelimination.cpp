@@ -4,6 +4,7 @@
 #include "runtime/rounding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,7 +16,7 @@ namespace {
 
 #define STRATIVA_FIT_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 
-constexpr int kPanel = 64;        // pivots applied in one pass inside a wide panel
+constexpr int kPanel = 32;        // pivots applied in one pass inside a wide panel
 constexpr int kWidePanel = 256;   // pivots applied in one pass right of the wide panel
 constexpr int kColumnBlock = 64;  // columns of one task right of the panel (a multiple of 8)
 // Below this many multiply-subtracts a panel's trailing update stays on the calling thread.
@@ -165,21 +166,31 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
 
     double* W = base_;
     const int cols = static_cast<int>(ld_);
-    // The pivots k0..k1-1 applied to columns from..to-1 (from a multiple of 8): the
-    // panel's own rows, then every row below, one task per block of columns.
-    auto updateRight = [&](int k0, int k1, int from, int to, int useThreads) {
-        RunTasks(Blocks(to - from, kColumnBlock), useThreads, [&](int t) {
-            const int c0 = from + t * kColumnBlock;
-            const int c1 = std::min(c0 + kColumnBlock, to);
-            UpdatePanelRows(W, ld_, k0, k1, c0, c1);
-            UpdateTrailingTile(W, ld_, k0, k1, k1, n_, c0, c1);
-        });
+    const std::size_t ld = ld_;
+    const int* exchange = exchange_.data();
+    // The row exchanges of pivots k0..k1-1, in pivot order, in columns c0..c1-1 only: each
+    // part of a row is exchanged just before the next arithmetic on it, so every element
+    // sees the same values, in the same rows, as with whole rows exchanged at each step.
+    auto exchangeRows = [=](int k0, int k1, int c0, int c1) {
+        for (int p = k0; p < k1; ++p) {
+            const int q = exchange[p];
+            if (q != p)
+                std::swap_ranges(W + static_cast<std::size_t>(p) * ld + c0, W + static_cast<std::size_t>(p) * ld + c1,
+                                 W + static_cast<std::size_t>(q) * ld + c0);
+        }
     };
-    // Two levels of panels: inside a wide panel, on the calling thread, narrow panels of
-    // single steps; right of it, the wide panel's pivots in one pass shared among threads,
-    // so that the threads meet once per wide panel.
-    for (int K0 = 0; K0 < n_ - 1; K0 += kWidePanel) {
-        const int K1 = std::min(K0 + kWidePanel, n_);
+    // The pivots k0..k1-1 brought to columns c0..c1-1 (c0 a multiple of 8): their row
+    // exchanges, the panel's own rows, then every row below.
+    auto updateBlock = [=, this](int k0, int k1, int c0, int c1) {
+        exchangeRows(k0, k1, c0, c1);
+        UpdatePanelRows(W, ld, k0, k1, c0, c1);
+        UpdateTrailingTile(W, ld, k0, k1, k1, n_, c0, c1);
+    };
+    // The wide panel of columns K0..K1-1 eliminated on the calling thread, its row
+    // exchanges made in its own columns only: narrow panels of single steps, each brought
+    // to the rest of the wide panel in one pass. The 8-column steps of the tiles may pass
+    // K1 when it is n; they stop at the stride, in columns no result reads.
+    auto factorWide = [=, this](int K0, int K1) {
         for (int k0 = K0; k0 < std::min(K1, n_ - 1); k0 += kPanel) {
             const int k1 = std::min(k0 + kPanel, K1);
             for (int p = k0; p < std::min(k1, n_ - 1); ++p) {
@@ -188,18 +199,54 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
                 for (int r = p + 1; r < n_; ++r)
                     if (At(r, p) > At(best, p)) best = r;
                 exchange_[static_cast<std::size_t>(p)] = best;
-                if (best != p)
-                    std::swap_ranges(W + static_cast<std::size_t>(p) * ld_, W + static_cast<std::size_t>(p) * ld_ + ld_,
-                                     W + static_cast<std::size_t>(best) * ld_);
-                EliminatePanelStep(W, ld_, n_, p, k1, Pivot(At(p, p)));
+                exchangeRows(p, p + 1, K0, K1);
+                EliminatePanelStep(W, ld, n_, p, k1, Pivot(At(p, p)));
             }
-            // The 8-column steps of the tiles may pass K1 when it is n; they stop at the
-            // stride, in columns no result reads.
-            if (k1 < K1) updateRight(k0, k1, k1, K1, 1);
+            // The columns of the wide panel right of the narrow one; the narrow panel's
+            // exchanges are already made there.
+            if (k1 < K1) {
+                UpdatePanelRows(W, ld, k0, k1, k1, K1);
+                UpdateTrailingTile(W, ld, k0, k1, k1, n_, k1, K1);
+            }
         }
-        if (K1 >= n_) break;
+    };
+    // Wide panel by wide panel, with a look-ahead: while the threads bring the pivots of
+    // wide panel K to the columns right of the next wide panel, the next wide panel is
+    // eliminated as soon as its own columns have them, so that the elimination, the one part
+    // that cannot be shared, overlaps the shared work. The threads meet once per wide
+    // panel. Every column block receives the pivots of wide panel K before those of K + 1.
+    if (n_ > 0) factorWide(0, std::min(kWidePanel, n_));
+    for (int K0 = 0; K0 + kWidePanel < n_; K0 += kWidePanel) {
+        const int K1 = K0 + kWidePanel;
+        const int K2 = std::min(K1 + kWidePanel, n_);
+        // The next wide panel's columns, to the stride when it is the last.
+        const int nextEnd = K2 >= n_ ? cols : K2;
+        const int ahead = Blocks(nextEnd - K1, kColumnBlock);
+        const int behind = Blocks(cols - nextEnd, kColumnBlock);
         const double work = static_cast<double>(n_ - K1) * static_cast<double>(n_ - K1) * (K1 - K0);
-        updateRight(K0, K1, K1, cols, work < kThreadedWork ? 1 : threads);
+        // Tasks 0..ahead-1: the next wide panel's column blocks; task `ahead`: its
+        // elimination, once they are done; then the blocks right of it. Tasks start in
+        // order, so the blocks the elimination waits for are running or done when it
+        // starts, and none of them throws.
+        std::atomic<int> aheadDone{0};
+        RunTasks(ahead + 1 + behind, work < kThreadedWork ? 1 : threads, [&](int t) {
+            if (t < ahead) {
+                const int c0 = K1 + t * kColumnBlock;
+                updateBlock(K0, K1, c0, std::min(c0 + kColumnBlock, nextEnd));
+                aheadDone.fetch_add(1, std::memory_order_release);
+                aheadDone.notify_all();
+            } else if (t == ahead) {
+                for (int done = aheadDone.load(std::memory_order_acquire); done < ahead;
+                     done = aheadDone.load(std::memory_order_acquire))
+                    aheadDone.wait(done, std::memory_order_acquire);
+                factorWide(K1, K2);
+            } else {
+                const int c0 = nextEnd + (t - ahead - 1) * kColumnBlock;
+                updateBlock(K0, K1, c0, std::min(c0 + kColumnBlock, cols));
+            }
+        });
+        // Every column left of the next wide panel is final but for its row exchanges.
+        exchangeRows(K1, K2, 0, K1);
     }
 }
 

@@ -40,11 +40,12 @@ void ExpectSameOutcome(const Contour::SolveOutcome& actual, const Contour::Solve
 }
 
 // General matrices of entries in -1..1 need a row exchange at nearly every step; the sizes
-// straddle the panels (64 and 256), the column block (64) and the 4-row and
-// 8-column register tiles; each is solved on 1, 3 and 8 threads.
+// straddle the panels (32 and 256), the column block (64) and the 4-row and
+// 8-column register tiles, and 800 runs the look-ahead past several wide panels with
+// blocks right of it; each is solved on 1, 3 and 8 threads.
 TEST(FitShareTest, TiledEliminationGivesTheSingleSolvesBits)
 {
-    for (int n : {1, 2, 3, 5, 8, 63, 64, 65, 66, 127, 128, 129, 131, 255, 256, 257, 300, 513}) {
+    for (int n : {1, 2, 3, 5, 8, 63, 64, 65, 66, 127, 128, 129, 131, 255, 256, 257, 300, 513, 800}) {
         std::mt19937 rng(static_cast<unsigned>(n));
         VbArray2<float> A(n, n);
         std::uniform_real_distribution<float> d(-1, 1);
@@ -72,6 +73,33 @@ TEST(FitShareTest, TiledEliminationGivesTheSingleSolvesBits)
         VbArray<float> x(n);
         ExpectSameOutcome(Contour::LUsolve(static_cast<std::int16_t>(n), A, b1, x), o1, "LUsolve");
         ExpectSameBits(x, expected1, "LUsolve n " + std::to_string(n));
+    }
+}
+
+// A zero column past the first wide panel: its zero pivot is met while the threads still
+// bring the previous wide panel to the columns right of it; the elimination stops with the
+// single solve's error on any number of threads.
+TEST(FitShareTest, TiledEliminationStopsAtAZeroPivotPastTheFirstWidePanel)
+{
+    constexpr int n = 600;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> d(-1, 1);
+    VbArray2<float> A(n, n);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            A(r, c) = c == 400 ? 0.0f : d(rng);
+    const VbArray<float> b = RandomList(n, rng, -100, 100);
+    VbArray<float> expected(n);
+    const Contour::SolveOutcome reference = ReferenceFit::LUsolve(static_cast<std::int16_t>(n), A, b, expected);
+    ASSERT_TRUE(reference.error.has_value());
+    for (int threads : {1, 3, 8}) {
+        Contour::Elimination e;
+        try {
+            e.Factor(n, A, threads);
+            ADD_FAILURE() << "no error on " << threads << " threads";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.number(), reference.error->number()) << threads << " threads";
+        }
     }
 }
 
