@@ -11,6 +11,11 @@
 //  - the elimination alone at n = 500, 1,000, 2,000 on all cores and on 1, 2 and 4
 //    threads, and OpenBLAS's dgesv on the same matrices where the library was found;
 //    counters: GFLOP/s counted as 2/3 n^3;
+//  - a whole Open (read and recompute) of a project file of 32,767 groundwater samples at
+//    distinct locations, the most a file can hold: its sets are over the bound, so the
+//    load names every parameter in one message and fits nothing; counters: the file's
+//    size, the peak resident memory and its growth, the messages naming the bound (must
+//    be 1) and the sets named in it;
 //  - the fits of the rounds sites and of the 1,000- and 2,000-point sets (larger ones take
 //    minutes in the single solve) compared bit for bit with the single solve; counter:
 //    mismatches (must be 0).
@@ -19,6 +24,7 @@
 #include "contour/fitelimination.h"
 #include "contour/referencefit.h"
 #include "model/bedrockcategory.h"
+#include "model/projectfile/projectfileio.h"
 #include "processing/groundwaterprep.h"
 #include "processing/gwcontourdata.h"
 #include "processing/pipeline.h"
@@ -26,8 +32,12 @@
 #include "processing/soilchain.h"
 #include "processing/soilgasdata.h"
 #include "processing/wellseries.h"
+#include "shell/projectload.h"
 #include "support/sitefixtures.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -298,6 +308,37 @@ BENCHMARK(BM_OpenBlasDgesv)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 #endif
+
+void BM_LoadFileAtListCap(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("cap.sva"));
+    ProjectFile::SaveProject(test::DistinctPointsSite(32767), path);
+    double peak = 0, growth = 0;
+    int boundMessages = 0, boundLines = 0;
+    for (auto _ : state) {
+        Project p;
+        PeakSampler sampler;
+        const ProjectFile::LoadReport report = ProjectFile::LoadProject(p, path);
+        sampler.Stop();
+        peak = std::max(peak, sampler.peak());
+        growth = std::max(growth, sampler.peak() - sampler.start());
+        boundMessages = boundLines = 0;
+        for (const QString& message : report.messages)
+            if (const qsizetype lines = message.count(QStringLiteral("32,767 data points; at most"))) {
+                ++boundMessages;
+                boundLines += static_cast<int>(lines);
+            }
+        state.counters["GW_samples"] = p.site.NumGWSamples;
+    }
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = peak;
+    state.counters["peak_growth_MB"] = growth;
+    state.counters["bound_messages"] = boundMessages;
+    state.counters["sets_named"] = boundLines;
+    if (boundMessages != 1 || boundLines == 0) state.SkipWithError("the load did not name the sets over the bound once");
+}
+BENCHMARK(BM_LoadFileAtListCap)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Every fitted set of a recomputed site against the same set fitted alone by the single
 // solve: the count of sets whose range or any weight differs in any bit.
