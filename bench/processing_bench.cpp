@@ -35,11 +35,11 @@
 #include "shell/projectload.h"
 #include "support/sitefixtures.h"
 
+#include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -336,7 +336,8 @@ void BM_LoadFileAtListCap(benchmark::State& state)
     state.counters["peak_growth_MB"] = growth;
     state.counters["bound_messages"] = boundMessages;
     state.counters["sets_named"] = boundLines;
-    if (boundMessages != 1 || boundLines == 0) state.SkipWithError("the load did not name the sets over the bound once");
+    if (boundMessages != 1 || boundLines == 0)
+        state.SkipWithError("the load did not name the sets over the bound once");
 }
 BENCHMARK(BM_LoadFileAtListCap)->Unit(benchmark::kMillisecond)->Iterations(2);
 
