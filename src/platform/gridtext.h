@@ -34,7 +34,7 @@ struct GridShapeChange {
 
 class GridText {
 public:
-    static constexpr int MaxRows = 32767;
+    static constexpr int MaxRows = 32768;  // 32,767 rows of data under one heading row
     static constexpr int MaxCols = 32767;
     static constexpr int DefaultColWidth = 960;   // twips
     static constexpr int DefaultRowHeight = 240;  // twips, until a view sets its own

@@ -1,0 +1,63 @@
+#include "entry/common/entrylayout.h"
+
+#include "runtime/errors.h"
+
+#include <algorithm>
+
+namespace strativa {
+
+int EntryLayout::Column(int field) const
+{
+    if (field < 0 || field >= static_cast<int>(columnMap.size())) Raise(err::SubscriptOutOfRange);
+    return columnMap[static_cast<std::size_t>(field)];
+}
+
+bool EntryLayout::Formatted(int col) const
+{
+    return std::find(formattedCols.begin(), formattedCols.end(), col) != formattedCols.end();
+}
+
+int OpeningRows(int stored)
+{
+    return std::clamp(stored + 26, kMinOpeningRows, GridText::MaxRows);
+}
+
+QString HeadingText(const EntryField& field)
+{
+    return field.heading[0] + QStringLiteral("\r\n") + field.heading[1] + QStringLiteral("\r\n") + field.heading[2];
+}
+
+void InitializeEntryGrid(GridText& grid, const EntryLayout& layout, int stored, int headingHeight)
+{
+    grid.SetCols(layout.Cols());
+    grid.SetFixedCols(1);
+    grid.SetRows(OpeningRows(stored));
+    grid.SetFixedRows(1);
+    grid.SetRowHeight(0, headingHeight);
+    for (int k = 0; k < layout.Cols(); ++k) {
+        const int col = layout.Column(k);
+        const EntryField& field = layout.fields[static_cast<std::size_t>(k)];
+        grid.SetColWidth(col, field.width);
+        grid.SetTextMatrix(0, col, HeadingText(field));
+        grid.SetFixedAlignment(col, GridAlign::Center);
+        if (k == 0) {
+            for (int r = 1; r < grid.Rows(); ++r)
+                grid.SetTextMatrix(r, col, QString::number(r));
+        } else {
+            grid.SetColAlignment(col, GridAlign::Center);
+        }
+    }
+}
+
+void LoadEntryRow(GridText& grid, const EntryLayout& layout, int row, const std::vector<QString>& texts)
+{
+    for (int k = 1; k < layout.Cols() && k < static_cast<int>(texts.size()); ++k)
+        grid.SetTextMatrix(row, layout.Column(k), texts[static_cast<std::size_t>(k)]);
+}
+
+bool RefusesQuote(const EntryLayout& layout, int col)
+{
+    return col >= layout.firstQuoteFreeCol;
+}
+
+}  // namespace strativa
