@@ -1,5 +1,7 @@
 #include "shell/frmmain.h"
 
+#include "entry/samples/lgwdata.h"
+#include "entry/samples/lsoildata.h"
 #include "evaluation/frmdeficiencies.h"
 #include "evaluation/frmgwiriskclass.h"
 #include "evaluation/frmgwislgwi.h"
@@ -87,8 +89,20 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("cmdExit"), P::None, {}, [this] { cmdExit_Click(); }},
         {QStringLiteral("cmdAbout"), P::None, {}, [this] { cmdAbout_Click(); }},
         {QStringLiteral("cmdSiteID"), P::Main, {}, [] { SingleInstance<SiteID>::Get().StartUp(); }},
-        {QStringLiteral("CmdGWData"), P::Main, {}, {}},
-        {QStringLiteral("CmdSoilData"), P::Screen, {}, {}},
+        {QStringLiteral("CmdGWData"),
+         P::Main,
+         {},
+         [] {
+             std::int16_t mode = 1;
+             SingleInstance<LGWData>::Get().StartUp(mode);
+         }},
+        {QStringLiteral("CmdSoilData"),
+         P::Screen,
+         {},
+         [] {
+             std::int16_t mode = 1;
+             SingleInstance<LSoilData>::Get().StartUp(mode);
+         }},
         {QStringLiteral("CmdGWDataAdjustment"),
          P::Screen,
          {},

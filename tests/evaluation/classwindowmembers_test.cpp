@@ -13,7 +13,7 @@
 #include "platform/windowlayout.h"
 #include "shell/chemtypesrequired.h"
 #include "support/guifixture.h"
-#include "windowkeys.h"
+#include "support/windowkeys.h"
 
 #include <QLabel>
 #include <QMouseEvent>

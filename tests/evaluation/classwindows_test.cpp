@@ -9,7 +9,7 @@
 #include "shell/chemtypesrequired.h"
 #include "shell/filehandling.h"
 #include "support/guifixture.h"
-#include "windowkeys.h"
+#include "support/windowkeys.h"
 
 #include <QDir>
 #include <QPointer>

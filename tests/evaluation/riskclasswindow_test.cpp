@@ -7,7 +7,7 @@
 #include "platform/gridtext.h"
 #include "platform/windowlayout.h"
 #include "support/guifixture.h"
-#include "windowkeys.h"
+#include "support/windowkeys.h"
 
 #include <QLabel>
 

@@ -1,10 +1,11 @@
 #include "entry/common/pendingtext.h"
 
+#include "entry/common/gridtools.h"
 #include "platform/keycodes.h"
 
 namespace strativa {
 
-std::optional<QString> PendingText::Key(int row, int col, int keyAscii)
+std::optional<QString> PendingText::Key(int row, int col, int keyAscii, bool displayForm)
 {
     if (keyAscii != GridKeys::Backspace && keyAscii < GridKeys::Space) return std::nullopt;
     if (row != row_ || col != col_) {
@@ -16,6 +17,7 @@ std::optional<QString> PendingText::Key(int row, int col, int keyAscii)
         text_.chop(1);
     } else {
         text_ += QChar(static_cast<char16_t>(keyAscii));
+        if (displayForm) text_ = GridTools::FormatConcentrationText(text_);
     }
     return text_;
 }

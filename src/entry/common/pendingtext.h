@@ -13,8 +13,10 @@ class PendingText {
 public:
     // A character typed into the cell at (row, col). Backspace (8) drops the last typed
     // character, a printable character is added; either way the result is the cell's new
-    // text. Other control characters never reach the text: nothing then.
-    std::optional<QString> Key(int row, int col, int keyAscii);
+    // text. Other control characters never reach the text: nothing then. In a cell shown in
+    // its display form, the text takes that form after every added character (Backspace
+    // does not reformat it).
+    std::optional<QString> Key(int row, int col, int keyAscii, bool displayForm = false);
     // Starts a new text: the current cell changed, the grid lost or got the focus, or the
     // cell was emptied.
     void Clear();

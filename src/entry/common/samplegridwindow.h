@@ -1,0 +1,140 @@
+#pragma once
+// The window of a data-entry grid of samples: the grid with its Count column and three-line
+// headings, the edit box (F2) beside its hint, the Fix Cols and Sort buttons, the Insert
+// Rows panel, the Edit menu (in the menu bar or popped up by the right button), and the
+// window's ways out: OK/Back checks every row, asks about duplicates, stores, has the
+// derived data recomputed and closes; Cancel drops the grid; Sort checks, stores,
+// recomputes and shows the rows by location and date. A member gives its design, its
+// columns and the hooks below; everything else is done here once.
+
+#include "entry/common/entrylayout.h"
+#include "entry/common/gridentry.h"
+#include "entry/common/rowcheck.h"
+#include "platform/workingwindow.h"
+
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace strativa {
+
+class OneLineEdit;
+
+struct SampleGridDesign {
+    QString name;              // the window's objectName
+    QString caption;           // set by StartUp, quoted by Cancel
+    QString editHint;          // the label left of the edit box
+    QRectF hintAt, editBoxAt;  // twips: left, top, width, height
+    QRectF fixColsAt, sortAt;
+    QString instruction;  // a label over the grid; empty for none
+    QRectF instructionAt;
+    QPointF insertPanelAt;       // the Insert Rows panel's top left corner, twips
+    bool editMenuInBar = false;  // "Edit" in the menu bar (with Cancel and OK/Back) or popped up only
+    QString messagePrefix;       // before every message of the grid commands
+};
+
+class SampleGridWindow : public WorkingWindow, public GridEntryHost {
+    Q_OBJECT
+public:
+    SampleGridWindow(const SampleGridDesign& design, const EntryLayout& layout);
+    ~SampleGridWindow() override;
+
+    // Opens the window on the stored samples (mode is kept; nothing depends on it).
+    void StartUp(std::int16_t& mode);
+    void ShutDown() override;
+
+    const QString& WindowCaption() const { return design_.caption; }
+    GridEntry& Entry() { return entry_; }
+
+    // Controls, named as the system names them.
+    FlexGrid* Grid1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;  // the instruction, where the design has one
+    OneLineEdit* txtEdit = nullptr;
+    QPushButton* CmdFixedRows = nullptr;
+    QPushButton* cmdSort = nullptr;
+    QGroupBox* InsertRowsFrame = nullptr;
+    QLineEdit* txtInsertRows = nullptr;
+    QRadioButton* Option1[2] = {nullptr, nullptr};
+    QPushButton* cmdInsertRowsOK = nullptr;
+    QPushButton* cmdInsertRowsCancel = nullptr;
+
+    // Commands.
+    void CmdFixedRows_Click() { entry_.FixCols(); }
+    void cmdSort_Click();
+    void mnuInsertRows_Click();
+    void cmdInsertRowsOK_Click();
+    void cmdInsertRowsCancel_Click();
+    void mnuDeleteRows_Click() { entry_.DeleteRows(); }
+    void mnuCopy_Click() { entry_.Copy(); }
+    void mnuCut_Click() { entry_.Cut(); }
+    void mnuPaste_Click() { entry_.Paste(); }
+    void mnuCancel_Click();
+    void mnuOKBack_Click();
+
+    // GridEntryHost.
+    void FocusGrid() override;
+    void OpenEditBox(const QString& text) override;
+    QString EditBoxText() const override;
+    void SetFixColsCaption(const QString& caption) override;
+    void ResetPointer() override;
+    void Bulk(const std::function<void()>& change) override;
+
+protected:
+    // What a member gives.
+    virtual int StoredCount() const = 0;
+    // The texts of the i-th stored sample (1 on), in list order or in the sorted order, by
+    // logical field.
+    virtual std::vector<QString> StoredTexts(int i, bool sorted) const = 0;
+    // Checks every row into the working list; the first fault, if any.
+    virtual std::optional<RowFault> CheckGrid() = 0;
+    // The first duplicate pair of the working list as a message; empty when there is none.
+    virtual QString DuplicateMessage() const = 0;
+    // The question asked about a duplicate pair, after its message and a line break.
+    virtual QString DuplicateQuestion() const = 0;
+    // The working list replaces the stored list.
+    virtual void StoreWorking() = 0;
+    // The derived data of the stored list, after a store; reports its own failures.
+    virtual void Recompute() = 0;
+    virtual void ClearWorking() = 0;
+    // Sizes the window and places the grid (and the instruction).
+    virtual void LayOut() = 0;
+
+    void InitializeTheGrid();
+    void LoadTheGrid(bool sorted);
+    // Checks the grid; on a fault selects its cell and shows its message. True when every
+    // row passed.
+    bool CheckShowingFault();
+
+    const SampleGridDesign& Design() const { return design_; }
+
+private:
+    struct MenuCommand {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        void (SampleGridWindow::*handler)();
+    };
+    void BuildMenus();
+    void BuildInsertPanel();
+    void Grid1_KeyDown(int& keyCode, int shift);
+    void Grid1_MouseDown(int button, float x, float y);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    SampleGridDesign design_;
+    const EntryLayout& layout_;
+    GridEntry entry_;
+    std::int16_t mode_ = 0;
+    std::vector<std::pair<QString, QAction*>> editMenu_;  // the popped-up Edit menu's items
+};
+
+}  // namespace strativa

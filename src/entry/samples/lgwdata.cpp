@@ -1,0 +1,111 @@
+#include "entry/samples/lgwdata.h"
+
+#include "entry/samples/defaultsrules.h"
+#include "entry/samples/gwrows.h"
+#include "model/project.h"
+#include "platform/dialogs.h"
+#include "platform/twips.h"
+#include "platform/windowlayout.h"
+#include "processing/deriveddata.h"
+#include "processing/messageboxes.h"
+
+#include <QLabel>
+
+namespace strativa {
+
+namespace {
+
+SampleGridDesign Design()
+{
+    SampleGridDesign d;
+    d.name = QStringLiteral("LGWData");
+    d.caption = QStringLiteral("Strativa, Groundwater Sample Data at Monitoring Wells");
+    d.editHint = QStringLiteral("F2 (edit)");
+    d.hintAt = {90, 60, 570, 195};
+    d.editBoxAt = {720, 0, 2295, 285};
+    d.fixColsAt = {3120, 0, 1095, 375};
+    d.sortAt = {4320, 0, 855, 375};
+    d.instruction = QStringLiteral(
+        "Enter in this form only groundwater sample data taken from monitoring wells. Do not enter in this form water "
+        "sample data taken from drinking water wells, nondrinking water wells or public water supply wells (use "
+        "Receptors: Water Supply Wells).");
+    d.instructionAt = {30, 420, 6375, 585};
+    d.insertPanelAt = {1110, 1320};
+    d.editMenuInBar = false;
+    return d;
+}
+
+}  // namespace
+
+LGWData::LGWData() : SampleGridWindow(Design(), GWRows::Layout())
+{
+    Entry().SetDefaultsRule([this](int row) { DefaultsRules::FreeProduct(Entry(), row); });
+}
+
+void LGWData::LayOut()
+{
+    namespace WM = WindowMetrics;
+    WM::SizeToWorkArea(this, 200, 200, 50);
+    const double inner = WM::InnerWidth(this);
+    // The instruction as wide as the window and as high as its lines need there.
+    WM::PlaceLabel(Label2, WM::Left(Label2), WM::Top(Label2), inner - WM::Left(Label2) - 50);
+    const double top = WM::Top(Label2) + std::max(585.0, WM::Height(Label2)) + 50;
+    PlaceTwips(Grid1, 0, top, inner - 100, WM::InnerHeight(this) - top - 100);
+}
+
+int LGWData::StoredCount() const
+{
+    return CurrentProject().site.NumGWSamples;
+}
+
+std::vector<QString> LGWData::StoredTexts(int i, bool sorted) const
+{
+    const Project& p = CurrentProject();
+    return GWRows::FieldTexts(p.site.GWSamples[sorted ? p.derived.GWSortIndex[i] : i]);
+}
+
+std::optional<RowFault> LGWData::CheckGrid()
+{
+    WorkSamples = GWRows::Check(*Grid1);
+    return WorkSamples.fault;
+}
+
+void LGWData::DuplicateDataCheck(std::int16_t& found, QString& message) const
+{
+    message = DuplicateMessage();
+    found = message.isEmpty() ? 0 : 1;
+}
+
+QString LGWData::DuplicateMessage() const
+{
+    std::vector<QString> keys;
+    keys.reserve(WorkSamples.records.size());
+    for (const GWSample& s : WorkSamples.records)
+        keys.push_back(s.SampleKey);
+    return strativa::DuplicateMessage(keys, WorkSamples.gridRows);
+}
+
+QString LGWData::DuplicateQuestion() const
+{
+    return QStringLiteral(
+        "Duplicate data can cause ignore to not be stored under Groundwater data validation, if a duplicate sample "
+        "is selected as ignore. You should delete identical samples. If the samples are not truly identical, change "
+        "the label on one of the samples so the software does not see the samples as identical (based on Label, "
+        "date, x and y location, and concentrations for BTEX, TEH-D, TEH-WO). Do you want to check the Groundwater "
+        "data? Click Yes to stay in the Groundwater Data form, No to continue and exit the form.");
+}
+
+void LGWData::StoreWorking()
+{
+    SiteData& site = CurrentProject().site;
+    GWRows::Store(site.GWSamples, site.NumGWSamples, WorkSamples.records);
+}
+
+void LGWData::Recompute()
+{
+    Processing::RunShowingProgress([](const Processing::Reporter& report, const Processing::StepObserver& steps) {
+        RunReported(ErrorForm::NumberBlankText, [&] { Processing::RecomputeGWData(CurrentProject(), report, steps); });
+    });
+}
+
+}  // namespace strativa

@@ -1,0 +1,101 @@
+#include "entry/samples/lsoildata.h"
+
+#include "entry/samples/defaultsrules.h"
+#include "entry/samples/soilrows.h"
+#include "model/project.h"
+#include "platform/dialogs.h"
+#include "platform/windowlayout.h"
+#include "processing/deriveddata.h"
+#include "processing/messageboxes.h"
+
+namespace strativa {
+
+namespace {
+
+SampleGridDesign Design()
+{
+    SampleGridDesign d;
+    d.name = QStringLiteral("LSoilData");
+    d.caption = QStringLiteral("Strativa, Soil Sample Data");
+    d.editHint = QStringLiteral("F2(Edit)");
+    d.hintAt = {120, 0, 540, 195};
+    d.editBoxAt = {720, 0, 2295, 285};
+    d.fixColsAt = {3150, 0, 1095, 375};
+    d.sortAt = {4320, 0, 855, 375};
+    d.insertPanelAt = {1110, 1320};
+    d.editMenuInBar = true;
+    return d;
+}
+
+constexpr double kGridLeft = 120, kGridTop = 480, kMargin = 100;  // twips
+
+}  // namespace
+
+LSoilData::LSoilData() : SampleGridWindow(Design(), SoilRows::Layout())
+{
+    Entry().SetDefaultsRule([this](int row) { DefaultsRules::SoilTPHTEH(Entry(), row); });
+}
+
+void LSoilData::LayOut()
+{
+    WindowMetrics::FitFormToScreen(this, 400, 600, 100);
+    PlaceTwips(Grid1, kGridLeft, kGridTop, WindowMetrics::InnerWidth(this) - kGridLeft - kMargin,
+               WindowMetrics::InnerHeight(this) - kGridTop - kMargin);
+}
+
+int LSoilData::StoredCount() const
+{
+    return CurrentProject().site.NumSoilSamples;
+}
+
+std::vector<QString> LSoilData::StoredTexts(int i, bool sorted) const
+{
+    const Project& p = CurrentProject();
+    return SoilRows::FieldTexts(p.site.SoilSamples[sorted ? p.derived.SoilSortIndex[i] : i]);
+}
+
+std::optional<RowFault> LSoilData::CheckGrid()
+{
+    WorkingSamples = SoilRows::Check(*Grid1);
+    return WorkingSamples.fault;
+}
+
+void LSoilData::DuplicateDataCheck(std::int16_t& found, QString& message) const
+{
+    message = DuplicateMessage();
+    found = message.isEmpty() ? 0 : 1;
+}
+
+QString LSoilData::DuplicateMessage() const
+{
+    std::vector<QString> keys;
+    keys.reserve(WorkingSamples.records.size());
+    for (const SoilSample& s : WorkingSamples.records)
+        keys.push_back(s.SampleKey);
+    return strativa::DuplicateMessage(keys, WorkingSamples.gridRows);
+}
+
+QString LSoilData::DuplicateQuestion() const
+{
+    return QStringLiteral(
+        "Duplicate data can cause ignore to not be stored under Soil data validation, if a duplicate sample is "
+        "selected as ignore. You should delete identical samples. If the samples are not truly identical, change "
+        "the label on one of the samples so the software does not see the samples as identical (based on Label, "
+        "date, x and y location, concentrations for BTEX, TEH-D, TEH-WO, and soil sample elevation). Do you want to "
+        "check the Soil data? Click Yes to stay in the Soil Data form, No to continue and exit the form.");
+}
+
+void LSoilData::StoreWorking()
+{
+    SoilRows::Store(CurrentProject().site, WorkingSamples.records);
+}
+
+void LSoilData::Recompute()
+{
+    Processing::RunShowingProgress([](const Processing::Reporter& report, const Processing::StepObserver& steps) {
+        RunReported(ErrorForm::NumberBlankText,
+                    [&] { Processing::RecomputeSoilData(CurrentProject(), report, steps); });
+    });
+}
+
+}  // namespace strativa
