@@ -51,6 +51,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "cmdExit",
                              "cmdAbout",
                              "cmdSiteID",
+                             "CmdGWData",
+                             "CmdSoilData",
                              "CmdGeneralQuestions",
                              "CmdMaximums",
                              "CmdGWDataAdjustment",

@@ -38,17 +38,24 @@ SampleGridWindow::SampleGridWindow(const SampleGridDesign& design, const EntryLa
       entry_(*AddGrid(QStringLiteral("Grid1"), FlexGrid::EditStyle::KeyHandlers), layout, *this, design.messagePrefix)
 {
     Grid1 = findChild<FlexGrid*>(QStringLiteral("Grid1"));
-    Label1 = PlaceTwips(AddLabel(QStringLiteral("Label1"), design.editHint), design.hintAt.left(), design.hintAt.top(),
-                        design.hintAt.width(), design.hintAt.height());
-    txtEdit = PlaceTwips(new OneLineEdit(Client()), design.editBoxAt.left(), design.editBoxAt.top(),
-                         design.editBoxAt.width(), design.editBoxAt.height());
+    // The strip at the top, left to right: each control at its design place unless the one
+    // before it, grown to show its caption in this font, needs the room.
+
+    auto after = [](const QWidget* w, double gap) { return WM::Left(w) + WM::Width(w) + gap; };
+    Label1 = AddLabel(QStringLiteral("Label1"), design.editHint);
+    WM::PlaceLabel(Label1, design.hintAt.left(), design.hintAt.top());
+    txtEdit = PlaceTwips(new OneLineEdit(Client()), std::max(design.editBoxAt.left(), after(Label1, 60)),
+                         design.editBoxAt.top(), design.editBoxAt.width(), design.editBoxAt.height());
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
     txtEdit->setEnabled(false);
     txtEdit->installEventFilter(this);
-    CmdFixedRows = PlaceTwips(new QPushButton(QStringLiteral("Fixed Cols"), Client()), design.fixColsAt.left(),
-                              design.fixColsAt.top(), design.fixColsAt.width(), design.fixColsAt.height());
+    CmdFixedRows = new QPushButton(QStringLiteral("Fixed Cols"), Client());
+    PlaceTwips(CmdFixedRows, std::max(design.fixColsAt.left(), after(txtEdit, 105)), design.fixColsAt.top(),
+               std::max(design.fixColsAt.width(), PixelsToTwipsX(CmdFixedRows->sizeHint().width())),
+               design.fixColsAt.height());
     CmdFixedRows->setObjectName(QStringLiteral("CmdFixedRows"));
-    cmdSort = PlaceTwips(new QPushButton(QStringLiteral("Sort"), Client()), design.sortAt.left(), design.sortAt.top(),
+    cmdSort = PlaceTwips(new QPushButton(QStringLiteral("Sort"), Client()),
+                         std::max(design.sortAt.left(), after(CmdFixedRows, 75)), design.sortAt.top(),
                          design.sortAt.width(), design.sortAt.height());
     cmdSort->setObjectName(QStringLiteral("cmdSort"));
     for (QPushButton* b : {CmdFixedRows, cmdSort})
@@ -119,6 +126,7 @@ void SampleGridWindow::BuildInsertPanel()
 {
     InsertRowsFrame = new QGroupBox(QStringLiteral("Insert Rows"), Client());
     InsertRowsFrame->setObjectName(QStringLiteral("InsertRowsFrame"));
+    InsertRowsFrame->setAutoFillBackground(true);  // it stands over the grid
     auto* label = new QLabel(QStringLiteral("Number of Rows to Insert"), InsertRowsFrame);
     label->setObjectName(QStringLiteral("Label3"));
     txtInsertRows = new OneLineEdit(InsertRowsFrame);

@@ -15,7 +15,7 @@ namespace strativa {
 
 namespace {
 
-SampleGridDesign Design()
+SampleGridDesign GWDesign()
 {
     SampleGridDesign d;
     d.name = QStringLiteral("LGWData");
@@ -37,7 +37,7 @@ SampleGridDesign Design()
 
 }  // namespace
 
-LGWData::LGWData() : SampleGridWindow(Design(), GWRows::Layout())
+LGWData::LGWData() : SampleGridWindow(GWDesign(), GWRows::Layout())
 {
     Entry().SetDefaultsRule([this](int row) { DefaultsRules::FreeProduct(Entry(), row); });
 }

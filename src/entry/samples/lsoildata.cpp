@@ -12,7 +12,7 @@ namespace strativa {
 
 namespace {
 
-SampleGridDesign Design()
+SampleGridDesign SoilDesign()
 {
     SampleGridDesign d;
     d.name = QStringLiteral("LSoilData");
@@ -31,7 +31,7 @@ constexpr double kGridLeft = 120, kGridTop = 480, kMargin = 100;  // twips
 
 }  // namespace
 
-LSoilData::LSoilData() : SampleGridWindow(Design(), SoilRows::Layout())
+LSoilData::LSoilData() : SampleGridWindow(SoilDesign(), SoilRows::Layout())
 {
     Entry().SetDefaultsRule([this](int row) { DefaultsRules::SoilTPHTEH(Entry(), row); });
 }

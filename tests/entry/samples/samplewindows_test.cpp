@@ -98,8 +98,8 @@ protected:
     // Fills a grid row of the groundwater window with a valid sample.
     static void FillGWRow(FlexGrid& g, int row, const QString& label, const QString& date, const QString& x)
     {
-        const QStringList texts = {label, date, x, "10", "5", "N", "N", "N", "N", "N", "N", "N", "N",
-                                   "101", "102", "90", "103", "N", "N"};
+        const QStringList texts = {label, date, x,   "10",  "5",   "N",  "N",   "N", "N", "N",
+                                   "N",   "N",  "N", "101", "102", "90", "103", "N", "N"};
         for (int c = 1; c <= 19; ++c)
             g.SetTextMatrix(row, c, texts[c - 1]);
     }
@@ -154,9 +154,14 @@ TEST_F(SampleWindowsTest, TypingShowsTheDisplayFormAndKeepsOtherColumnsAsTyped)
         QString shown;
     };
     const Case cases[] = {
-        {kBenzene, "1234.50", "1,234.50"}, {kBenzene, "<5000", "<5,000"}, {kBenzene, "nd", "N"},
-        {3, "abc", "abc"},                 {1, "12345", "12345"},         {2, "10/12/2001", "10/12/2001"},
-        {kBenzene, "1\"2", "12"},           {1, "A\"B", "AB"},
+        {kBenzene, "1234.50", "1,234.50"},
+        {kBenzene, "<5000", "<5,000"},
+        {kBenzene, "nd", "N"},
+        {3, "abc", "abc"},
+        {1, "12345", "12345"},
+        {2, "10/12/2001", "10/12/2001"},
+        {kBenzene, "1\"2", "12"},
+        {1, "A\"B", "AB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.toStdString());
@@ -307,8 +312,8 @@ TEST_F(SampleWindowsTest, InsertAndDeleteRowsRenumberAndKeepTheMinimum)
         bool after;
         int inserted;
     };
-    const Case cases[] = {{"2.5", false, 2}, {"3.5", false, 4}, {"0", false, 0}, {"-3", false, 0},
-                          {"abc", false, 0}, {"12xyz", true, 12}};
+    const Case cases[] = {{"2.5", false, 2}, {"3.5", false, 4}, {"0", false, 0},
+                          {"-3", false, 0},  {"abc", false, 0}, {"12xyz", true, 12}};
     int rows = g.Rows();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count.toStdString());
@@ -328,8 +333,7 @@ TEST_F(SampleWindowsTest, InsertAndDeleteRowsRenumberAndKeepTheMinimum)
     g.SetSelection({1, 1, g.Rows() - 1, 1});
     dialogs_.AnswerMessage(MsgResult::Yes);
     w.mnuDeleteRows_Click();
-    EXPECT_EQ(Texts(),
-              QStringList{"The rows contain data. Are you sure you want to delete the selected rows?"});
+    EXPECT_EQ(Texts(), QStringList{"The rows contain data. Are you sure you want to delete the selected rows?"});
     EXPECT_EQ(g.Rows(), 26);
     EXPECT_EQ(g.TextMatrix(25, 0), QStringLiteral("25"));
     EXPECT_EQ((std::pair{g.Row(), g.Col()}), (std::pair{1, 1}));
@@ -412,10 +416,11 @@ TEST_F(SampleWindowsTest, SortStoresRecomputesAndShowsTheRowsByWellAndDate)
 
 TEST_F(SampleWindowsTest, SoilOKBackStoresAndTheProjectFileKeepsIt)
 {
+    Processing::RecomputeAfterLoad(CurrentProject());  // as a loaded project has them
     LSoilData& w = OpenSoil();
     FlexGrid& g = *w.Grid1;
-    const QStringList row = {"b-7", "3/1/2018", "100.50", "-20", "1500", "<0.5", "n/a", "N", "N", "N", "N",
-                             "N",   "yes",      "110",    "95",  "100"};
+    const QStringList row = {"b-7", "3/1/2018", "100.50", "-20", "1500", "<0.5", "n/a", "N",
+                             "N",   "N",        "N",      "N",   "yes",  "110",  "95",  "100"};
     for (int c = 1; c <= 16; ++c)
         g.SetTextMatrix(3, c, row[c - 1]);
     w.mnuOKBack_Click();
