@@ -125,6 +125,33 @@ float ToSingle(const QString& text)
     return CSng(ToDouble(text));
 }
 
+namespace {
+
+// The conversion's value; nothing for a text that is no number or a value beyond the range.
+template <class Convert>
+auto Value(const QString& text, Convert convert) -> std::optional<decltype(convert(text))>
+{
+    if (!IsNumeric(text)) return std::nullopt;
+    try {
+        return convert(text);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::Overflow) throw;
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<double> NumberValue(const QString& text)
+{
+    return Value(text, ToDouble);
+}
+
+std::optional<float> SingleValue(const QString& text)
+{
+    return Value(text, ToSingle);
+}
+
 std::int16_t ToInt16(const QString& text)
 {
     return CInt(ToDouble(text));

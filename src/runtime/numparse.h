@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace strativa {
 
@@ -17,6 +18,10 @@ bool IsNumeric(const QString& text);
 double ToDouble(const QString& text);
 float ToSingle(const QString& text);
 std::int16_t ToInt16(const QString& text);
+// The value of a numeric text; nothing when the text is no number or its value lies beyond
+// the target's range (where the conversions above raise error 6).
+std::optional<double> NumberValue(const QString& text);
+std::optional<float> SingleValue(const QString& text);
 std::int32_t ToInt32(const QString& text);
 
 // The leading number of a text, as the runtime's Val: blanks, tabs and line feeds are

@@ -19,20 +19,6 @@ const QString kWholePattern = QStringLiteral("###,###,###,###,###,##0");
 constexpr float kMinConcentration = 1E-06f;
 constexpr float kMinNumber = 1E-12f;
 
-// The value of a numeric text, or nothing when the text is no number or its value does not
-// fit the target type (overflow). Any other error is a fault and goes on.
-template <class Convert>
-auto NumberValue(const QString& text, Convert convert) -> std::optional<decltype(convert(text))>
-{
-    if (!IsNumeric(text)) return std::nullopt;
-    try {
-        return convert(text);
-    } catch (const RuntimeError& e) {
-        if (e.number() != err::Overflow) throw;
-        return std::nullopt;
-    }
-}
-
 // Removes everything up to and including the first "<"; true when there was one.
 bool StripBelowMark(QString& t)
 {
@@ -46,7 +32,7 @@ bool StripBelowMark(QString& t)
 // number ("", "-") stays as typed, and a minus before a zero part is kept ("-0" of -0.5).
 QString GroupedWholePart(const QString& part)
 {
-    const auto v = NumberValue(part, ToDouble);
+    const auto v = NumberValue(part);
     if (!v) return part;
     QString s = Format(*v, kWholePattern);
     if (Trim(part).startsWith(QLatin1Char('-')) && !s.startsWith(QLatin1Char('-'))) s.prepend(QLatin1Char('-'));
@@ -88,7 +74,7 @@ QString FormatConcentrationText(const QString& text)
     if (t.isEmpty()) return text;
     if (t.contains(QLatin1Char('N'), Qt::CaseInsensitive)) return QStringLiteral("N");
     const bool below = StripBelowMark(t);
-    if (!NumberValue(t, ToDouble)) return text;
+    if (!NumberValue(t)) return text;
     const qsizetype point = t.indexOf(QLatin1Char('.'));
     const QString s =
         point < 0 ? GroupedWholePart(t) : GroupedWholePart(t.left(point)) + QLatin1Char('.') + t.mid(point + 1);
@@ -104,7 +90,7 @@ bool ValidateConcentration(const QString& text, ValueTriple& cell, QString& mess
         return true;
     }
     const bool below = StripBelowMark(t);
-    const std::optional<float> v = NumberValue(t, ToSingle);
+    const std::optional<float> v = SingleValue(t);
     if (!v) {
         message = QStringLiteral("Invalid Concentration (use N, <number, number) in row ");
         return false;
@@ -129,7 +115,7 @@ bool ValidateNumber(const QString& text, ValueTriple& cell, QString& message)
         cell = {0, QStringLiteral("N"), -1.0f};
         return true;
     }
-    const std::optional<float> v = NumberValue(t, ToSingle);
+    const std::optional<float> v = SingleValue(t);
     if (!v) {
         message = QStringLiteral("Invalid value (use N or number) in row  ");
         return false;

@@ -18,19 +18,6 @@ namespace {
 // The most records a list of the project holds (its count is 16-bit).
 constexpr std::size_t kMaxRecords = std::numeric_limits<std::int16_t>::max();
 
-// The single value of a location text; nothing when the text is no number or the number
-// lies beyond the single range.
-std::optional<float> LocationValue(const QString& text)
-{
-    if (!IsNumeric(text)) return std::nullopt;
-    try {
-        return ToSingle(text);
-    } catch (const RuntimeError& e) {
-        if (e.number() != err::Overflow) throw;
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 RowReader::RowReader(const GridText& grid, const EntryLayout& layout, int row) : grid_(grid), layout_(layout), row_(row)
@@ -74,9 +61,9 @@ bool RowReader::Location(int fieldX, int fieldY, ValueTriple& x, ValueTriple& y)
 {
     if (fault_) return false;
     const QString message = QStringLiteral("Invalid X or Y location (must be a valid number) in row ");
-    const std::optional<float> vx = LocationValue(Text(fieldX));
+    const std::optional<float> vx = SingleValue(Text(fieldX));
     if (!vx) return Stop(fieldX, message, QStringLiteral("."));
-    const std::optional<float> vy = LocationValue(Text(fieldY));
+    const std::optional<float> vy = SingleValue(Text(fieldY));
     if (!vy) return Stop(fieldY, message, QStringLiteral("."));
     x = {1, SingleText(*vx), *vx};
     y = {1, SingleText(*vy), *vy};

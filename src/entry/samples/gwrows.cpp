@@ -1,5 +1,7 @@
 #include "entry/samples/gwrows.h"
 
+#include "entry/samples/samplefields.h"
+
 #include "runtime/errors.h"
 
 #include <limits>
@@ -30,28 +32,17 @@ EntryLayout MakeLayout()
     EntryLayout l;
     const QString ugl = QStringLiteral("(ug/L)");
     const QString elevation = QStringLiteral("Elevation (ft)");
-    l.fields = {
-        {{"", "", "Count"}, 600},
-        {{"", "Well/BH", "Label"}, 1200},
-        {{"", "Sample", "Date"}, 1200},
-        {{"", "", "X (ft)"}, 800},
-        {{"", "", "Y (ft)"}, 800},
-        {{"", "Benzene", ugl}, 1000},
-        {{"", "Toluene", ugl}, 1000},
-        {{"", "EthylBen.", ugl}, 1000},
-        {{"", "Xylenes", ugl}, 1000},
-        {{"", "TEH-D", ugl}, 1000},
-        {{"", "TEH-WO", ugl}, 1000},
-        {{"", "Naph.", ugl}, 1000},
-        {{"Free", "Product", "(G/D/W/U/N)"}, 1200},
-        {{"Use FP", "Defaults", "(Y/N)"}, 1000},
-        {{"Static", "GW Water", elevation}, 1000},
-        {{"Ground", "Surface", elevation}, 1000},
-        {{"Top of", "Screen", elevation}, 1000},
-        {{"Top of", "Casing", elevation}, 1000},
-        {{"Hydraulic", "Conductivity", "(m/day)"}, 1000},
-        {{"", "TDS", "(mg/L)"}, 1000},
-    };
+    l.fields = SampleLeadingFields(ugl);
+    l.fields.insert(l.fields.end(), {
+                                        {{"Free", "Product", "(G/D/W/U/N)"}, 1200},
+                                        {{"Use FP", "Defaults", "(Y/N)"}, 1000},
+                                        {{"Static", "GW Water", elevation}, 1000},
+                                        {{"Ground", "Surface", elevation}, 1000},
+                                        {{"Top of", "Screen", elevation}, 1000},
+                                        {{"Top of", "Casing", elevation}, 1000},
+                                        {{"Hydraulic", "Conductivity", "(m/day)"}, 1000},
+                                        {{"", "TDS", "(mg/L)"}, 1000},
+                                    });
     l.columnMap = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 14, 16, 15, 18, 19};
     l.formattedCols = {3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19};
     l.useDefaultsField = kUseDefaults;

@@ -1,5 +1,7 @@
 #include "entry/samples/soilrows.h"
 
+#include "entry/samples/samplefields.h"
+
 #include "runtime/errors.h"
 #include "runtime/numbertext.h"
 #include "runtime/numparse.h"
@@ -31,25 +33,14 @@ EntryLayout MakeLayout()
     EntryLayout l;
     const QString mgkg = QStringLiteral("(mg/kg)");
     const QString elevation = QStringLiteral("Elevation (ft)");
-    l.fields = {
-        {{"", "", "Count"}, 600},
-        {{"", "Well/BH", "Label"}, 1200},
-        {{"", "Sample", "Date"}, 1200},
-        {{"", "", "X (ft)"}, 800},
-        {{"", "", "Y (ft)"}, 800},
-        {{"", "Benzene", mgkg}, 1000},
-        {{"", "Toluene", mgkg}, 1000},
-        {{"", "EthylBen.", mgkg}, 1000},
-        {{"", "Xylenes", mgkg}, 1000},
-        {{"", "TEH-D", mgkg}, 1000},
-        {{"", "TEH-WO", mgkg}, 1000},
-        {{"", "Naph.", mgkg}, 1000},
-        {{" ", "TPH", mgkg}, 1000},
-        {{"Use TPH/TEH", "Defaults", "(Y/N)"}, 1100},
-        {{"Static", "GW Water", elevation}, 1000},
-        {{"Ground", "Surface", elevation}, 1000},
-        {{"Soil", "Sample", "Elevation(ft)"}, 1000},
-    };
+    l.fields = SampleLeadingFields(mgkg);
+    l.fields.insert(l.fields.end(), {
+                                        {{" ", "TPH", mgkg}, 1000},
+                                        {{"Use TPH/TEH", "Defaults", "(Y/N)"}, 1100},
+                                        {{"Static", "GW Water", elevation}, 1000},
+                                        {{"Ground", "Surface", elevation}, 1000},
+                                        {{"Soil", "Sample", "Elevation(ft)"}, 1000},
+                                    });
     l.columnMap = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15};
     l.formattedCols = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16};
     l.useDefaultsField = kUseDefaults;
@@ -91,15 +82,8 @@ std::optional<float> DefaultValue(const QString& text)
     QString t = text;
     const qsizetype mark = t.indexOf(QLatin1Char('<'));
     if (mark >= 0) t = t.mid(mark + 1);
-    if (!IsNumeric(t)) return std::nullopt;
-    float v = 0.0f;
-    try {
-        v = ToSingle(t);
-    } catch (const RuntimeError& e) {
-        if (e.number() != err::Overflow) throw;
-        return std::nullopt;
-    }
-    if (static_cast<double>(v) <= 0.0001) return std::nullopt;
+    const std::optional<float> v = SingleValue(t);
+    if (!v || static_cast<double>(*v) <= 0.0001) return std::nullopt;
     return v;
 }
 
