@@ -151,6 +151,7 @@ void SampleGridWindow::BuildInsertPanel()
     grid->addWidget(cmdInsertRowsOK, 0, 2);
     grid->addWidget(cmdInsertRowsCancel, 1, 2);
     connect(cmdInsertRowsOK, &QPushButton::clicked, this, [this] { cmdInsertRowsOK_Click(); });
+    connect(txtInsertRows, &QLineEdit::returnPressed, this, [this] { cmdInsertRowsOK_Click(); });  // OK is the default
     connect(cmdInsertRowsCancel, &QPushButton::clicked, this, [this] { cmdInsertRowsCancel_Click(); });
     // The panel is as large as its design where its texts fit, larger where the font needs it.
     const QSize need = InsertRowsFrame->sizeHint();
