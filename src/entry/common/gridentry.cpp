@@ -84,7 +84,7 @@ void GridEntry::KeyPress(int& keyAscii)
             keyAscii = 0;
             return;
         }
-        if (col == 0 || grid_.Row() == 0 || grid_.IsFixedCell(grid_.Row(), col)) return;
+        if (col == 0 || grid_.Row() == 0) return;
         const int key = keyAscii;
         keyAscii = 0;
         if (key == GridKeys::Escape) return;
@@ -111,6 +111,13 @@ void GridEntry::UseDefaultsKey(int keyAscii)
     }
 }
 
+void GridEntry::FocusGrid()
+{
+    // The grid takes the focus back from a button, a menu or a box: typing starts afresh.
+    pending_.Clear();
+    host_.FocusGrid();
+}
+
 void GridEntry::ShowEditBox()
 {
     editCol_ = grid_.Col();
@@ -128,7 +135,7 @@ void GridEntry::EditBoxKeyPress(int& keyAscii)
             keyAscii = 0;
             grid_.Select(editRow_, editCol_);
             if (keep) grid_.SetText(host_.EditBoxText());
-            host_.FocusGrid();
+            FocusGrid();
         }
     });
 }
@@ -149,7 +156,7 @@ void GridEntry::FixCols()
         grid_.SetCol(3);
         grid_.CollapseSelection();
         grid_.SetTopRow(top);
-        host_.FocusGrid();
+        FocusGrid();
     });
 }
 
@@ -176,7 +183,7 @@ bool GridEntry::InsertRows(const QString& countText, bool after)
         inserted = true;
         if (fixColsOn_ == 1) FixCols();
         grid_.Select(r, 1);
-        host_.FocusGrid();
+        FocusGrid();
     });
     return inserted;
 }
@@ -187,13 +194,15 @@ void GridEntry::DeleteRows()
         const GridRange block = grid_.Selection().Normalized();
         int first = std::max(block.row1, 1);
         const int last = std::max(block.row2, first);
-        bool confirmed = false;
-        const bool asked = Trap([&] {
-            confirmed = !GridTools::RowsHoldData(grid_, first, last) ||
-                        MsgBox(prefix_ + QString::fromLatin1(GridTools::kDeleteRowsQuestion), MsgButtons::YesNo) ==
-                            MsgResult::Yes;
+        // A failed confirmation keeps the rows.
+        std::int16_t answer = 0;
+        Trap([&] {
+            if (confirmDelete_)
+                confirmDelete_(first, last, answer);
+            else
+                ConfirmDelete(first, last, answer);
         });
-        if (!asked) confirmed = false;
+        const bool confirmed = answer == 1;
         if (confirmed && fixColsOn_ == 1) FixCols();
         host_.Bulk([&] {
             if (confirmed) grid_.RemoveRows(first, last - first + 1);
@@ -203,8 +212,17 @@ void GridEntry::DeleteRows()
         first = std::min(first, grid_.Rows() - 1);
         // With the columns still frozen the first column the keys reach is column 3.
         grid_.Select(first, fixColsOn_ == 1 ? 3 : 1);
-        host_.FocusGrid();
+        FocusGrid();
     });
+}
+
+void GridEntry::ConfirmDelete(int firstRow, int lastRow, std::int16_t& confirmed)
+{
+    confirmed = !GridTools::RowsHoldData(grid_, firstRow, lastRow) ||
+                        MsgBox(prefix_ + QString::fromLatin1(GridTools::kDeleteRowsQuestion), MsgButtons::YesNo) ==
+                            MsgResult::Yes
+                    ? 1
+                    : 0;
 }
 
 void GridEntry::Copy()
@@ -228,7 +246,7 @@ void GridEntry::Paste()
         host_.Bulk([&] { result = GridTools::PasteBlock(grid_, text); });
         if (result == GridTools::PasteResult::Nothing) return;
         if (result != GridTools::PasteResult::Pasted) Say(GridTools::PasteMessage(result));
-        host_.FocusGrid();
+        FocusGrid();
     });
 }
 

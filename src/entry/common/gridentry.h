@@ -44,6 +44,14 @@ public:
     // begins with neither N nor Y): the window's defaults rule.
     void SetDefaultsRule(std::function<void(int row)> rule) { defaultsRule_ = std::move(rule); }
 
+    // Asks before rows that hold data go: confirmed 1 to delete, 0 to keep (rows whose data
+    // cells are all blank go without a question). A window may run it under its own name.
+    void ConfirmDelete(int firstRow, int lastRow, std::int16_t& confirmed);
+    void SetDeleteConfirmation(std::function<void(int firstRow, int lastRow, std::int16_t& confirmed)> confirm)
+    {
+        confirmDelete_ = std::move(confirm);
+    }
+
     // The frozen-columns flag: 1 while the first three columns are frozen.
     std::int16_t FixColsOn() const { return fixColsOn_; }
 
@@ -73,6 +81,9 @@ public:
     void Cut();
     void Paste();
 
+    // Gives the grid the focus; what is typed next starts a new text.
+    void FocusGrid();
+
     // A message of the window: the prefix, then the text.
     void Say(const QString& text) const;
     // Runs a handler under the trap; false after a failure.
@@ -87,6 +98,7 @@ private:
     GridEntryHost& host_;
     QString prefix_;
     std::function<void(int row)> defaultsRule_;
+    std::function<void(int firstRow, int lastRow, std::int16_t& confirmed)> confirmDelete_;
     strativa::PendingText pending_;
     std::int16_t fixColsOn_ = 0;
     int editRow_ = 0, editCol_ = 0;

@@ -70,11 +70,11 @@ SampleGridWindow::SampleGridWindow(const SampleGridDesign& design, const EntryLa
     connect(cmdSort, &QPushButton::clicked, this, [this] { cmdSort_Click(); });
 
     connect(Grid1, &FlexGrid::KeyDown, this, [this](int& keyCode, int shift) { Grid1_KeyDown(keyCode, shift); });
-    connect(Grid1, &FlexGrid::KeyPress, this, [this](int& keyAscii) { entry_.KeyPress(keyAscii); });
-    connect(Grid1, &FlexGrid::RowColChange, this, [this] { entry_.RowColChange(); });
-    connect(Grid1, &FlexGrid::GotFocus, this, [this] { entry_.GotFocus(); });
+    connect(Grid1, &FlexGrid::KeyPress, this, [this](int& keyAscii) { Grid1_KeyPress(keyAscii); });
+    connect(Grid1, &FlexGrid::RowColChange, this, [this] { Grid1_RowColChange(); });
+    connect(Grid1, &FlexGrid::GotFocus, this, [this] { Grid1_GotFocus(); });
     connect(Grid1, &FlexGrid::MouseDown, this,
-            [this](int button, int, float x, float y) { Grid1_MouseDown(button, x, y); });
+            [this](int button, int shift, float x, float y) { Grid1_MouseDown(button, shift, x, y); });
 
     BuildMenus();
     BuildInsertPanel();
@@ -217,9 +217,8 @@ void SampleGridWindow::LoadTheGrid(bool sorted)
     });
 }
 
-bool SampleGridWindow::CheckShowingFault()
+bool SampleGridWindow::ShowFault(const std::optional<RowFault>& fault)
 {
-    const std::optional<RowFault> fault = CheckGrid();
     if (!fault) return true;
     SelectFault(*Grid1, *fault);
     Grid1->ShowCell(fault->row, fault->col);
@@ -235,7 +234,7 @@ void SampleGridWindow::cmdSort_Click()
         return;
     entry_.Trap([this] {
         BusyCursor busy;
-        if (!CheckShowingFault()) return;
+        if (!CheckRows()) return;
         StoreWorking();
         Recompute();
         FlexGrid::BulkUpdate bulk(*Grid1);
@@ -271,13 +270,17 @@ void SampleGridWindow::cmdInsertRowsCancel_Click()
 
 void SampleGridWindow::mnuCancel_Click()
 {
-    Guarded(ErrorForm::NumberBlankText, [this] {
+    const auto cancel = [this] {
         if (MsgBox(QStringLiteral("Ignore changes and exit ") + design_.caption + QStringLiteral(" form?"),
                    MsgButtons::YesNo, QStringLiteral("Confirm")) != MsgResult::Yes)
             return;
         BusyCursor busy;
         ShutDown();
-    });
+    };
+    if (design_.cancelClosesOnFailure)
+        Guarded(ErrorForm::NumberBlankText, cancel);
+    else
+        entry_.Trap(cancel);
 }
 
 void SampleGridWindow::mnuOKBack_Click()
@@ -287,7 +290,7 @@ void SampleGridWindow::mnuOKBack_Click()
     bool stored = false;
     entry_.Trap([this, &stored] {
         BusyCursor busy;
-        if (!CheckShowingFault()) return;
+        if (!CheckRows()) return;
         const QString duplicate = DuplicateMessage();
         if (!duplicate.isEmpty()) {
             busy.Restore();
@@ -304,12 +307,7 @@ void SampleGridWindow::mnuOKBack_Click()
     ShutDown();
 }
 
-void SampleGridWindow::Grid1_KeyDown(int& keyCode, int shift)
-{
-    entry_.KeyDown(keyCode, shift);
-}
-
-void SampleGridWindow::Grid1_MouseDown(int button, float x, float y)
+void SampleGridWindow::Grid1_MouseDown(int button, int /*shift*/, float x, float y)
 {
     if (button != 2) return;
     std::vector<PopupItem> items;
@@ -327,16 +325,22 @@ bool SampleGridWindow::eventFilter(QObject* watched, QEvent* event)
             auto* key = static_cast<QKeyEvent*>(event);
             int ascii = GridKeys::CharOf(*key);
             if (ascii == '"' || ascii == GridKeys::Enter || ascii == GridKeys::Escape) {
-                entry_.EditBoxKeyPress(ascii);
+                txtEdit_KeyPress(ascii);
                 if (ascii == 0) return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
-            // Leaving the box by any way but Enter drops what was typed in it.
-            txtEdit->clear();
-            txtEdit->setEnabled(false);
+            // Another application or a menu taking the keyboard for a while is no leaving.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) txtEdit_LostFocus();
         }
     }
     return WorkingWindow::eventFilter(watched, event);
+}
+
+void SampleGridWindow::txtEdit_LostFocus()
+{
+    txtEdit->clear();
+    txtEdit->setEnabled(false);
 }
 
 void SampleGridWindow::FocusGrid()

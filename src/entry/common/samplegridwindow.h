@@ -37,9 +37,10 @@ struct SampleGridDesign {
     QRectF fixColsAt, sortAt;
     QString instruction;  // a label over the grid; empty for none
     QRectF instructionAt;
-    QPointF insertPanelAt;       // the Insert Rows panel's top left corner, twips
-    bool editMenuInBar = false;  // "Edit" in the menu bar (with Cancel and OK/Back) or popped up only
-    QString messagePrefix;       // before every message of the grid commands
+    QPointF insertPanelAt;               // the Insert Rows panel's top left corner, twips
+    bool editMenuInBar = false;          // "Edit" in the menu bar (with Cancel and OK/Back) or popped up only
+    bool cancelClosesOnFailure = false;  // a failed Cancel shows the main window and unloads this one
+    QString messagePrefix;               // before every message of the grid commands
 };
 
 class SampleGridWindow : public WorkingWindow, public GridEntryHost {
@@ -68,6 +69,17 @@ public:
     QPushButton* cmdInsertRowsOK = nullptr;
     QPushButton* cmdInsertRowsCancel = nullptr;
 
+    // Events of the grid and the edit box.
+    void Grid1_KeyDown(int& keyCode, int shift) { entry_.KeyDown(keyCode, shift); }
+    void Grid1_KeyPress(int& keyAscii) { entry_.KeyPress(keyAscii); }
+    void Grid1_RowColChange() { entry_.RowColChange(); }
+    void Grid1_GotFocus() { entry_.GotFocus(); }
+    void Grid1_MouseDown(int button, int shift, float x, float y);
+    void ShowEditBox() { entry_.ShowEditBox(); }
+    void txtEdit_KeyPress(int& keyAscii) { entry_.EditBoxKeyPress(keyAscii); }
+    // Leaving the edit box by any way but Enter drops what was typed in it.
+    void txtEdit_LostFocus();
+
     // Commands.
     void CmdFixedRows_Click() { entry_.FixCols(); }
     void cmdSort_Click();
@@ -95,8 +107,9 @@ protected:
     // The texts of the i-th stored sample (1 on), in list order or in the sorted order, by
     // logical field.
     virtual std::vector<QString> StoredTexts(int i, bool sorted) const = 0;
-    // Checks every row into the working list; the first fault, if any.
-    virtual std::optional<RowFault> CheckGrid() = 0;
+    // Checks every row into the working list; on a fault its cell is selected and its
+    // message shown. True when every row passed.
+    virtual bool CheckRows() = 0;
     // The first duplicate pair of the working list as a message; empty when there is none.
     virtual QString DuplicateMessage() const = 0;
     // The question asked about a duplicate pair, after its message and a line break.
@@ -111,9 +124,8 @@ protected:
 
     void InitializeTheGrid();
     void LoadTheGrid(bool sorted);
-    // Checks the grid; on a fault selects its cell and shows its message. True when every
-    // row passed.
-    bool CheckShowingFault();
+    // Selects the cell of a fault and shows its message; true when there is none.
+    bool ShowFault(const std::optional<RowFault>& fault);
 
     const SampleGridDesign& Design() const { return design_; }
 
@@ -126,8 +138,6 @@ private:
     };
     void BuildMenus();
     void BuildInsertPanel();
-    void Grid1_KeyDown(int& keyCode, int shift);
-    void Grid1_MouseDown(int button, float x, float y);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     SampleGridDesign design_;

@@ -3,7 +3,6 @@
 #include "entry/samples/gwrows.h"
 #include "entry/samples/soilrows.h"
 #include "platform/dialogs.h"
-#include "runtime/text.h"
 
 namespace strativa::DefaultsRules {
 
@@ -32,7 +31,7 @@ void SoilTPHTEH(GridEntry& entry, int row)
 {
     constexpr int kTEHD = 9, kTEHWO = 10, kTPH = 12, kBenzene = 5;
     const std::optional<std::array<float, 4>> values =
-        SoilRows::TEHTPHValues(Cell(entry, row, kTEHD), Cell(entry, row, kTEHWO), Cell(entry, row, kTPH));
+        SoilRows::GetTEHTPHValues(Cell(entry, row, kTEHD), Cell(entry, row, kTEHWO), Cell(entry, row, kTPH));
     bool write = false;
     if (!values) {
         MsgBox(QStringLiteral("Invalid entry(s) in TEH-D, TEH-WO or TPH columns"));
@@ -48,13 +47,13 @@ void SoilTPHTEH(GridEntry& entry, int row)
             SetCell(entry, row, kBenzene + c, texts[static_cast<std::size_t>(c)]);
     }
     Answer(entry, row, write ? "Y" : "N");
-    entry.Host().FocusGrid();
+    entry.FocusGrid();
 }
 
 void FreeProduct(GridEntry& entry, int row)
 {
     constexpr int kFreeProduct = 12, kBenzene = 5;
-    const QString typed = Trim(Cell(entry, row, kFreeProduct));
+    const QString typed = Cell(entry, row, kFreeProduct);
     const QChar type = typed.isEmpty() ? QChar() : typed[0].toUpper();
     if (type == QLatin1Char('N')) {
         Answer(entry, row, "N");
@@ -65,7 +64,7 @@ void FreeProduct(GridEntry& entry, int row)
         entry.Say(QStringLiteral("Invalid FP type entry in FP column"));
         Answer(entry, row, "N");
         entry.Grid().Select(row, entry.Layout().Column(kFreeProduct));
-        entry.Host().FocusGrid();
+        entry.FocusGrid();
         return;
     }
     const bool write = MsgBox(QStringLiteral("Insert Free Product Defaults for Chemical Concentrations?"),

@@ -32,6 +32,7 @@ SampleGridDesign GWDesign()
     d.instructionAt = {30, 420, 6375, 585};
     d.insertPanelAt = {1110, 1320};
     d.editMenuInBar = false;
+    d.cancelClosesOnFailure = true;
     return d;
 }
 
@@ -39,6 +40,9 @@ SampleGridDesign GWDesign()
 
 LGWData::LGWData() : SampleGridWindow(GWDesign(), GWRows::Layout())
 {
+    Entry().SetDeleteConfirmation([this](int first, int last, std::int16_t& confirmed) {
+        DeleteRowsDataCheck(static_cast<std::int16_t>(first), static_cast<std::int16_t>(last), confirmed);
+    });
     Entry().SetDefaultsRule([this](int row) { DefaultsRules::FreeProduct(Entry(), row); });
 }
 
@@ -64,10 +68,25 @@ std::vector<QString> LGWData::StoredTexts(int i, bool sorted) const
     return GWRows::FieldTexts(p.site.GWSamples[sorted ? p.derived.GWSortIndex[i] : i]);
 }
 
-std::optional<RowFault> LGWData::CheckGrid()
+bool LGWData::CheckRows()
 {
-    WorkSamples = GWRows::Check(*Grid1);
-    return WorkSamples.fault;
+    std::int16_t ok = 0;
+    DataCheck(ok);
+    return ok == 1;
+}
+
+void LGWData::DataCheck(std::int16_t& dataOK)
+{
+    dataOK = 0;
+    Entry().Trap([&] {
+        WorkSamples = GWRows::Check(*Grid1);
+        dataOK = ShowFault(WorkSamples.fault) ? 1 : 0;
+    });
+}
+
+void LGWData::DeleteRowsDataCheck(std::int16_t firstRow, std::int16_t lastRow, std::int16_t& confirmed)
+{
+    Entry().ConfirmDelete(firstRow, lastRow, confirmed);
 }
 
 void LGWData::DuplicateDataCheck(std::int16_t& found, QString& message) const
@@ -95,13 +114,13 @@ QString LGWData::DuplicateQuestion() const
         "data? Click Yes to stay in the Groundwater Data form, No to continue and exit the form.");
 }
 
-void LGWData::StoreWorking()
+void LGWData::UpdateGWData()
 {
     SiteData& site = CurrentProject().site;
     GWRows::Store(site.GWSamples, site.NumGWSamples, WorkSamples.records);
 }
 
-void LGWData::Recompute()
+void LGWData::UpdateDerivedGWData()
 {
     Processing::RunShowingProgress([](const Processing::Reporter& report, const Processing::StepObserver& steps) {
         RunReported(ErrorForm::NumberBlankText, [&] { Processing::RecomputeGWData(CurrentProject(), report, steps); });

@@ -33,6 +33,9 @@ constexpr double kGridLeft = 120, kGridTop = 480, kMargin = 100;  // twips
 
 LSoilData::LSoilData() : SampleGridWindow(SoilDesign(), SoilRows::Layout())
 {
+    Entry().SetDeleteConfirmation([this](int first, int last, std::int16_t& confirmed) {
+        ConfirmDeleteRows(static_cast<std::int16_t>(first), static_cast<std::int16_t>(last), confirmed);
+    });
     Entry().SetDefaultsRule([this](int row) { DefaultsRules::SoilTPHTEH(Entry(), row); });
 }
 
@@ -54,10 +57,25 @@ std::vector<QString> LSoilData::StoredTexts(int i, bool sorted) const
     return SoilRows::FieldTexts(p.site.SoilSamples[sorted ? p.derived.SoilSortIndex[i] : i]);
 }
 
-std::optional<RowFault> LSoilData::CheckGrid()
+bool LSoilData::CheckRows()
 {
-    WorkingSamples = SoilRows::Check(*Grid1);
-    return WorkingSamples.fault;
+    std::int16_t ok = 0;
+    ValidateGrid(ok);
+    return ok == 1;
+}
+
+void LSoilData::ValidateGrid(std::int16_t& ok)
+{
+    ok = 0;
+    Entry().Trap([&] {
+        WorkingSamples = SoilRows::Check(*Grid1);
+        ok = ShowFault(WorkingSamples.fault) ? 1 : 0;
+    });
+}
+
+void LSoilData::ConfirmDeleteRows(std::int16_t firstRow, std::int16_t lastRow, std::int16_t& confirmed)
+{
+    Entry().ConfirmDelete(firstRow, lastRow, confirmed);
 }
 
 void LSoilData::DuplicateDataCheck(std::int16_t& found, QString& message) const
@@ -85,12 +103,12 @@ QString LSoilData::DuplicateQuestion() const
         "check the Soil data? Click Yes to stay in the Soil Data form, No to continue and exit the form.");
 }
 
-void LSoilData::StoreWorking()
+void LSoilData::StoreSoilSamples()
 {
     SoilRows::Store(CurrentProject().site, WorkingSamples.records);
 }
 
-void LSoilData::Recompute()
+void LSoilData::RecomputeSoilData()
 {
     Processing::RunShowingProgress([](const Processing::Reporter& report, const Processing::StepObserver& steps) {
         RunReported(ErrorForm::NumberBlankText,

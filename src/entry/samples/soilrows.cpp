@@ -130,12 +130,12 @@ void Store(SiteData& site, const std::vector<SoilSample>& samples)
     site.NumSoilSamples = static_cast<std::int16_t>(n);
 }
 
-std::optional<std::array<float, 4>> TEHTPHValues(const QString& tehD, const QString& tehWO, const QString& tph)
+std::optional<std::array<float, 4>> GetTEHTPHValues(const QString& tehD, const QString& tehWO, const QString& tph)
 {
     std::array<float, 4> values{};
     const std::array<const QString*, 3> texts = {&tehD, &tehWO, &tph};
     for (std::size_t m = 1; m <= 3; ++m) {
-        const QString t = Trim(*texts[m - 1]);
+        const QString& t = *texts[m - 1];
         if (!t.isEmpty() && t[0].toUpper() == QLatin1Char('N')) {
             values[0] += 1.0f;
             values[m] = -1.0f;

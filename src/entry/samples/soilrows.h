@@ -27,10 +27,11 @@ CheckedRows<SoilSample> Check(const GridText& grid);
 // list is built whole before it replaces the old one.
 void Store(SiteData& site, const std::vector<SoilSample>& samples);
 
-// The TEH-D, TEH-WO and TPH texts read for the defaults: element 0 counts the "N" cells,
+// The TEH-D, TEH-WO and TPH texts read for the defaults: element 0 counts the cells whose
+// text begins with N or n,
 // elements 1 to 3 hold the values (-1 for "N"). Nothing when a text is no number (empty
 // included, or beyond the single range) or its value is 0.0001 or less.
-std::optional<std::array<float, 4>> TEHTPHValues(const QString& tehD, const QString& tehWO, const QString& tph);
+std::optional<std::array<float, 4>> GetTEHTPHValues(const QString& tehD, const QString& tehWO, const QString& tph);
 
 // The default Benzene, Toluene, Ethylbenzene and Xylenes texts for those values (elements
 // 0 to 3): the largest of 0, TEH-D x f, TEH-WO x f and TPH x g, in the general single form.

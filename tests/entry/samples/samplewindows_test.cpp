@@ -446,6 +446,201 @@ TEST_F(SampleWindowsTest, SoilOKBackStoresAndTheProjectFileKeepsIt)
     EXPECT_EQ(again.TextMatrix(1, 14), QStringLiteral("110.00"));
 }
 
+TEST_F(SampleWindowsTest, DefaultsRulesAnswerEveryCase)
+{
+    struct Case {
+        const char* name;
+        bool soil;
+        std::vector<std::pair<int, QString>> cells;  // grid column and text, in row 1
+        QString typed;
+        std::optional<MsgResult> answer;
+        QStringList messages;
+        QStringList chemicals;  // columns 5 to 11 afterwards
+        QString useDefaults;
+    };
+    const QStringList none = {"", "", "", "", "", "", ""};
+    const Case cases[] = {
+        {"soil, all three N",
+         true,
+         {{9, "N"}, {10, "n"}, {kTPH, "N"}},
+         "y",
+         std::nullopt,
+         {"No concentrations given for TEH-D, TEH-WO and TPH"},
+         {"", "", "", "", "N", "n", ""},
+         "N"},
+        {"soil, answered No",
+         true,
+         {{9, "N"}, {10, "N"}, {kTPH, "100"}},
+         "Y",
+         MsgResult::No,
+         {"Insert TEH-D, TEH-WO, TPH Defaults for Chemical Concentrations?"},
+         {"", "", "", "", "N", "N", ""},
+         "N"},
+        {"soil, TPH 100",
+         true,
+         {{9, "N"}, {10, "N"}, {kTPH, "100"}},
+         "Y",
+         MsgResult::Yes,
+         {"Insert TEH-D, TEH-WO, TPH Defaults for Chemical Concentrations?"},
+         {"1", "7", "2", "8", "N", "N", ""},
+         "Y"},
+        {"soil, a leading blank is no N",
+         true,
+         {{9, " n"}, {10, "N"}, {kTPH, "N"}},
+         "y",
+         std::nullopt,
+         {"Invalid entry(s) in TEH-D, TEH-WO or TPH columns"},
+         {"", "", "", "", " n", "N", ""},
+         "N"},
+        {"soil, n typed", true, {{kUseDefaults, "Q"}}, "n", std::nullopt, {}, none, "N"},
+        {"soil, x over Q empties", true, {{kUseDefaults, "Q"}}, "x", std::nullopt, {}, none, ""},
+        {"soil, x over Y keeps Y", true, {{kUseDefaults, "Y"}}, "x", std::nullopt, {}, none, "Y"},
+        {"groundwater, D",
+         false,
+         {{kFreeProduct, "D"}},
+         "y",
+         MsgResult::Yes,
+         {"Insert Free Product Defaults for Chemical Concentrations?"},
+         {"370", "640", "140", "580", "130,000", "130,000", "260"},
+         "Y"},
+        {"groundwater, w answered No",
+         false,
+         {{kFreeProduct, "w"}},
+         "y",
+         MsgResult::No,
+         {"Insert Free Product Defaults for Chemical Concentrations?"},
+         none,
+         "N"},
+        {"groundwater, N asks nothing", false, {{kFreeProduct, "n"}}, "y", std::nullopt, {}, none, "N"},
+        {"groundwater, a leading blank is no type",
+         false,
+         {{kFreeProduct, " g"}},
+         "y",
+         std::nullopt,
+         {"Invalid FP type entry in FP column"},
+         none,
+         "N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleGridWindow& w = c.soil ? static_cast<SampleGridWindow&>(OpenSoil()) : OpenGW();
+        FlexGrid& g = *w.Grid1;
+        for (const auto& [col, text] : c.cells)
+            g.SetTextMatrix(1, col, text);
+        if (c.answer) dialogs_.AnswerMessage(*c.answer);
+        TypeAt(g, 1, kUseDefaults, c.typed);
+        EXPECT_EQ(Texts(), c.messages);
+        QStringList chemicals;
+        for (int col = 5; col <= 11; ++col)
+            chemicals << g.TextMatrix(1, col);
+        EXPECT_EQ(chemicals, c.chemicals);
+        EXPECT_EQ(g.TextMatrix(1, kUseDefaults), c.useDefaults);
+        w.Unload();
+        ProcessDeletes();
+    }
+}
+
+TEST_F(SampleWindowsTest, FixColsTogglesAndInsertAndDeleteReleaseIt)
+{
+    LGWData& w = OpenGW();
+    FlexGrid& g = *w.Grid1;
+    g.SetTopRow(10);
+    g.Select(12, 7);
+    w.CmdFixedRows_Click();
+    EXPECT_EQ((std::tuple{g.FixedCols(), w.CmdFixedRows->text(), w.FixedColsState(), g.Col(), g.TopRow()}),
+              (std::tuple{3, QStringLiteral("Unfix Cols"), std::int16_t{1}, 3, 10}));
+    w.CmdFixedRows_Click();
+    EXPECT_EQ((std::tuple{g.FixedCols(), w.CmdFixedRows->text(), w.FixedColsState()}),
+              (std::tuple{1, QStringLiteral("Fix Cols"), std::int16_t{0}}));
+
+    // Rows 5 to 9 selected: After inserts below row 5, and frees the columns.
+    w.CmdFixedRows_Click();
+    g.SetTextMatrix(5, 1, QStringLiteral("five"));
+    g.SetTextMatrix(6, 1, QStringLiteral("six"));
+    g.SetSelection({5, 3, 9, 3});
+    w.mnuInsertRows_Click();
+    w.txtInsertRows->setText(QStringLiteral("2"));
+    w.Option1[1]->setChecked(true);
+    w.cmdInsertRowsOK_Click();
+    EXPECT_EQ((QStringList{g.TextMatrix(5, 1), g.TextMatrix(6, 1), g.TextMatrix(8, 1)}),
+              (QStringList{"five", "", "six"}));
+    EXPECT_EQ((std::pair{g.Row(), g.Col()}), (std::pair{6, 1}));
+    EXPECT_EQ(w.FixedColsState(), 0);
+
+    // A delete answered No keeps the rows and the frozen columns, and ends in column 3.
+    w.CmdFixedRows_Click();
+    g.SetSelection({5, 3, 6, 3});
+    dialogs_.AnswerMessage(MsgResult::No);
+    w.mnuDeleteRows_Click();
+    EXPECT_EQ(Texts().size(), 1);
+    EXPECT_EQ(g.TextMatrix(5, 1), QStringLiteral("five"));
+    EXPECT_EQ((std::tuple{w.FixedColsState(), g.Row(), g.Col()}), (std::tuple{std::int16_t{1}, 5, 3}));
+    // Empty rows go without a question, and that frees the columns as a Yes does.
+    g.SetSelection({20, 3, 21, 3});
+    w.mnuDeleteRows_Click();
+    EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_EQ(w.FixedColsState(), 0);
+    w.CmdFixedRows_Click();
+    g.SetSelection({5, 3, 5, 3});
+    dialogs_.AnswerMessage(MsgResult::Yes);
+    w.mnuDeleteRows_Click();
+    Texts();
+    EXPECT_EQ(g.TextMatrix(5, 1), QString());
+    EXPECT_EQ(w.FixedColsState(), 0);
+    EXPECT_EQ(w.CmdFixedRows->text(), QStringLiteral("Fix Cols"));
+}
+
+TEST_F(SampleWindowsTest, AFaultInAFrozenColumnCanBeTypedOver)
+{
+    LGWData& w = OpenGW();
+    FlexGrid& g = *w.Grid1;
+    FillGWRow(g, 1, "MW-1", "1/1/2020", "5");
+    g.SetTextMatrix(1, 2, QStringLiteral("13/45/2020"));
+    w.CmdFixedRows_Click();
+    w.mnuOKBack_Click();
+    EXPECT_EQ(Texts(), QStringList{"Invalid Date format in row 1 "});
+    EXPECT_EQ((std::pair{g.Row(), g.Col()}), (std::pair{1, 2}));
+    Type(g, QStringLiteral("2/1/2020"));
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("2/1/2020"));
+    // After Fix Cols the next key starts a new text.
+    w.CmdFixedRows_Click();
+    g.Select(1, 3);
+    Type(g, QStringLiteral("7"));
+    w.CmdFixedRows_Click();
+    Type(g, QStringLiteral("8"));
+    EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("8"));
+}
+
+TEST_F(SampleWindowsTest, CancelAsksAndSoilSortThenCancelKeepsWhatSortStored)
+{
+    SetUpSite();
+    LSoilData& w = OpenSoil();
+    FlexGrid& g = *w.Grid1;
+    g.SetTextMatrix(1, kBenzene, QStringLiteral("9"));
+    dialogs_.AnswerMessage(MsgResult::No);
+    w.mnuCancel_Click();
+    const std::vector<MessageRequest> asked = dialogs_.TakeMessages();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Ignore changes and exit Strativa, Soil Sample Data form?"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("Confirm"));
+    EXPECT_EQ(asked[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(w.isVisible());
+    dialogs_.AnswerMessage(MsgResult::OK);
+    w.cmdSort_Click();
+    const std::vector<MessageRequest> sort = dialogs_.TakeMessages();
+    ASSERT_EQ(sort.size(), 1u);
+    EXPECT_EQ(sort[0].title, QStringLiteral("Sort the Data"));
+    EXPECT_EQ(sort[0].buttons, MsgButtons::OKCancel);
+    EXPECT_EQ((QStringList{g.TextMatrix(1, 1), g.TextMatrix(1, 2), g.TextMatrix(2, 1), g.TextMatrix(3, 1)}),
+              (QStringList{"B-2", "03/01/2017", "B-2", "B-1"}));
+    dialogs_.AnswerMessage(MsgResult::Yes);
+    w.mnuCancel_Click();
+    Texts();
+    EXPECT_EQ(SingleInstance<LSoilData>::Loaded(), nullptr);
+    EXPECT_EQ(site().SoilSamples[1].ConcText[1], QStringLiteral("9"));
+    EXPECT_TRUE(CurrentProject().derived == FreshDerived());
+}
+
 // The screenshots go to screenshots/ in the test's working directory.
 TEST_F(SampleWindowsTest, ScreenshotsShowEveryHeadingAndCellUnclipped)
 {

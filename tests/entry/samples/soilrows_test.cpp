@@ -223,7 +223,7 @@ TEST(SoilRows, TEHTPHValuesCountNAndRefuseWhatIsNoPositiveNumber)
         {"1E39", "N", "N", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SoilRows::TEHTPHValues(QString::fromLatin1(c.tehD), QString::fromLatin1(c.tehWO),
+        EXPECT_EQ(SoilRows::GetTEHTPHValues(QString::fromLatin1(c.tehD), QString::fromLatin1(c.tehWO),
                                          QString::fromLatin1(c.tph)),
                   c.values)
             << c.tehD << " " << c.tehWO << " " << c.tph;
