@@ -224,7 +224,7 @@ TEST(SoilRows, TEHTPHValuesCountNAndRefuseWhatIsNoPositiveNumber)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SoilRows::GetTEHTPHValues(QString::fromLatin1(c.tehD), QString::fromLatin1(c.tehWO),
-                                         QString::fromLatin1(c.tph)),
+                                            QString::fromLatin1(c.tph)),
                   c.values)
             << c.tehD << " " << c.tehWO << " " << c.tph;
 }
