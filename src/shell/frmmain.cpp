@@ -2,6 +2,7 @@
 
 #include "entry/samples/lgwdata.h"
 #include "entry/samples/lsoildata.h"
+#include "entry/samples/lsoilgasdata.h"
 #include "evaluation/frmdeficiencies.h"
 #include "evaluation/frmgwiriskclass.h"
 #include "evaluation/frmgwislgwi.h"
@@ -117,7 +118,13 @@ std::vector<MainCommand> FrmMain::Commands()
              std::int16_t mode = 2;
              SingleInstance<GWDataValidation>::Get().StartUp(mode);
          }},
-        {QStringLiteral("CmdSoilGasData"), P::Main, {}, {}},
+        {QStringLiteral("CmdSoilGasData"),
+         P::Main,
+         {},
+         [] {
+             std::int16_t mode = 0;
+             SingleInstance<LSoilGasData>::Get().StartUp(mode);
+         }},
         {QStringLiteral("CmdSoilGasMethods"), P::Main, {}, {}},
         {QStringLiteral("CmdMaximums"), P::Main, {}, [] { SingleInstance<FrmDataMaximums>::Get().StartUp(); }},
         {QStringLiteral("CmdGeneralQuestions"),

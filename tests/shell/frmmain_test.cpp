@@ -53,6 +53,7 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "cmdSiteID",
                              "CmdGWData",
                              "CmdSoilData",
+                             "CmdSoilGasData",
                              "CmdGeneralQuestions",
                              "CmdMaximums",
                              "CmdGWDataAdjustment",

@@ -17,6 +17,11 @@ bool EntryLayout::Formatted(int col) const
     return std::find(formattedCols.begin(), formattedCols.end(), col) != formattedCols.end();
 }
 
+bool EntryLayout::Optional(int field) const
+{
+    return std::find(optionalFields.begin(), optionalFields.end(), field) != optionalFields.end();
+}
+
 int OpeningRows(int stored)
 {
     return std::clamp(stored + 26, kMinOpeningRows, GridText::MaxRows);
@@ -44,7 +49,7 @@ void InitializeEntryGrid(GridText& grid, const EntryLayout& layout, int stored, 
             for (int r = 1; r < grid.Rows(); ++r)
                 grid.SetTextMatrix(r, col, QString::number(r));
         } else {
-            grid.SetColAlignment(col, GridAlign::Center);
+            grid.SetColAlignment(col, field.align);
         }
     }
 }

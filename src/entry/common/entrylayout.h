@@ -13,21 +13,24 @@
 namespace strativa {
 
 struct EntryField {
-    std::array<QString, 3> heading;  // top to bottom; an empty line is an empty text
-    int width = 0;                   // twips
+    std::array<QString, 3> heading;       // top to bottom; an empty line is an empty text
+    int width = 0;                        // twips
+    GridAlign align = GridAlign::Center;  // the data cells'
 };
 
 struct EntryLayout {
-    std::vector<EntryField> fields;  // by logical field; 0 is the Count column
-    std::vector<int> columnMap;      // logical field -> grid column
-    std::vector<int> formattedCols;  // grid columns shown in their display form while typed
-    int useDefaultsField = -1;       // the field whose typing runs the window's defaults rule; -1 none
-    int firstQuoteFreeCol = 1;       // typing drops a double quote from this grid column on
+    std::vector<EntryField> fields;   // by logical field; 0 is the Count column
+    std::vector<int> columnMap;       // logical field -> grid column
+    std::vector<int> formattedCols;   // grid columns shown in their display form while typed
+    int useDefaultsField = -1;        // the field whose typing runs the window's defaults rule; -1 none
+    int firstQuoteFreeCol = 1;        // typing drops a double quote from this grid column on
+    std::vector<int> optionalFields;  // fields a row may leave blank
 
     int Cols() const { return static_cast<int>(fields.size()); }
     // The grid column of a logical field (error 9 outside the map).
     int Column(int field) const;
     bool Formatted(int col) const;
+    bool Optional(int field) const;
 };
 
 // A grid never shows fewer rows than this (the heading row and 25 data rows) after rows are

@@ -102,12 +102,15 @@ template <class Record>
 CheckedRows<Record> CheckRows(const GridText& grid, const EntryLayout& layout, const RowParser<Record>& parse)
 {
     CheckedRows<Record> result;
+    std::vector<bool> required(static_cast<std::size_t>(grid.Cols()), true);
+    for (int field : layout.optionalFields)
+        required.at(static_cast<std::size_t>(layout.Column(field))) = false;
     for (int r = 1; r < grid.Rows(); ++r) {
         int firstEmpty = 0;
         bool anyFilled = false;
         for (int c = 1; c < grid.Cols(); ++c) {
             if (Trim(grid.TextMatrix(r, c)).isEmpty()) {
-                if (firstEmpty == 0) firstEmpty = c;
+                if (firstEmpty == 0 && required[static_cast<std::size_t>(c)]) firstEmpty = c;
             } else {
                 anyFilled = true;
             }

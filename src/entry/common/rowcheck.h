@@ -7,9 +7,13 @@
 
 #include "entry/common/entrylayout.h"
 #include "model/samples.h"
+#include "runtime/errors.h"
+#include "runtime/vbarray.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -71,7 +75,8 @@ struct CheckedRows {
     std::optional<RowFault> fault;
 };
 
-// The blank-row and missing-value rules over grid columns 1 .. Cols - 1, then the parser.
+// The blank-row and missing-value rules over grid columns 1 .. Cols - 1 (the leftmost blank
+// cell of a field that is not optional is the missing value), then the parser.
 // Records past the most a list can hold raise error 6.
 template <class Record>
 CheckedRows<Record> CheckRows(const GridText& grid, const EntryLayout& layout, const RowParser<Record>& parse);
@@ -80,6 +85,23 @@ CheckedRows<Record> CheckRows(const GridText& grid, const EntryLayout& layout, c
 // their grid rows, "Samples in rows a and b appear to be duplicate (identical) samples.";
 // empty when no two keys are equal.
 QString DuplicateMessage(const std::vector<QString>& keys, const std::vector<int>& gridRows);
+
+// A list of the site (elements 1 to count) becomes the checked records, in order, each
+// numbered by its position: the new list is built whole before it replaces the old one, so
+// a failure (more records than a list holds raises error 6) leaves the old list as it was.
+template <class Record>
+void StoreList(VbArray<Record>& list, std::int16_t& count, const std::vector<Record>& records)
+{
+    if (records.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) Raise(err::Overflow);
+    const int n = static_cast<int>(records.size());
+    VbArray<Record> fresh(n);
+    for (int i = 1; i <= n; ++i) {
+        fresh[i] = records[static_cast<std::size_t>(i - 1)];
+        fresh[i].RecordNumber = static_cast<std::int16_t>(i);
+    }
+    std::swap(list, fresh);
+    count = static_cast<std::int16_t>(n);
+}
 
 // Selects the faulty cell (current cell and whole selection).
 void SelectFault(GridText& grid, const RowFault& fault);

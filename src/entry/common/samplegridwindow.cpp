@@ -115,6 +115,7 @@ void SampleGridWindow::BuildMenus()
         for (const MenuCommand& c : kEdit)
             addAction(makeAction(c));  // reached by their shortcuts and the pop-up menu
         for (const MenuCommand& c : kWaysOut) {
+            if (!design_.hasWaysOut) break;
             const auto handler = c.handler;
             AddMenuCommand(QString::fromLatin1(c.name), QString::fromLatin1(c.caption),
                            [this, handler] { (this->*handler)(); });
@@ -161,29 +162,49 @@ void SampleGridWindow::BuildInsertPanel()
     InsertRowsFrame->hide();
 }
 
-void SampleGridWindow::StartUp(std::int16_t& mode)
+bool SampleGridWindow::StartUp(std::int16_t& mode)
 {
-    Guarded(ErrorForm::NumberBlankText, [this, &mode] {
+    return Guarded(ErrorForm::NumberBlankText, design_.messagePrefix, [this, &mode] {
         mode_ = mode;
         setWindowTitle(design_.caption);
         LayOut();
+        CopyStored();
         InitializeTheGrid();
         LoadTheGrid(false);
         show();
         Grid1->SetFocus();
-        HideMainWindow();
+        if (OwnsMainWindow()) HideMainWindow();
     });
+}
+
+void SampleGridWindow::AfterError()
+{
+    if (OwnsMainWindow())
+        WorkingWindow::AfterError();
+    else
+        Unload();
 }
 
 void SampleGridWindow::ShutDown()
 {
     ClearWorking();
-    WorkingWindow::ShutDown();
+    if (OwnsMainWindow())
+        WorkingWindow::ShutDown();
+    else
+        Unload();
+}
+
+void SampleGridWindow::Busy(std::optional<BusyCursor>& busy)
+{
+    if (design_.ownPointer)
+        busy.emplace(this);
+    else
+        busy.emplace();
 }
 
 void SampleGridWindow::InitializeTheGrid()
 {
-    entry_.Trap([this] {
+    {
         FlexGrid::BulkUpdate bulk(*Grid1);
         // Three lines and half a line of the window font, and no less than the grid's
         // headings need for three lines.
@@ -201,20 +222,18 @@ void SampleGridWindow::InitializeTheGrid()
             const int room = static_cast<int>(std::ceil(WM::ColumnRoom(Grid1, widest)));
             if (room > Grid1->ColWidth(col)) Grid1->SetColWidth(col, room);
         }
-    });
+    }
 }
 
 void SampleGridWindow::LoadTheGrid(bool sorted)
 {
-    entry_.Trap([this, sorted] {
-        FlexGrid::BulkUpdate bulk(*Grid1);
-        const int n = StoredCount();
-        for (int i = 1; i <= n && i < Grid1->Rows(); ++i)
-            LoadEntryRow(*Grid1, layout_, i, StoredTexts(i, sorted));
-        Grid1->Select(1, 1);
-        Grid1->SetTopRow(1);
-        Grid1->SetLeftCol(1);
-    });
+    FlexGrid::BulkUpdate bulk(*Grid1);
+    const int n = StoredCount();
+    for (int i = 1; i <= n && i < Grid1->Rows(); ++i)
+        LoadEntryRow(*Grid1, layout_, i, StoredTexts(i, sorted));
+    Grid1->Select(1, 1);
+    Grid1->SetTopRow(1);
+    Grid1->SetLeftCol(1);
 }
 
 bool SampleGridWindow::ShowFault(const std::optional<RowFault>& fault)
@@ -223,7 +242,7 @@ bool SampleGridWindow::ShowFault(const std::optional<RowFault>& fault)
     SelectFault(*Grid1, *fault);
     Grid1->ShowCell(fault->row, fault->col);
     RestoreAllCursors(this);
-    MsgBox(fault->message);
+    entry_.Say(fault->message);
     return false;
 }
 
@@ -233,16 +252,23 @@ void SampleGridWindow::cmdSort_Click()
                QStringLiteral("Sort the Data")) != MsgResult::OK)
         return;
     entry_.Trap([this] {
-        BusyCursor busy;
+        std::optional<BusyCursor> busy;
+        Busy(busy);
         if (!CheckRows()) return;
         StoreWorking();
         Recompute();
-        FlexGrid::BulkUpdate bulk(*Grid1);
-        Grid1->SetRows(2);
-        Grid1->SetFixedRows(1);
-        InitializeTheGrid();
-        entry_.ReleasedByRebuild();
-        LoadTheGrid(true);
+        // The samples are stored; a grid that could not be shown again whole must never be
+        // stored back over them, so a failure here closes the window after its message.
+        const bool reloaded = entry_.Trap([this] {
+            CopyStored();
+            FlexGrid::BulkUpdate bulk(*Grid1);
+            Grid1->SetRows(2);
+            Grid1->SetFixedRows(1);
+            InitializeTheGrid();
+            entry_.ReleasedByRebuild();
+            LoadTheGrid(true);
+        });
+        if (!reloaded) ShutDown();
     });
 }
 
@@ -271,10 +297,14 @@ void SampleGridWindow::cmdInsertRowsCancel_Click()
 void SampleGridWindow::mnuCancel_Click()
 {
     const auto cancel = [this] {
-        if (MsgBox(QStringLiteral("Ignore changes and exit ") + design_.caption + QStringLiteral(" form?"),
-                   MsgButtons::YesNo, QStringLiteral("Confirm")) != MsgResult::Yes)
+        const QString question = design_.cancelQuestion.isEmpty() ? QStringLiteral("Ignore changes and exit ") +
+                                                                        design_.caption + QStringLiteral(" form?")
+                                                                  : design_.cancelQuestion;
+        if (MsgBox(question, MsgButtons::YesNo, QStringLiteral("Confirm"), design_.cancelDefaultsToNo ? 1 : 0) !=
+            MsgResult::Yes)
             return;
-        BusyCursor busy;
+        std::optional<BusyCursor> busy;
+        Busy(busy);
         ShutDown();
     };
     if (design_.cancelClosesOnFailure)
@@ -289,11 +319,12 @@ void SampleGridWindow::mnuOKBack_Click()
     // list was built whole: a failure up to there leaves the window open on its grid.
     bool stored = false;
     entry_.Trap([this, &stored] {
-        BusyCursor busy;
+        std::optional<BusyCursor> busy;
+        Busy(busy);
         if (!CheckRows()) return;
         const QString duplicate = DuplicateMessage();
         if (!duplicate.isEmpty()) {
-            busy.Restore();
+            busy.reset();
             if (MsgBox(duplicate + QStringLiteral("\r\n") + DuplicateQuestion(), MsgButtons::YesNo,
                        QStringLiteral("Possible Duplicate (identical) data")) == MsgResult::Yes)
                 return;
@@ -302,7 +333,8 @@ void SampleGridWindow::mnuOKBack_Click()
         stored = true;
     });
     if (!stored) return;
-    BusyCursor busy;
+    std::optional<BusyCursor> busy;
+    Busy(busy);
     Recompute();
     ShutDown();
 }

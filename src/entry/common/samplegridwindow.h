@@ -27,6 +27,7 @@ class QRadioButton;
 
 namespace strativa {
 
+class BusyCursor;
 class OneLineEdit;
 
 struct SampleGridDesign {
@@ -40,7 +41,11 @@ struct SampleGridDesign {
     QPointF insertPanelAt;               // the Insert Rows panel's top left corner, twips
     bool editMenuInBar = false;          // "Edit" in the menu bar (with Cancel and OK/Back) or popped up only
     bool cancelClosesOnFailure = false;  // a failed Cancel shows the main window and unloads this one
-    QString messagePrefix;               // before every message of the grid commands
+    bool hasWaysOut = true;              // Cancel and OK/Back; without them another window closes this one
+    bool ownPointer = false;             // the hourglass on this window's own pointer, not the screen's
+    QString cancelQuestion;              // empty: "Ignore changes and exit <caption> form?", Yes the default
+    bool cancelDefaultsToNo = false;
+    QString messagePrefix;  // before every message of the grid commands
 };
 
 class SampleGridWindow : public WorkingWindow, public GridEntryHost {
@@ -49,8 +54,9 @@ public:
     SampleGridWindow(const SampleGridDesign& design, const EntryLayout& layout);
     ~SampleGridWindow() override;
 
-    // Opens the window on the stored samples (mode is kept; nothing depends on it).
-    void StartUp(std::int16_t& mode);
+    // Opens the window on the stored samples; false when it failed to (its message shown and
+    // the window unloaded).
+    bool StartUp(std::int16_t& mode);
     void ShutDown() override;
 
     const QString& WindowCaption() const { return design_.caption; }
@@ -119,15 +125,24 @@ protected:
     // The derived data of the stored list, after a store; reports its own failures.
     virtual void Recompute() = 0;
     virtual void ClearWorking() = 0;
+    // Takes the stored samples that the grid shows (after opening and after Sort's store).
+    virtual void CopyStored() {}
+    // True when the window hides the main window while it is open and shows it again.
+    virtual bool OwnsMainWindow() const { return true; }
+    // What a failure of StartUp leaves: by default the main window shown and this one unloaded.
+    void AfterError() override;
     // Sizes the window and places the grid (and the instruction).
     virtual void LayOut() = 0;
 
+    // Lay the grid out and fill it from the stored samples. A failure propagates: a grid
+    // that does not show every stored sample must not stay open to be stored back.
     void InitializeTheGrid();
     void LoadTheGrid(bool sorted);
     // Selects the cell of a fault and shows its message; true when there is none.
     bool ShowFault(const std::optional<RowFault>& fault);
 
     const SampleGridDesign& Design() const { return design_; }
+    std::int16_t Mode() const { return mode_; }
 
 private:
     struct MenuCommand {
@@ -137,6 +152,8 @@ private:
         void (SampleGridWindow::*handler)();
     };
     void BuildMenus();
+    // The hourglass on the design's pointer.
+    void Busy(std::optional<BusyCursor>& busy);
     void BuildInsertPanel();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

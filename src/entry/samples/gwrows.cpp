@@ -88,6 +88,16 @@ const EntryLayout& Layout()
     return layout;
 }
 
+const EntryLayout& WaterLayout()
+{
+    static const EntryLayout layout = [] {
+        EntryLayout l = MakeLayout();
+        l.fields[kLabel].heading = {QStringLiteral("Water"), QStringLiteral("Well"), QStringLiteral("Label")};
+        return l;
+    }();
+    return layout;
+}
+
 std::vector<QString> FieldTexts(const GWSample& s)
 {
     std::vector<QString> t(20);
@@ -115,15 +125,7 @@ CheckedRows<GWSample> Check(const GridText& grid)
 
 void Store(VbArray<GWSample>& list, std::int16_t& count, const std::vector<GWSample>& samples)
 {
-    if (samples.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) Raise(err::Overflow);
-    const int n = static_cast<int>(samples.size());
-    VbArray<GWSample> fresh(n);
-    for (int i = 1; i <= n; ++i) {
-        fresh[i] = samples[static_cast<std::size_t>(i - 1)];
-        fresh[i].RecordNumber = static_cast<std::int16_t>(i);
-    }
-    std::swap(list, fresh);
-    count = static_cast<std::int16_t>(n);
+    StoreList(list, count, samples);
 }
 
 std::optional<std::array<QString, 7>> FreeProductDefaults(QChar type)

@@ -18,6 +18,9 @@ namespace strativa::GWRows {
 // top of casing) stand in grid columns 17, 14, 16, 15; field 12 is the free-product type,
 // field 13 the use-defaults column.
 const EntryLayout& Layout();
+// The same for the water samples at water supply wells: the label column reads "Water",
+// "Well", "Label".
+const EntryLayout& WaterLayout();
 
 // The texts of a stored sample by logical field 1 to 19 (element 0 empty), as stored.
 std::vector<QString> FieldTexts(const GWSample& s);

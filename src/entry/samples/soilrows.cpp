@@ -119,15 +119,7 @@ CheckedRows<SoilSample> Check(const GridText& grid)
 
 void Store(SiteData& site, const std::vector<SoilSample>& samples)
 {
-    if (samples.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) Raise(err::Overflow);
-    const int n = static_cast<int>(samples.size());
-    VbArray<SoilSample> fresh(n);
-    for (int i = 1; i <= n; ++i) {
-        fresh[i] = samples[static_cast<std::size_t>(i - 1)];
-        fresh[i].RecordNumber = static_cast<std::int16_t>(i);
-    }
-    std::swap(site.SoilSamples, fresh);
-    site.NumSoilSamples = static_cast<std::int16_t>(n);
+    StoreList(site.SoilSamples, site.NumSoilSamples, samples);
 }
 
 std::optional<std::array<float, 4>> GetTEHTPHValues(const QString& tehD, const QString& tehWO, const QString& tph)
