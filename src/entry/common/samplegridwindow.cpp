@@ -9,6 +9,7 @@
 #include "platform/windowlayout.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -231,9 +232,25 @@ void SampleGridWindow::LoadTheGrid(bool sorted)
     const int n = StoredCount();
     for (int i = 1; i <= n && i < Grid1->Rows(); ++i)
         LoadEntryRow(*Grid1, layout_, i, StoredTexts(i, sorted));
+    FitTextColumns(n);
     Grid1->Select(1, 1);
     Grid1->SetTopRow(1);
     Grid1->SetLeftCol(1);
+}
+
+void SampleGridWindow::FitTextColumns(int rows)
+{
+    const QFontMetrics metrics(Grid1->font());
+    for (int k = 1; k < layout_.Cols(); ++k) {
+        const int col = layout_.Column(k);
+        if (layout_.Formatted(col)) continue;
+        int widest = 0;
+        for (int r = 1; r <= rows && r < Grid1->Rows(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(Grid1->TextMatrix(r, col)));
+        const double most = 3.0 * layout_.fields[static_cast<std::size_t>(k)].width;
+        const int room = static_cast<int>(std::ceil(std::min(most, WM::ColumnRoom(Grid1, PixelsToTwipsX(widest)))));
+        if (room > Grid1->ColWidth(col)) Grid1->SetColWidth(col, room);
+    }
 }
 
 bool SampleGridWindow::ShowFault(const std::optional<RowFault>& fault)
