@@ -178,8 +178,8 @@ void BM_Open(benchmark::State& state)
     for (auto _ : state) {
         LGWData& w = OpenWindow<LGWData>();
         state.PauseTiming();
-        const bool loaded =
-            w.Grid1->Rows() == kSamples + 26 && w.Grid1->TextMatrix(kSamples, 1) == QStringLiteral("MW-200");
+        const bool loaded = w.isVisible() && w.Grid1->Rows() == kSamples + 26 &&
+                            w.Grid1->TextMatrix(kSamples, 1) == QStringLiteral("MW-200");
         CloseWindow(w);
         state.ResumeTiming();
         if (!NoMessage(state)) break;
