@@ -2,7 +2,7 @@
 
 #include "runtime/numbertext.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace strativa {
 
@@ -106,7 +106,8 @@ QString FormatDigits(const DecimalDigits& d, const QString& pattern)
     QString out = p.grouping ? Group(intDigits) : intDigits;
     if (p.hasPoint) out += QLatin1Char('.') + fracDigits;
     // A value that rounds to zero shows no sign ("0.00", not "-0.00").
-    const bool zero = !all.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero =
+        std::none_of(all.cbegin(), all.cend(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
     return (d.negative && !zero ? QStringLiteral("-") : QString()) + p.prefix + out + p.suffix;
 }
 

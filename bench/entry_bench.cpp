@@ -1,0 +1,342 @@
+// The groundwater sample window at work, offscreen, on a site of 200 wells sampled in 25
+// rounds (5,000 valid samples, every field filled), through the window's own commands:
+//  - Open: StartUp on the stored samples, until the window is shown and the events its
+//    showing left are handled (closing it again is not counted);
+//  - Paste: a 5,000 x 19 block (TAB between cells, CR after each row) pasted at the first
+//    data cell through the clipboard, onto the empty grid, which grows (Stored:0), and over
+//    the 5,000 loaded rows (Stored:1);
+//  - OKBack: the whole OK/Back on the 5,000 rows; counters split it: check_s (the row
+//    check and the duplicate search), store_s (the stored list replaced) and recompute_s
+//    (the derived data of the new list);
+//  - DeleteRows: rows 1 to 5,000 selected and deleted after a Yes.
+// Message boxes, the clipboard and the progress box are small stand-ins installed by main();
+// a message that a case does not expect ends the case with an error.
+
+#include "entry/samples/gwrows.h"
+#include "entry/samples/lgwdata.h"
+#include "model/project.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/progress.h"
+#include "processing/pipeline.h"
+#include "processing/samplesites.h"
+#include "shell/frmmain.h"
+#include "shell/mainglobal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <vector>
+
+namespace strativa {
+namespace {
+
+constexpr int kWells = 200;
+constexpr int kRounds = 25;
+constexpr int kSamples = kWells * kRounds;
+
+// Message boxes answered with one answer, their texts kept.
+class BenchDialogs : public Dialogs {
+public:
+    MsgResult answer = MsgResult::OK;
+    std::vector<QString> texts;
+
+    MsgResult Message(const MessageRequest& request) override
+    {
+        texts.push_back(request.text);
+        return answer;
+    }
+    std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
+    bool PrinterSetup(const PrinterSetupRequest&) override { return false; }
+};
+
+class BenchClipboard : public Clipboard {
+public:
+    QString GetText() override { return text_; }
+    void SetText(const QString& text) override { text_ = text; }
+
+private:
+    QString text_;
+};
+
+// A progress box that is never drawn, on the real clock.
+class BenchProgress : public ProgressDisplay {
+public:
+    BenchProgress() { clock_.start(); }
+    qint64 Milliseconds() override { return clock_.elapsed(); }
+    void ShowStep(const QString&) override {}
+    void Hide() override {}
+    void KeepPainted() override {}
+
+private:
+    QElapsedTimer clock_;
+};
+
+BenchDialogs& TheDialogs()
+{
+    static BenchDialogs dialogs;
+    return dialogs;
+}
+
+BenchClipboard& TheClipboard()
+{
+    static BenchClipboard clipboard;
+    return clipboard;
+}
+
+// 200 wells on a 20 x 10 lattice, each sampled every 91 days; every field valid.
+const SiteData& BenchSite()
+{
+    static const SiteData site = [] {
+        SiteData s;
+        std::vector<GWSample> samples;
+        samples.reserve(kSamples);
+        for (int w = 0; w < kWells; ++w)
+            for (int r = 0; r < kRounds; ++r) {
+                const int i = w * kRounds + r;
+                GWSample g =
+                    test::WaterAt(QStringLiteral("MW-%1").arg(w + 1), test::Day(2000, 1, 15) + 91 * r,
+                                  50.0f * float(w % 20), 50.0f * float(w / 20),
+                                  {QString::number(1 + i % 500), r % 4 ? "12.5" : "N", "<1", "3", "N", "N", "0.4"});
+                g.UseFPDefaultsCode = 2;
+                g.UseFPDefaultsText = QStringLiteral("N");
+                for (ValueTriple* v : {&g.StaticWaterElevation, &g.GroundSurfaceElevation, &g.TopOfScreenElevation,
+                                       &g.TopOfCasingElevation, &g.HydraulicConductivity, &g.TDS})
+                    *v = {1, QStringLiteral("100.00"), 100.0f};
+                samples.push_back(g);
+            }
+        test::SetGWSamples(s, samples);
+        return s;
+    }();
+    return site;
+}
+
+// The site's samples as a block of grid columns 1 to 19, as a spreadsheet would hold them.
+const QString& BlockText()
+{
+    static const QString text = [] {
+        const EntryLayout& layout = GWRows::Layout();
+        const SiteData& site = BenchSite();
+        QString out;
+        for (int i = 1; i <= site.NumGWSamples; ++i) {
+            const std::vector<QString> fields = GWRows::FieldTexts(site.GWSamples[i]);
+            std::vector<QString> cells(static_cast<std::size_t>(layout.Cols()));
+            for (int k = 1; k < layout.Cols(); ++k)
+                cells[static_cast<std::size_t>(layout.Column(k))] = fields[static_cast<std::size_t>(k)];
+            for (int c = 1; c < layout.Cols(); ++c) {
+                out += cells[static_cast<std::size_t>(c)];
+                out += QLatin1Char(c + 1 < layout.Cols() ? '\t' : '\r');
+            }
+        }
+        return out;
+    }();
+    return text;
+}
+
+// The project holds the bench site (or nothing) with its derived data, as after a load.
+void LoadSite(bool withSamples)
+{
+    Project& p = CurrentProject();
+    p.site = withSamples ? BenchSite() : SiteData();
+    Processing::RecomputeAfterLoad(p);
+}
+
+template <class W>
+W& OpenWindow()
+{
+    std::int16_t mode = 1;
+    W& w = SingleInstance<W>::Get();
+    w.StartUp(mode);
+    QApplication::processEvents();
+    return w;
+}
+
+void CloseWindow(SampleGridWindow& w)
+{
+    if (!w.IsUnloading()) w.ShutDown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// True when no message was shown since the last call; otherwise the case ends in an error.
+bool NoMessage(benchmark::State& state)
+{
+    std::vector<QString>& texts = TheDialogs().texts;
+    if (texts.empty()) return true;
+    state.SkipWithError(("unexpected message: " + texts.front().toStdString()).c_str());
+    texts.clear();
+    return false;
+}
+
+void BM_Open(benchmark::State& state)
+{
+    LoadSite(true);
+    TheDialogs().texts.clear();
+    for (auto _ : state) {
+        LGWData& w = OpenWindow<LGWData>();
+        state.PauseTiming();
+        const bool loaded = w.isVisible() && w.Grid1->Rows() == kSamples + 26 &&
+                            w.Grid1->TextMatrix(kSamples, 1) == QStringLiteral("MW-200");
+        CloseWindow(w);
+        state.ResumeTiming();
+        if (!NoMessage(state)) break;
+        if (!loaded) {
+            state.SkipWithError("the grid does not show the stored samples");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
+
+void BM_Paste(benchmark::State& state)
+{
+    const bool stored = state.range(0) != 0;
+    LoadSite(stored);
+    TheClipboard().SetText(BlockText());
+    TheDialogs().texts.clear();
+    for (auto _ : state) {
+        state.PauseTiming();
+        LGWData& w = OpenWindow<LGWData>();
+        FlexGrid& g = *w.Grid1;
+        g.Select(1, 1);
+        state.ResumeTiming();
+        w.Entry().Paste();
+        QApplication::processEvents();
+        state.PauseTiming();
+        const bool pasted = g.TextMatrix(kSamples, 1) == QStringLiteral("MW-200") &&
+                            g.TextMatrix(kSamples, 0) == QStringLiteral("5000") && g.Rows() >= kSamples + 1;
+        CloseWindow(w);
+        state.ResumeTiming();
+        if (!NoMessage(state)) break;
+        if (!pasted) {
+            state.SkipWithError("the block was not pasted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Paste)->ArgName("Stored")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The groundwater window with its OK/Back's steps timed.
+class TimedGWData : public LGWData {
+public:
+    double checkSeconds = 0, storeSeconds = 0, recomputeSeconds = 0;
+
+protected:
+    std::optional<RowFault> CheckGrid() override
+    {
+        Stopwatch watch(checkSeconds);
+        return LGWData::CheckGrid();
+    }
+    QString DuplicateMessage() const override
+    {
+        Stopwatch watch(const_cast<TimedGWData*>(this)->checkSeconds);
+        return LGWData::DuplicateMessage();
+    }
+    void StoreWorking() override
+    {
+        Stopwatch watch(storeSeconds);
+        LGWData::StoreWorking();
+    }
+    void Recompute() override
+    {
+        Stopwatch watch(recomputeSeconds);
+        LGWData::Recompute();
+    }
+
+private:
+    struct Stopwatch {
+        explicit Stopwatch(double& total) : total_(total) {}
+        ~Stopwatch() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+        double& total_;
+        std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    };
+};
+
+void BM_OKBack(benchmark::State& state)
+{
+    TheDialogs().texts.clear();
+    TheDialogs().answer = MsgResult::No;  // a duplicate pair would be let pass
+    double check = 0, store = 0, recompute = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadSite(true);
+        TimedGWData& w = OpenWindow<TimedGWData>();
+        state.ResumeTiming();
+        w.mnuOKBack_Click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        check += w.checkSeconds;
+        store += w.storeSeconds;
+        recompute += w.recomputeSeconds;
+        const bool closed = SingleInstance<TimedGWData>::Loaded() == nullptr;
+        const bool kept = CurrentProject().site.NumGWSamples == kSamples &&
+                          CurrentProject().site.GWSamples[kSamples].Label == QStringLiteral("MW-200");
+        CloseWindow(w);
+        state.ResumeTiming();
+        if (!NoMessage(state)) break;
+        if (!closed || !kept) {
+            state.SkipWithError("OK/Back did not store the rows and close");
+            break;
+        }
+    }
+    TheDialogs().answer = MsgResult::OK;
+    state.counters["check_s"] = benchmark::Counter(check, benchmark::Counter::kAvgIterations);
+    state.counters["store_s"] = benchmark::Counter(store, benchmark::Counter::kAvgIterations);
+    state.counters["recompute_s"] = benchmark::Counter(recompute, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OKBack)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteRows(benchmark::State& state)
+{
+    LoadSite(true);
+    TheDialogs().texts.clear();
+    TheDialogs().answer = MsgResult::Yes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LGWData& w = OpenWindow<LGWData>();
+        FlexGrid& g = *w.Grid1;
+        g.Select(1, 1);
+        g.SetSelection({1, 1, kSamples, 1});
+        state.ResumeTiming();
+        w.Entry().DeleteRows();
+        QApplication::processEvents();
+        state.PauseTiming();
+        const bool deleted =
+            g.Rows() == 26 && g.TextMatrix(1, 1).isEmpty() && g.TextMatrix(25, 0) == QStringLiteral("25");
+        const bool asked = TheDialogs().texts.size() == 1;
+        TheDialogs().texts.clear();
+        CloseWindow(w);
+        state.ResumeTiming();
+        if (!deleted || !asked) {
+            state.SkipWithError("the rows were not deleted after one question");
+            break;
+        }
+    }
+    TheDialogs().answer = MsgResult::OK;
+}
+BENCHMARK(BM_DeleteRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace strativa
+
+int main(int argc, char** argv)
+{
+    using namespace strativa;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallDialogs(&TheDialogs());
+    InstallClipboard(&TheClipboard());
+    BenchProgress progress;
+    InstallProgress(&progress);
+    MainGlobal::StartUp();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (FrmMain* main = SingleInstance<FrmMain>::Loaded()) main->ShutDownTheProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
