@@ -225,10 +225,10 @@ public:
     double checkSeconds = 0, storeSeconds = 0, recomputeSeconds = 0;
 
 protected:
-    std::optional<RowFault> CheckGrid() override
+    bool CheckRows() override
     {
         Stopwatch watch(checkSeconds);
-        return LGWData::CheckGrid();
+        return LGWData::CheckRows();
     }
     QString DuplicateMessage() const override
     {
