@@ -8,12 +8,15 @@
 //  - OKBack: the whole OK/Back on the 5,000 rows; counters split it: check_s (the row
 //    check and the duplicate search), store_s (the stored list replaced) and recompute_s
 //    (the derived data of the new list);
-//  - DeleteRows: rows 1 to 5,000 selected and deleted after a Yes.
+//  - DeleteRows: rows 1 to 5,000 selected and deleted after a Yes;
+//  - SoilGasOKBack: the soil gas window's OK/Back on 5,000 rows (200 sampling points in 25
+//    events), with the same counters.
 // Message boxes, the clipboard and the progress box are small stand-ins installed by main();
 // a message that a case does not expect ends the case with an error.
 
 #include "entry/samples/gwrows.h"
 #include "entry/samples/lgwdata.h"
+#include "entry/samples/lsoilgasdata.h"
 #include "model/project.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -109,6 +112,31 @@ const SiteData& BenchSite()
                 samples.push_back(g);
             }
         test::SetGWSamples(s, samples);
+        return s;
+    }();
+    return site;
+}
+
+// 5,000 soil gas samples: 200 sampling points on a 20 x 10 lattice, 25 events each; every
+// field valid.
+const SiteData& SoilGasBenchSite()
+{
+    static const SiteData site = [] {
+        SiteData s;
+        std::vector<SoilGasSample> samples;
+        samples.reserve(kSamples);
+        for (int p = 0; p < kWells; ++p)
+            for (int e = 0; e < kRounds; ++e) {
+                SoilGasSample g = test::GasAt(QStringLiteral("SG-%1").arg(p + 1), test::Day(2000, 1, 15) + 91 * e,
+                                              50.0f * float(p % 20), 50.0f * float(p / 20),
+                                              QString::number(1 + (p * kRounds + e) % 700), e % 3 ? "N" : "<5");
+                for (ValueTriple* v : {&g.SampleElevation, &g.StaticWaterElevation, &g.GroundSurfaceElevation,
+                                       &g.TopOfScreenElevation, &g.TopOfCasingElevation})
+                    *v = {1, QStringLiteral("100.00"), 100.0f};
+                g.SampleKey = BuildSampleKey(g);
+                samples.push_back(g);
+            }
+        test::SetSoilGasSamples(s, samples);
         return s;
     }();
     return site;
@@ -219,6 +247,14 @@ void BM_Paste(benchmark::State& state)
 }
 BENCHMARK(BM_Paste)->ArgName("Stored")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Adds the seconds of its life to a total.
+struct Stopwatch {
+    explicit Stopwatch(double& total) : total_(total) {}
+    ~Stopwatch() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    double& total_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 // The groundwater window with its OK/Back's steps timed.
 class TimedGWData : public LGWData {
 public:
@@ -245,14 +281,6 @@ protected:
         Stopwatch watch(recomputeSeconds);
         LGWData::Recompute();
     }
-
-private:
-    struct Stopwatch {
-        explicit Stopwatch(double& total) : total_(total) {}
-        ~Stopwatch() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
-        double& total_;
-        std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    };
 };
 
 void BM_OKBack(benchmark::State& state)
@@ -288,6 +316,61 @@ void BM_OKBack(benchmark::State& state)
     state.counters["recompute_s"] = benchmark::Counter(recompute, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OKBack)->Unit(benchmark::kMillisecond);
+
+// The soil gas window with its OK/Back's steps timed.
+class TimedSoilGasData : public LSoilGasData {
+public:
+    double checkSeconds = 0, storeSeconds = 0, recomputeSeconds = 0;
+
+protected:
+    bool CheckRows() override
+    {
+        Stopwatch watch(checkSeconds);
+        return LSoilGasData::CheckRows();
+    }
+    void StoreWorking() override
+    {
+        Stopwatch watch(storeSeconds);
+        LSoilGasData::StoreWorking();
+    }
+    void Recompute() override
+    {
+        Stopwatch watch(recomputeSeconds);
+        LSoilGasData::Recompute();
+    }
+};
+
+void BM_SoilGasOKBack(benchmark::State& state)
+{
+    TheDialogs().texts.clear();
+    double check = 0, store = 0, recompute = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CurrentProject().site = SoilGasBenchSite();
+        Processing::RecomputeAfterLoad(CurrentProject());
+        TimedSoilGasData& w = OpenWindow<TimedSoilGasData>();
+        state.ResumeTiming();
+        w.mnuOKBack_Click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        check += w.checkSeconds;
+        store += w.storeSeconds;
+        recompute += w.recomputeSeconds;
+        const bool closed = SingleInstance<TimedSoilGasData>::Loaded() == nullptr;
+        const bool kept = CurrentProject().site.NumSoilGasSamples == kSamples;
+        CloseWindow(w);
+        state.ResumeTiming();
+        if (!NoMessage(state)) break;
+        if (!closed || !kept) {
+            state.SkipWithError("OK/Back did not store the rows and close");
+            break;
+        }
+    }
+    state.counters["check_s"] = benchmark::Counter(check, benchmark::Counter::kAvgIterations);
+    state.counters["store_s"] = benchmark::Counter(store, benchmark::Counter::kAvgIterations);
+    state.counters["recompute_s"] = benchmark::Counter(recompute, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SoilGasOKBack)->Unit(benchmark::kMillisecond);
 
 void BM_DeleteRows(benchmark::State& state)
 {
