@@ -1,0 +1,146 @@
+// The typing and editing commands of an entry grid on the grid model alone, with a host that
+// records what the window would show: the keys' rules, the bound of 32,767 data rows, and
+// the trap's message.
+
+#include "entry/common/gridentry.h"
+#include "entry/samples/gwrows.h"
+#include "platform/keycodes.h"
+#include "support/scripteddialogs.h"
+#include "support/scriptedinput.h"
+
+#include <gtest/gtest.h>
+
+namespace strativa::test {
+namespace {
+
+class RecordingHost : public GridEntryHost {
+public:
+    void FocusGrid() override { ++focused; }
+    void OpenEditBox(const QString& text) override { box = text; }
+    QString EditBoxText() const override { return box; }
+    void SetFixColsCaption(const QString& caption) override { this->caption = caption; }
+    void ResetPointer() override { ++resets; }
+
+    int focused = 0, resets = 0;
+    QString box, caption;
+};
+
+class GridEntryTest : public ::testing::Test {
+protected:
+    explicit GridEntryTest(int stored = 0) { InitializeEntryGrid(grid, GWRows::Layout(), stored, 600); }
+
+    void Type(const QString& keys)
+    {
+        for (const QChar ch : keys) {
+            int key = ch.unicode();
+            entry.KeyPress(key);
+        }
+    }
+    QStringList Texts()
+    {
+        QStringList texts;
+        for (const MessageRequest& m : dialogs.TakeMessages())
+            texts << m.text;
+        return texts;
+    }
+
+    GridText grid;
+    RecordingHost host;
+    GridEntry entry{grid, GWRows::Layout(), host, QStringLiteral("Data\r\n")};
+    ScriptedDialogs dialogs;
+    ScriptedClipboard clipboard;
+};
+
+TEST_F(GridEntryTest, ControlCharactersNeverReachACell)
+{
+    grid.Select(1, 1);
+    Type(QStringLiteral("A\x01\x1f") + QChar(27) + QStringLiteral("B"));
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("AB"));
+    int backspace = GridKeys::Backspace;
+    entry.KeyPress(backspace);
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("A"));
+    EXPECT_EQ(backspace, 0) << "consumed";
+}
+
+TEST_F(GridEntryTest, DeleteEmptiesTheBlockAndStartsANewText)
+{
+    grid.SetTextMatrix(2, 3, QStringLiteral("x"));
+    grid.SetTextMatrix(3, 4, QStringLiteral("y"));
+    grid.Select(2, 3);
+    Type(QStringLiteral("12"));
+    grid.SetSelection({2, 3, 3, 4});
+    int del = GridKeys::Delete;
+    entry.KeyDown(del, 0);
+    EXPECT_EQ((QStringList{grid.TextMatrix(2, 3), grid.TextMatrix(3, 4)}), (QStringList{"", ""}));
+    EXPECT_EQ(grid.Selection(), (GridRange{2, 3, 2, 3}));
+    Type(QStringLiteral("5"));
+    EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("5"));
+}
+
+// Past 32,767 data rows nothing grows: the move, the insert and the paste are refused whole
+// with the overflow message, after the window's prefix.
+TEST_F(GridEntryTest, NothingGrowsPastTheMostRowsAListHolds)
+{
+    grid.SetRows(GridText::MaxRows);
+    const int last = GridText::MaxRows - 1;
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"Tab from the last cell",
+         [&] {
+             grid.Select(last, grid.Cols() - 1);
+             int tab = GridKeys::Tab;
+             entry.KeyDown(tab, 0);
+         }},
+        {"Insert Rows",
+         [&] {
+             grid.Select(5, 1);
+             entry.InsertRows(QStringLiteral("1"), false);
+         }},
+        {"Paste past the last row",
+         [&] {
+             clipboard.SetText(QStringLiteral("a\rb\r"));
+             grid.Select(last, 1);
+             entry.Paste();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.command();
+        EXPECT_EQ(Texts(), QStringList{"Data\r\n6 Overflow"});
+        EXPECT_EQ(grid.Rows(), GridText::MaxRows);
+        EXPECT_EQ(grid.TextMatrix(last, 1), QString());
+    }
+    EXPECT_EQ(host.resets, 3);
+}
+
+TEST_F(GridEntryTest, InsertRowsCountsHalvesToEvenAndNeverMovesTheHeading)
+{
+    struct Case {
+        const char* text;
+        bool after;
+        int selStart;
+        int added;
+        int current;
+    };
+    const Case cases[] = {
+        {"2.5", false, 5, 2, 5}, {"3.5", false, 5, 4, 5}, {" 12abc", true, 5, 12, 6},
+        {"", false, 5, 0, 5},    {"-3", false, 5, 0, 5},  {"1", false, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int rows = grid.Rows();
+        grid.Select(5, 7);
+        grid.SetSelection({c.selStart, 7, c.selStart, 7});
+        entry.InsertRows(QString::fromLatin1(c.text), c.after);
+        EXPECT_EQ(grid.Rows(), rows + c.added);
+        if (c.added > 0) EXPECT_EQ((std::pair{grid.Row(), grid.Col()}), (std::pair{c.current, 1}));
+        EXPECT_EQ(grid.TextMatrix(0, 0), QStringLiteral("\r\n\r\nCount"));
+    }
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
+}  // namespace
+}  // namespace strativa::test
