@@ -17,14 +17,26 @@ bool EntryLayout::Formatted(int col) const
     return std::find(formattedCols.begin(), formattedCols.end(), col) != formattedCols.end();
 }
 
+bool EntryLayout::NumberColumn(int col) const
+{
+    return std::find(numberCols.begin(), numberCols.end(), col) != numberCols.end();
+}
+
+bool TakesNumberKey(const QString& text, QChar key)
+{
+    if (key.isDigit() && key.unicode() < 128) return true;
+    if (key == QLatin1Char('.') || key == QLatin1Char('-')) return !text.contains(key);
+    return false;
+}
+
 bool EntryLayout::Optional(int field) const
 {
     return std::find(optionalFields.begin(), optionalFields.end(), field) != optionalFields.end();
 }
 
-int OpeningRows(int stored)
+int OpeningRows(const EntryLayout& layout, int stored)
 {
-    return std::clamp(stored + 26, kMinOpeningRows, GridText::MaxRows);
+    return std::clamp(stored + layout.openingExtraRows, layout.openingMinRows, GridText::MaxRows);
 }
 
 QString HeadingText(const EntryField& field)
@@ -36,7 +48,7 @@ void InitializeEntryGrid(GridText& grid, const EntryLayout& layout, int stored, 
 {
     grid.SetCols(layout.Cols());
     grid.SetFixedCols(1);
-    grid.SetRows(OpeningRows(stored));
+    grid.SetRows(OpeningRows(layout, stored));
     grid.SetFixedRows(1);
     grid.SetRowHeight(0, headingHeight);
     for (int k = 0; k < layout.Cols(); ++k) {

@@ -18,31 +18,44 @@ struct EntryField {
     GridAlign align = GridAlign::Center;  // the data cells'
 };
 
+// How the keys move on from a cell.
+enum class EntryAdvance {
+    RightWraps,  // Tab and Enter act as Right; Right in the last column goes on to the next row
+    EnterWraps,  // Enter goes on, from the last column to the next row; Tab and Right are the grid's
+};
+
 struct EntryLayout {
     std::vector<EntryField> fields;   // by logical field; 0 is the Count column
     std::vector<int> columnMap;       // logical field -> grid column
     std::vector<int> formattedCols;   // grid columns shown in their display form while typed
+    std::vector<int> numberCols;      // grid columns that take only digits, one point and one minus
     int useDefaultsField = -1;        // the field whose typing runs the window's defaults rule; -1 none
     int firstQuoteFreeCol = 1;        // typing drops a double quote from this grid column on
+    bool editBoxTakesQuotes = false;  // the edit box takes a double quote in any column but a number one
     std::vector<int> optionalFields;  // fields a row may leave blank
+    EntryAdvance advance = EntryAdvance::RightWraps;
+    int minRows = 26;           // Delete Rows never leaves fewer rows (the heading row included)
+    int openingExtraRows = 26;  // a grid opens with the stored rows and this many more (the heading row included)
+    int openingMinRows = 52;    // ... and at least this many
 
     int Cols() const { return static_cast<int>(fields.size()); }
     // The grid column of a logical field (error 9 outside the map).
     int Column(int field) const;
     bool Formatted(int col) const;
+    bool NumberColumn(int col) const;
     bool Optional(int field) const;
 };
 
-// A grid never shows fewer rows than this (the heading row and 25 data rows) after rows are
-// deleted; it opens with the stored rows and 25 empty rows, and at least 51 data rows.
-inline constexpr int kMinEntryRows = 26;
-inline constexpr int kMinOpeningRows = 52;
+// The number filter of a number column: a digit, a point when `text` holds none, a minus
+// when it holds none.
+bool TakesNumberKey(const QString& text, QChar key);
+
 // The most data rows a grid holds: the most elements a list of the project can have.
 inline constexpr int kMaxEntryDataRows = GridText::MaxRows - 1;
 
-// The row count a grid opens with for `stored` rows: stored + 26, at least 52, at most the
-// grid's bound.
-int OpeningRows(int stored);
+// The row count a grid opens with for `stored` rows: the stored rows and the layout's extra
+// rows, at least its opening minimum, at most the grid's bound.
+int OpeningRows(const EntryLayout& layout, int stored);
 
 // The three heading lines joined by CR LF.
 QString HeadingText(const EntryField& field);

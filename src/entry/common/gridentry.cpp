@@ -56,6 +56,14 @@ void GridEntry::KeyDown(int& keyCode, int /*shift*/)
             keyCode = 0;
             return;
         }
+        if (layout_.advance == EntryAdvance::EnterWraps) {
+            // Enter goes on, also within the row; Tab and Right are the grid's own.
+            if (keyCode == GridKeys::Enter) {
+                keyCode = 0;
+                GridTools::AdvanceGridCell(grid_, 0);
+            }
+            return;
+        }
         if (keyCode == GridKeys::Tab || keyCode == GridKeys::Enter) keyCode = GridKeys::Right;
         if (keyCode == GridKeys::Right && grid_.Col() == grid_.Cols() - 1) {
             keyCode = 0;
@@ -93,6 +101,9 @@ void GridEntry::KeyPress(int& keyAscii)
             return;
         }
         if (key == GridKeys::Backspace && pending_.Text().isEmpty()) return;
+        if (key != GridKeys::Backspace && layout_.NumberColumn(col) &&
+            !TakesNumberKey(pending_.Text(), QChar(static_cast<char16_t>(key))))
+            return;
         if (const std::optional<QString> text = pending_.Key(grid_.Row(), col, key, layout_.Formatted(col)))
             grid_.SetText(*text);
     });
@@ -128,15 +139,22 @@ void GridEntry::ShowEditBox()
 void GridEntry::EditBoxKeyPress(int& keyAscii)
 {
     Trap([&] {
-        if (keyAscii == '"' && RefusesQuote(layout_, editCol_)) {
-            keyAscii = 0;
-        } else if (keyAscii == GridKeys::Enter || keyAscii == GridKeys::Escape) {
+        if (keyAscii == GridKeys::Enter || keyAscii == GridKeys::Escape) {
             const bool keep = keyAscii == GridKeys::Enter;
             keyAscii = 0;
             grid_.Select(editRow_, editCol_);
             if (keep) grid_.SetText(host_.EditBoxText());
             FocusGrid();
+            return;
         }
+        if (layout_.NumberColumn(editCol_)) {
+            // Digits, Backspace, and one point and one minus in the whole text of the box.
+            if (keyAscii != GridKeys::Backspace &&
+                !TakesNumberKey(host_.EditBoxText(), QChar(static_cast<char16_t>(keyAscii))))
+                keyAscii = 0;
+            return;
+        }
+        if (keyAscii == '"' && !layout_.editBoxTakesQuotes && RefusesQuote(layout_, editCol_)) keyAscii = 0;
     });
 }
 
@@ -167,11 +185,12 @@ void GridEntry::ReleasedByRebuild()
     host_.SetFixColsCaption(QStringLiteral("Fix Cols"));
 }
 
-bool GridEntry::InsertRows(const QString& countText, bool after)
+GridEntry::InsertResult GridEntry::InsertRows(const QString& countText, bool after)
 {
-    bool inserted = false;
+    InsertResult result = InsertResult::Failed;
     Trap([&] {
         const std::int16_t n = CInt(Val(Trim(countText)));
+        result = InsertResult::Nothing;
         if (n < 1) return;
         // The selection's first row counts as the current row; the heading never moves.
         const int r = std::max(grid_.SelStartRow(), 1) + (after ? 1 : 0);
@@ -180,12 +199,12 @@ bool GridEntry::InsertRows(const QString& countText, bool after)
             GridTools::RenumberRows(grid_);
             grid_.SetRow(r);
         });
-        inserted = true;
+        result = InsertResult::Inserted;
         if (fixColsOn_ == 1) FixCols();
         grid_.Select(r, 1);
         FocusGrid();
     });
-    return inserted;
+    return result;
 }
 
 void GridEntry::DeleteRows()
@@ -206,7 +225,7 @@ void GridEntry::DeleteRows()
         if (confirmed && fixColsOn_ == 1) FixCols();
         host_.Bulk([&] {
             if (confirmed) grid_.RemoveRows(first, last - first + 1);
-            GridTools::KeepMinimumRows(grid_, kMinEntryRows);
+            GridTools::KeepMinimumRows(grid_, layout_.minRows);
             GridTools::RenumberRows(grid_);
         });
         first = std::min(first, grid_.Rows() - 1);

@@ -74,8 +74,10 @@ public:
     // Frozen columns released by a rebuild of the grid: the flag and the caption follow.
     void ReleasedByRebuild();
     // Inserts the number of rows the text begins with (rounded half to even) before or after
-    // the selection's first row. False when nothing was inserted.
-    bool InsertRows(const QString& countText, bool after);
+    // the selection's first row: Nothing for a count below 1, Failed after the message of a
+    // failure (a count beyond 16 bits, a grid past its bound), nothing inserted then.
+    enum class InsertResult { Inserted, Nothing, Failed };
+    InsertResult InsertRows(const QString& countText, bool after);
     void DeleteRows();
     void Copy();
     void Cut();

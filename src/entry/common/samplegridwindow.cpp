@@ -2,38 +2,24 @@
 
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
-#include "platform/flexgrid_keys.h"
 #include "platform/onelineedit.h"
-#include "platform/popupmenus.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace strativa {
 
 namespace WM = WindowMetrics;
 
-namespace {
-
-constexpr double kPanelWidth = 5055, kPanelHeight = 1575;  // twips
-
-}  // namespace
-
 SampleGridWindow::SampleGridWindow(const SampleGridDesign& design, const EntryLayout& layout)
-    : WorkingWindow(design.name, design.caption),
+    : EntryWindow(design.name, design.caption),
       design_(design),
       layout_(layout),
       entry_(*AddGrid(QStringLiteral("Grid1"), FlexGrid::EditStyle::KeyHandlers), layout, *this, design.messagePrefix)
@@ -41,15 +27,8 @@ SampleGridWindow::SampleGridWindow(const SampleGridDesign& design, const EntryLa
     Grid1 = findChild<FlexGrid*>(QStringLiteral("Grid1"));
     // The strip at the top, left to right: each control at its design place unless the one
     // before it, grown to show its caption in this font, needs the room.
-
+    BuildEditStrip(QStringLiteral("Label1"), design.editHint, design.hintAt, design.editBoxAt);
     auto after = [](const QWidget* w, double gap) { return WM::Left(w) + WM::Width(w) + gap; };
-    Label1 = AddLabel(QStringLiteral("Label1"), design.editHint);
-    WM::PlaceLabel(Label1, design.hintAt.left(), design.hintAt.top());
-    txtEdit = PlaceTwips(new OneLineEdit(Client()), std::max(design.editBoxAt.left(), after(Label1, 60)),
-                         design.editBoxAt.top(), design.editBoxAt.width(), design.editBoxAt.height());
-    txtEdit->setObjectName(QStringLiteral("txtEdit"));
-    txtEdit->setEnabled(false);
-    txtEdit->installEventFilter(this);
     CmdFixedRows = new QPushButton(QStringLiteral("Fixed Cols"), Client());
     PlaceTwips(CmdFixedRows, std::max(design.fixColsAt.left(), after(txtEdit, 105)), design.fixColsAt.top(),
                std::max(design.fixColsAt.width(), PixelsToTwipsX(CmdFixedRows->sizeHint().width())),
@@ -69,98 +48,31 @@ SampleGridWindow::SampleGridWindow(const SampleGridDesign& design, const EntryLa
     }
     connect(CmdFixedRows, &QPushButton::clicked, this, [this] { CmdFixedRows_Click(); });
     connect(cmdSort, &QPushButton::clicked, this, [this] { cmdSort_Click(); });
-
-    connect(Grid1, &FlexGrid::KeyDown, this, [this](int& keyCode, int shift) { Grid1_KeyDown(keyCode, shift); });
-    connect(Grid1, &FlexGrid::KeyPress, this, [this](int& keyAscii) { Grid1_KeyPress(keyAscii); });
-    connect(Grid1, &FlexGrid::RowColChange, this, [this] { Grid1_RowColChange(); });
-    connect(Grid1, &FlexGrid::GotFocus, this, [this] { Grid1_GotFocus(); });
-    connect(Grid1, &FlexGrid::MouseDown, this,
-            [this](int button, int shift, float x, float y) { Grid1_MouseDown(button, shift, x, y); });
-
+    ConnectGrid(*Grid1, entry_);
     BuildMenus();
-    BuildInsertPanel();
+    BuildInsertPanel(design.insertPanelAt, false, true);
 }
 
 SampleGridWindow::~SampleGridWindow() = default;
 
 void SampleGridWindow::BuildMenus()
 {
-    static const MenuCommand kEdit[] = {
-        {"mnuCopy", "Copy", "Ctrl+C", &SampleGridWindow::mnuCopy_Click},
-        {"mnuPaste", "Paste", "Ctrl+V", &SampleGridWindow::mnuPaste_Click},
-        {"mnuCut", "Cut", "Ctrl+X", &SampleGridWindow::mnuCut_Click},
-        {"mnuInsertRows", "Insert Rows", nullptr, &SampleGridWindow::mnuInsertRows_Click},
-        {"mnuDeleteRows", "Delete Rows", nullptr, &SampleGridWindow::mnuDeleteRows_Click},
-    };
-    static const MenuCommand kWaysOut[] = {
-        {"mnuCancel", "Cancel", nullptr, &SampleGridWindow::mnuCancel_Click},
-        {"mnuOKBack", "OK/Back", nullptr, &SampleGridWindow::mnuOKBack_Click},
-    };
-    auto makeAction = [this](const MenuCommand& c) {
-        auto* action = new QAction(QString::fromLatin1(c.caption), this);
-        action->setObjectName(QString::fromLatin1(c.name));
-        if (c.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
-        const auto handler = c.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        editMenu_.emplace_back(action->text(), action);
-        return action;
-    };
     if (design_.editMenuInBar) {
         QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
         edit->setObjectName(QStringLiteral("mnuEdit"));
-        for (const MenuCommand& c : kEdit)
-            edit->addAction(makeAction(c));
-        for (const MenuCommand& c : kWaysOut)
-            edit->addAction(makeAction(c));
-    } else {
-        for (const MenuCommand& c : kEdit)
-            addAction(makeAction(c));  // reached by their shortcuts and the pop-up menu
-        for (const MenuCommand& c : kWaysOut) {
-            if (!design_.hasWaysOut) break;
-            const auto handler = c.handler;
-            AddMenuCommand(QString::fromLatin1(c.name), QString::fromLatin1(c.caption),
-                           [this, handler] { (this->*handler)(); });
+        BuildEditCommands(edit);
+        for (auto [name, caption, handler] : {std::tuple{"mnuCancel", "Cancel", &SampleGridWindow::mnuCancel_Click},
+                                              std::tuple{"mnuOKBack", "OK/Back", &SampleGridWindow::mnuOKBack_Click}}) {
+            QAction* action = edit->addAction(QString::fromLatin1(caption));
+            action->setObjectName(QString::fromLatin1(name));
+            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         }
+        return;
     }
-}
-
-void SampleGridWindow::BuildInsertPanel()
-{
-    InsertRowsFrame = new QGroupBox(QStringLiteral("Insert Rows"), Client());
-    InsertRowsFrame->setObjectName(QStringLiteral("InsertRowsFrame"));
-    InsertRowsFrame->setAutoFillBackground(true);  // it stands over the grid
-    auto* label = new QLabel(QStringLiteral("Number of Rows to Insert"), InsertRowsFrame);
-    label->setObjectName(QStringLiteral("Label3"));
-    txtInsertRows = new OneLineEdit(InsertRowsFrame);
-    txtInsertRows->setObjectName(QStringLiteral("txtInsertRows"));
-    auto* options = new QGroupBox(InsertRowsFrame);
-    options->setObjectName(QStringLiteral("Frame2"));
-    auto* optionsLayout = new QVBoxLayout(options);
-    const char* captions[2] = {"Insert Before Current Row", "Insert After Current Row"};
-    for (int i = 0; i < 2; ++i) {
-        Option1[i] = new QRadioButton(QString::fromLatin1(captions[i]), options);
-        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        optionsLayout->addWidget(Option1[i]);
-    }
-    cmdInsertRowsOK = new QPushButton(QStringLiteral("OK"), InsertRowsFrame);
-    cmdInsertRowsOK->setObjectName(QStringLiteral("cmdInsertRowsOK"));
-    cmdInsertRowsCancel = new QPushButton(QStringLiteral("Cancel"), InsertRowsFrame);
-    cmdInsertRowsCancel->setObjectName(QStringLiteral("cmdInsertRowsCancel"));
-    auto* grid = new QGridLayout(InsertRowsFrame);
-    grid->addWidget(label, 0, 0);
-    grid->addWidget(txtInsertRows, 0, 1);
-    grid->addWidget(options, 1, 0, 2, 2);
-    grid->addWidget(cmdInsertRowsOK, 0, 2);
-    grid->addWidget(cmdInsertRowsCancel, 1, 2);
-    connect(cmdInsertRowsOK, &QPushButton::clicked, this, [this] { cmdInsertRowsOK_Click(); });
-    connect(txtInsertRows, &QLineEdit::returnPressed, this, [this] { cmdInsertRowsOK_Click(); });  // OK is the default
-    connect(cmdInsertRowsCancel, &QPushButton::clicked, this, [this] { cmdInsertRowsCancel_Click(); });
-    // The panel is as large as its design where its texts fit, larger where the font needs it.
-    const QSize need = InsertRowsFrame->sizeHint();
-    PlaceTwips(InsertRowsFrame, design_.insertPanelAt.x(), design_.insertPanelAt.y(),
-               std::max(kPanelWidth, PixelsToTwipsX(need.width())),
-               std::max(kPanelHeight, PixelsToTwipsY(need.height())));
-    InsertRowsFrame->hide();
+    BuildEditCommands(nullptr);
+    if (!design_.hasWaysOut) return;
+    AddMenuCommand(QStringLiteral("mnuCancel"), QStringLiteral("Cancel"), [this] { mnuCancel_Click(); });
+    AddMenuCommand(QStringLiteral("mnuOKBack"), QStringLiteral("OK/Back"), [this] { mnuOKBack_Click(); });
 }
 
 bool SampleGridWindow::StartUp(std::int16_t& mode)
@@ -193,14 +105,6 @@ void SampleGridWindow::ShutDown()
         WorkingWindow::ShutDown();
     else
         Unload();
-}
-
-void SampleGridWindow::Busy(std::optional<BusyCursor>& busy)
-{
-    if (design_.ownPointer)
-        busy.emplace(this);
-    else
-        busy.emplace();
 }
 
 void SampleGridWindow::InitializeTheGrid()
@@ -289,28 +193,6 @@ void SampleGridWindow::cmdSort_Click()
     });
 }
 
-void SampleGridWindow::mnuInsertRows_Click()
-{
-    entry_.Trap([this] {
-        txtInsertRows->clear();
-        Option1[0]->setChecked(true);
-        InsertRowsFrame->show();
-        InsertRowsFrame->raise();
-        txtInsertRows->setFocus();
-    });
-}
-
-void SampleGridWindow::cmdInsertRowsOK_Click()
-{
-    entry_.InsertRows(txtInsertRows->text(), Option1[1]->isChecked());
-    InsertRowsFrame->hide();
-}
-
-void SampleGridWindow::cmdInsertRowsCancel_Click()
-{
-    InsertRowsFrame->hide();
-}
-
 void SampleGridWindow::mnuCancel_Click()
 {
     const auto cancel = [this] {
@@ -356,73 +238,9 @@ void SampleGridWindow::mnuOKBack_Click()
     ShutDown();
 }
 
-void SampleGridWindow::Grid1_MouseDown(int button, int /*shift*/, float x, float y)
-{
-    if (button != 2) return;
-    std::vector<PopupItem> items;
-    for (const auto& [caption, action] : editMenu_)
-        items.push_back({caption, action->isEnabled()});
-    const QPoint at = Grid1->mapToGlobal(QPoint(TwipsToPixelsX(x), TwipsToPixelsY(y)));
-    const int chosen = Popups().Choose(items, at);
-    if (Choosable(items, chosen)) editMenu_[static_cast<std::size_t>(chosen)].second->trigger();
-}
-
-bool SampleGridWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtEdit) {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            int ascii = GridKeys::CharOf(*key);
-            if (ascii == '"' || ascii == GridKeys::Enter || ascii == GridKeys::Escape) {
-                txtEdit_KeyPress(ascii);
-                if (ascii == 0) return true;
-            }
-        } else if (event->type() == QEvent::FocusOut) {
-            // Another application or a menu taking the keyboard for a while is no leaving.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) txtEdit_LostFocus();
-        }
-    }
-    return WorkingWindow::eventFilter(watched, event);
-}
-
-void SampleGridWindow::txtEdit_LostFocus()
-{
-    txtEdit->clear();
-    txtEdit->setEnabled(false);
-}
-
-void SampleGridWindow::FocusGrid()
-{
-    Grid1->SetFocus();
-}
-
-void SampleGridWindow::OpenEditBox(const QString& text)
-{
-    txtEdit->setText(text);
-    txtEdit->setEnabled(true);
-    txtEdit->setFocus();
-}
-
-QString SampleGridWindow::EditBoxText() const
-{
-    return txtEdit->text();
-}
-
 void SampleGridWindow::SetFixColsCaption(const QString& caption)
 {
     CmdFixedRows->setText(caption);
-}
-
-void SampleGridWindow::ResetPointer()
-{
-    RestoreAllCursors(this);
-}
-
-void SampleGridWindow::Bulk(const std::function<void()>& change)
-{
-    FlexGrid::BulkUpdate bulk(*Grid1);
-    change();
 }
 
 }  // namespace strativa

@@ -8,9 +8,9 @@
 // columns and the hooks below; everything else is done here once.
 
 #include "entry/common/entrylayout.h"
+#include "entry/common/entrywindow.h"
 #include "entry/common/gridentry.h"
 #include "entry/common/rowcheck.h"
-#include "platform/workingwindow.h"
 
 #include <QRectF>
 #include <QString>
@@ -18,17 +18,10 @@
 #include <optional>
 #include <vector>
 
-class QAction;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace strativa {
-
-class BusyCursor;
-class OneLineEdit;
 
 struct SampleGridDesign {
     QString name;              // the window's objectName
@@ -48,7 +41,7 @@ struct SampleGridDesign {
     QString messagePrefix;  // before every message of the grid commands
 };
 
-class SampleGridWindow : public WorkingWindow, public GridEntryHost {
+class SampleGridWindow : public EntryWindow {
     Q_OBJECT
 public:
     SampleGridWindow(const SampleGridDesign& design, const EntryLayout& layout);
@@ -64,50 +57,29 @@ public:
 
     // Controls, named as the system names them.
     FlexGrid* Grid1 = nullptr;
-    QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;  // the instruction, where the design has one
-    OneLineEdit* txtEdit = nullptr;
     QPushButton* CmdFixedRows = nullptr;
     QPushButton* cmdSort = nullptr;
-    QGroupBox* InsertRowsFrame = nullptr;
-    QLineEdit* txtInsertRows = nullptr;
-    QRadioButton* Option1[2] = {nullptr, nullptr};
-    QPushButton* cmdInsertRowsOK = nullptr;
-    QPushButton* cmdInsertRowsCancel = nullptr;
 
     // Events of the grid and the edit box.
     void Grid1_KeyDown(int& keyCode, int shift) { entry_.KeyDown(keyCode, shift); }
     void Grid1_KeyPress(int& keyAscii) { entry_.KeyPress(keyAscii); }
     void Grid1_RowColChange() { entry_.RowColChange(); }
     void Grid1_GotFocus() { entry_.GotFocus(); }
-    void Grid1_MouseDown(int button, int shift, float x, float y);
     void ShowEditBox() { entry_.ShowEditBox(); }
-    void txtEdit_KeyPress(int& keyAscii) { entry_.EditBoxKeyPress(keyAscii); }
-    // Leaving the edit box by any way but Enter drops what was typed in it.
-    void txtEdit_LostFocus();
 
     // Commands.
     void CmdFixedRows_Click() { entry_.FixCols(); }
     void cmdSort_Click();
-    void mnuInsertRows_Click();
-    void cmdInsertRowsOK_Click();
-    void cmdInsertRowsCancel_Click();
-    void mnuDeleteRows_Click() { entry_.DeleteRows(); }
-    void mnuCopy_Click() { entry_.Copy(); }
-    void mnuCut_Click() { entry_.Cut(); }
-    void mnuPaste_Click() { entry_.Paste(); }
     void mnuCancel_Click();
     void mnuOKBack_Click();
 
-    // GridEntryHost.
-    void FocusGrid() override;
-    void OpenEditBox(const QString& text) override;
-    QString EditBoxText() const override;
     void SetFixColsCaption(const QString& caption) override;
-    void ResetPointer() override;
-    void Bulk(const std::function<void()>& change) override;
 
 protected:
+    FlexGrid& CurrentGrid() override { return *Grid1; }
+    GridEntry& CurrentEntry() override { return entry_; }
+
     // What a member gives.
     virtual int StoredCount() const = 0;
     // The texts of the i-th stored sample (1 on), in list order or in the sorted order, by
@@ -149,23 +121,14 @@ protected:
     std::int16_t Mode() const { return mode_; }
 
 private:
-    struct MenuCommand {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-        void (SampleGridWindow::*handler)();
-    };
     void BuildMenus();
     // The hourglass on the design's pointer.
-    void Busy(std::optional<BusyCursor>& busy);
-    void BuildInsertPanel();
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Busy(std::optional<BusyCursor>& busy) { EntryWindow::Busy(busy, design_.ownPointer); }
 
     SampleGridDesign design_;
     const EntryLayout& layout_;
     GridEntry entry_;
     std::int16_t mode_ = 0;
-    std::vector<std::pair<QString, QAction*>> editMenu_;  // the popped-up Edit menu's items
 };
 
 }  // namespace strativa

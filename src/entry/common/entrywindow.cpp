@@ -1,0 +1,220 @@
+#include "entry/common/entrywindow.h"
+
+#include "platform/busycursor.h"
+#include "platform/flexgrid_keys.h"
+#include "platform/onelineedit.h"
+#include "platform/popupmenus.h"
+#include "platform/twips.h"
+#include "platform/windowlayout.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace strativa {
+
+namespace WM = WindowMetrics;
+
+namespace {
+
+constexpr double kPanelWidth = 5055, kPanelHeight = 1575;  // twips
+
+}  // namespace
+
+EntryWindow::EntryWindow(const QString& name, const QString& caption) : WorkingWindow(name, caption) {}
+
+EntryWindow::~EntryWindow() = default;
+
+void EntryWindow::BuildEditStrip(const QString& hintName, const QString& hint, const QRectF& hintAt,
+                                 const QRectF& editBoxAt)
+{
+    QLabel* label = AddLabel(hintName, hint);
+    WM::PlaceLabel(label, hintAt.left(), hintAt.top());
+    txtEdit = PlaceTwips(new OneLineEdit(Client()), std::max(editBoxAt.left(), WM::Left(label) + WM::Width(label) + 60),
+                         editBoxAt.top(), editBoxAt.width(), editBoxAt.height());
+    txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit->setEnabled(false);
+    txtEdit->installEventFilter(this);
+}
+
+void EntryWindow::BuildInsertPanel(const QPointF& at, bool digitsOnly, bool enterRunsOK)
+{
+    InsertRowsFrame = new QGroupBox(QStringLiteral("Insert Rows"), Client());
+    InsertRowsFrame->setObjectName(QStringLiteral("InsertRowsFrame"));
+    InsertRowsFrame->setAutoFillBackground(true);  // it stands over the grid
+    auto* label = new QLabel(QStringLiteral("Number of Rows to Insert"), InsertRowsFrame);
+    label->setObjectName(QStringLiteral("Label3"));
+    txtInsertRows = new OneLineEdit(InsertRowsFrame);
+    txtInsertRows->setObjectName(QStringLiteral("txtInsertRows"));
+    if (digitsOnly)
+        txtInsertRows->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtInsertRows));
+    auto* options = new QGroupBox(InsertRowsFrame);
+    options->setObjectName(QStringLiteral("Frame2"));
+    auto* optionsLayout = new QVBoxLayout(options);
+    const char* captions[2] = {"Insert Before Current Row", "Insert After Current Row"};
+    for (int i = 0; i < 2; ++i) {
+        Option1[i] = new QRadioButton(QString::fromLatin1(captions[i]), options);
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        optionsLayout->addWidget(Option1[i]);
+    }
+    cmdInsertRowsOK = new QPushButton(QStringLiteral("OK"), InsertRowsFrame);
+    cmdInsertRowsOK->setObjectName(QStringLiteral("cmdInsertRowsOK"));
+    cmdInsertRowsCancel = new QPushButton(QStringLiteral("Cancel"), InsertRowsFrame);
+    cmdInsertRowsCancel->setObjectName(QStringLiteral("cmdInsertRowsCancel"));
+    auto* grid = new QGridLayout(InsertRowsFrame);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(txtInsertRows, 0, 1);
+    grid->addWidget(options, 1, 0, 2, 2);
+    grid->addWidget(cmdInsertRowsOK, 0, 2);
+    grid->addWidget(cmdInsertRowsCancel, 1, 2);
+    connect(cmdInsertRowsOK, &QPushButton::clicked, this, [this] { cmdInsertRowsOK_Click(); });
+    if (enterRunsOK) connect(txtInsertRows, &QLineEdit::returnPressed, this, [this] { cmdInsertRowsOK_Click(); });
+    connect(cmdInsertRowsCancel, &QPushButton::clicked, this, [this] { cmdInsertRowsCancel_Click(); });
+    // The panel is as large as its design where its texts fit, larger where the font needs it.
+    const QSize need = InsertRowsFrame->sizeHint();
+    PlaceTwips(InsertRowsFrame, at.x(), at.y(), std::max(kPanelWidth, PixelsToTwipsX(need.width())),
+               std::max(kPanelHeight, PixelsToTwipsY(need.height())));
+    InsertRowsFrame->hide();
+}
+
+void EntryWindow::BuildEditCommands(QMenu* menu)
+{
+    struct Command {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        void (EntryWindow::*handler)();
+    };
+    static const Command kCommands[] = {
+        {"mnuCopy", "Copy", "Ctrl+C", &EntryWindow::mnuCopy_Click},
+        {"mnuPaste", "Paste", "Ctrl+V", &EntryWindow::mnuPaste_Click},
+        {"mnuCut", "Cut", "Ctrl+X", &EntryWindow::mnuCut_Click},
+        {"mnuInsertRows", "Insert Rows", nullptr, &EntryWindow::mnuInsertRows_Click},
+        {"mnuDeleteRows", "Delete Rows", nullptr, &EntryWindow::mnuDeleteRows_Click},
+    };
+    for (const Command& c : kCommands) {
+        auto* action = new QAction(QString::fromLatin1(c.caption), this);
+        action->setObjectName(QString::fromLatin1(c.name));
+        if (c.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
+        const auto handler = c.handler;
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        if (menu)
+            menu->addAction(action);
+        else
+            addAction(action);  // reached by its shortcut and the pop-up menu
+        editCommands_.push_back(action);
+    }
+}
+
+void EntryWindow::ConnectGrid(FlexGrid& grid, GridEntry& entry)
+{
+    connect(&grid, &FlexGrid::KeyDown, this, [&entry](int& keyCode, int shift) { entry.KeyDown(keyCode, shift); });
+    connect(&grid, &FlexGrid::KeyPress, this, [&entry](int& keyAscii) { entry.KeyPress(keyAscii); });
+    connect(&grid, &FlexGrid::RowColChange, this, [&entry] { entry.RowColChange(); });
+    connect(&grid, &FlexGrid::GotFocus, this, [&entry] { entry.GotFocus(); });
+    connect(&grid, &FlexGrid::MouseDown, this, [this, &grid](int button, int, float x, float y) {
+        if (button == 2) PopUpEditMenu(grid, x, y);
+    });
+}
+
+void EntryWindow::PopUpEditMenu(FlexGrid& grid, float x, float y)
+{
+    std::vector<PopupItem> items;
+    for (QAction* action : editCommands_)
+        items.push_back({action->text(), action->isEnabled()});
+    const int chosen = Popups().Choose(items, grid.mapToGlobal(QPoint(TwipsToPixelsX(x), TwipsToPixelsY(y))));
+    if (Choosable(items, chosen)) editCommands_[static_cast<std::size_t>(chosen)]->trigger();
+}
+
+void EntryWindow::Busy(std::optional<BusyCursor>& busy, bool ownPointer)
+{
+    if (ownPointer)
+        busy.emplace(this);
+    else
+        busy.emplace();
+}
+
+void EntryWindow::mnuInsertRows_Click()
+{
+    CurrentEntry().Trap([this] {
+        txtInsertRows->clear();
+        Option1[0]->setChecked(true);
+        InsertRowsFrame->show();
+        InsertRowsFrame->raise();
+        txtInsertRows->setFocus();
+    });
+}
+
+void EntryWindow::cmdInsertRowsOK_Click()
+{
+    const GridEntry::InsertResult result = CurrentEntry().InsertRows(txtInsertRows->text(), Option1[1]->isChecked());
+    if (result == GridEntry::InsertResult::Failed && KeepsPanelAfterFailedInsert()) return;
+    InsertRowsFrame->hide();
+}
+
+void EntryWindow::cmdInsertRowsCancel_Click()
+{
+    InsertRowsFrame->hide();
+}
+
+bool EntryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtEdit) {
+        if (event->type() == QEvent::KeyPress) {
+            int ascii = GridKeys::CharOf(*static_cast<QKeyEvent*>(event));
+            if (ascii != 0) {
+                txtEdit_KeyPress(ascii);
+                if (ascii == 0) return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // Another application or a menu taking the keyboard for a while is no leaving.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) txtEdit_LostFocus();
+        }
+    }
+    return WorkingWindow::eventFilter(watched, event);
+}
+
+void EntryWindow::txtEdit_LostFocus()
+{
+    txtEdit->clear();
+    txtEdit->setEnabled(false);
+}
+
+void EntryWindow::FocusGrid()
+{
+    CurrentGrid().SetFocus();
+}
+
+void EntryWindow::OpenEditBox(const QString& text)
+{
+    txtEdit->setText(text);
+    txtEdit->setEnabled(true);
+    txtEdit->setFocus();
+}
+
+QString EntryWindow::EditBoxText() const
+{
+    return txtEdit->text();
+}
+
+void EntryWindow::ResetPointer()
+{
+    RestoreAllCursors(this);
+}
+
+void EntryWindow::Bulk(const std::function<void()>& change)
+{
+    FlexGrid::BulkUpdate bulk(CurrentGrid());
+    change();
+}
+
+}  // namespace strativa
