@@ -41,7 +41,7 @@ int OpeningRows(const EntryLayout& layout, int stored)
 
 QString HeadingText(const EntryField& field)
 {
-    return field.heading[0] + QStringLiteral("\r\n") + field.heading[1] + QStringLiteral("\r\n") + field.heading[2];
+    return field.heading.join(QStringLiteral("\r\n"));
 }
 
 void InitializeEntryGrid(GridText& grid, const EntryLayout& layout, int stored, int headingHeight)

@@ -7,13 +7,13 @@
 #include "platform/gridtext.h"
 
 #include <QString>
-#include <array>
+#include <QStringList>
 #include <vector>
 
 namespace strativa {
 
 struct EntryField {
-    std::array<QString, 3> heading;       // top to bottom; an empty line is an empty text
+    QStringList heading;                  // top to bottom; an empty line is an empty text
     int width = 0;                        // twips
     GridAlign align = GridAlign::Center;  // the data cells'
 };
@@ -57,7 +57,7 @@ inline constexpr int kMaxEntryDataRows = GridText::MaxRows - 1;
 // rows, at least its opening minimum, at most the grid's bound.
 int OpeningRows(const EntryLayout& layout, int stored);
 
-// The three heading lines joined by CR LF.
+// The heading lines joined by CR LF.
 QString HeadingText(const EntryField& field);
 
 // Lays the grid out empty: columns with one fixed column, rows for `stored` rows, the heading

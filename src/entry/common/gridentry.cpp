@@ -21,8 +21,8 @@ QChar FirstUpper(const QString& text)
 
 }  // namespace
 
-GridEntry::GridEntry(GridText& grid, const EntryLayout& layout, GridEntryHost& host, QString prefix)
-    : grid_(grid), layout_(layout), host_(host), prefix_(std::move(prefix))
+GridEntry::GridEntry(GridText& grid, const EntryLayout& layout, GridEntryHost& host, QString prefix, ErrorForm form)
+    : grid_(grid), layout_(layout), host_(host), prefix_(std::move(prefix)), form_(form)
 {
 }
 
@@ -38,7 +38,7 @@ bool GridEntry::Trap(const std::function<void()>& handler) const
         return true;
     } catch (const std::exception& e) {
         host_.ResetPointer();
-        ReportError(e, ErrorForm::NumberBlankText, prefix_);
+        ReportError(e, form_, prefix_);
         return false;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "entry/common/entrylayout.h"
 #include "entry/common/pendingtext.h"
+#include "runtime/errors.h"
 
 #include <QString>
 #include <cstdint>
@@ -33,8 +34,10 @@ public:
 
 class GridEntry {
 public:
-    // prefix goes before every message of the commands (empty for most windows).
-    GridEntry(GridText& grid, const EntryLayout& layout, GridEntryHost& host, QString prefix = QString());
+    // prefix goes before every message of the commands (empty for most windows); a failure
+    // shows the error's number and text in the window's form.
+    GridEntry(GridText& grid, const EntryLayout& layout, GridEntryHost& host, QString prefix = QString(),
+              ErrorForm form = ErrorForm::NumberBlankText);
 
     GridText& Grid() const { return grid_; }
     const EntryLayout& Layout() const { return layout_; }
@@ -99,6 +102,7 @@ private:
     const EntryLayout& layout_;
     GridEntryHost& host_;
     QString prefix_;
+    ErrorForm form_;
     std::function<void(int row)> defaultsRule_;
     std::function<void(int firstRow, int lastRow, std::int16_t& confirmed)> confirmDelete_;
     strativa::PendingText pending_;

@@ -86,6 +86,28 @@ bool RowReader::Number(int field, ValueTriple& cell)
     return true;
 }
 
+bool RowReader::Single(int field, const QString& message, const QString& ending, float& value)
+{
+    if (fault_) return false;
+    const std::optional<float> v = SingleValue(Text(field));
+    if (!v) return Stop(field, message, ending);
+    value = *v;
+    return true;
+}
+
+bool RowReader::OneOf(int field, const QStringList& accepted, const QString& message, const QString& ending)
+{
+    if (fault_) return false;
+    if (!accepted.contains(Text(field))) return Stop(field, message, ending);
+    return true;
+}
+
+bool RowReader::Fail(int field, const QString& message)
+{
+    if (!fault_) fault_ = RowFault{row_, layout_.Column(field), message};
+    return false;
+}
+
 bool RowReader::Letter(int field, const QString& letters, const QString& message, std::int16_t& code, QString& text)
 {
     if (fault_) return false;
@@ -123,7 +145,8 @@ CheckedRows<Record> CheckRows(const GridText& grid, const EntryLayout& layout, c
         }
         if (result.records.size() >= kMaxRecords) Raise(err::Overflow);
         Record& record = result.records.emplace_back();
-        record.RecordNumber = static_cast<std::int16_t>(result.records.size());
+        if constexpr (requires { record.RecordNumber; })
+            record.RecordNumber = static_cast<std::int16_t>(result.records.size());
         result.gridRows.push_back(r);
         RowReader reader(grid, layout, r);
         const bool parsed = parse(reader, record);
@@ -165,5 +188,10 @@ void SelectFault(GridText& grid, const RowFault& fault)
 template CheckedRows<SoilSample> CheckRows(const GridText&, const EntryLayout&, const RowParser<SoilSample>&);
 template CheckedRows<GWSample> CheckRows(const GridText&, const EntryLayout&, const RowParser<GWSample>&);
 template CheckedRows<SoilGasSample> CheckRows(const GridText&, const EntryLayout&, const RowParser<SoilGasSample>&);
+template CheckedRows<ReceptorRecord> CheckRows(const GridText&, const EntryLayout&, const RowParser<ReceptorRecord>&);
+template CheckedRows<VESReceptorRecord> CheckRows(const GridText&, const EntryLayout&,
+                                                  const RowParser<VESReceptorRecord>&);
+template CheckedRows<SWBReceptorRecord> CheckRows(const GridText&, const EntryLayout&,
+                                                  const RowParser<SWBReceptorRecord>&);
 
 }  // namespace strativa

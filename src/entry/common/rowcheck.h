@@ -6,11 +6,13 @@
 // message. The grid's texts are never changed.
 
 #include "entry/common/entrylayout.h"
+#include "model/receptors.h"
 #include "model/samples.h"
 #include "runtime/errors.h"
 #include "runtime/vbarray.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -53,6 +55,13 @@ public:
     // GridTools::ValidateConcentration and GridTools::ValidateNumber with the row number.
     bool Concentration(int field, ValueTriple& cell);
     bool Number(int field, ValueTriple& cell);
+    // A number within the single range, as the text's value; otherwise the message, the row
+    // number and the ending.
+    bool Single(int field, const QString& message, const QString& ending, float& value);
+    // The trimmed text must be one of `accepted`, exactly.
+    bool OneOf(int field, const QStringList& accepted, const QString& message, const QString& ending);
+    // Stops at a field with a whole message (no row number).
+    bool Fail(int field, const QString& message);
     // The first letter, upper-cased, must be one of `letters`: its position (1 on) and the letter.
     bool Letter(int field, const QString& letters, const QString& message, std::int16_t& code, QString& text);
 
@@ -86,21 +95,40 @@ CheckedRows<Record> CheckRows(const GridText& grid, const EntryLayout& layout, c
 // empty when no two keys are equal.
 QString DuplicateMessage(const std::vector<QString>& keys, const std::vector<int>& gridRows);
 
-// A list of the site (elements 1 to count) becomes the checked records, in order, each
-// numbered by its position: the new list is built whole before it replaces the old one, so
-// a failure (more records than a list holds raises error 6) leaves the old list as it was.
+// A list of the site: its elements (1 to count) and its count.
+template <class Record>
+struct SiteList {
+    VbArray<Record>* list;
+    std::int16_t* count;
+};
+
+// Each list becomes its checked records, in order (a record with a RecordNumber numbered by
+// its position). Every new list is built whole before any list is replaced, so a failure
+// (more records than a list holds raises error 6) leaves every list as it was.
+template <class Record>
+void StoreLists(const std::vector<SiteList<Record>>& lists, const std::vector<const std::vector<Record>*>& records)
+{
+    std::vector<VbArray<Record>> fresh;
+    fresh.reserve(lists.size());
+    for (const std::vector<Record>* r : records) {
+        if (r->size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) Raise(err::Overflow);
+        const int n = static_cast<int>(r->size());
+        VbArray<Record>& list = fresh.emplace_back(n);
+        for (int i = 1; i <= n; ++i) {
+            list[i] = (*r)[static_cast<std::size_t>(i - 1)];
+            if constexpr (requires { list[i].RecordNumber; }) list[i].RecordNumber = static_cast<std::int16_t>(i);
+        }
+    }
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        std::swap(*lists[k].list, fresh[k]);
+        *lists[k].count = static_cast<std::int16_t>(records[k]->size());
+    }
+}
+
 template <class Record>
 void StoreList(VbArray<Record>& list, std::int16_t& count, const std::vector<Record>& records)
 {
-    if (records.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) Raise(err::Overflow);
-    const int n = static_cast<int>(records.size());
-    VbArray<Record> fresh(n);
-    for (int i = 1; i <= n; ++i) {
-        fresh[i] = records[static_cast<std::size_t>(i - 1)];
-        fresh[i].RecordNumber = static_cast<std::int16_t>(i);
-    }
-    std::swap(list, fresh);
-    count = static_cast<std::int16_t>(n);
+    StoreLists<Record>({{&list, &count}}, {&records});
 }
 
 // Selects the faulty cell (current cell and whole selection).
@@ -110,5 +138,11 @@ extern template CheckedRows<SoilSample> CheckRows(const GridText&, const EntryLa
 extern template CheckedRows<GWSample> CheckRows(const GridText&, const EntryLayout&, const RowParser<GWSample>&);
 extern template CheckedRows<SoilGasSample> CheckRows(const GridText&, const EntryLayout&,
                                                      const RowParser<SoilGasSample>&);
+extern template CheckedRows<ReceptorRecord> CheckRows(const GridText&, const EntryLayout&,
+                                                      const RowParser<ReceptorRecord>&);
+extern template CheckedRows<VESReceptorRecord> CheckRows(const GridText&, const EntryLayout&,
+                                                         const RowParser<VESReceptorRecord>&);
+extern template CheckedRows<SWBReceptorRecord> CheckRows(const GridText&, const EntryLayout&,
+                                                         const RowParser<SWBReceptorRecord>&);
 
 }  // namespace strativa
