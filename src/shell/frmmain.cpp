@@ -1,5 +1,9 @@
 #include "shell/frmmain.h"
 
+#include "entry/receptors/frmgwireceptors.h"
+#include "entry/receptors/pwlreceptors.h"
+#include "entry/receptors/swbreceptors.h"
+#include "entry/receptors/vesreceptors.h"
 #include "entry/samples/lgwdata.h"
 #include "entry/samples/lsoildata.h"
 #include "entry/samples/lsoilgasdata.h"
@@ -143,10 +147,10 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdGWtoPWLRECEPTID"), P::Main, {}, {}},
         {QStringLiteral("CmdGWVaporReceptID"), P::Main, {}, {}},
         {QStringLiteral("cmdSoilVaporReceptorID"), P::Main, {}, {}},
-        {QStringLiteral("CmdGWIReceptors"), P::Main, {}, {}},
-        {QStringLiteral("CmdVaporReceptors"), P::Main, {}, {}},
-        {QStringLiteral("CmdPWLReceptors"), P::Main, {}, {}},
-        {QStringLiteral("CmdSWBReceptors"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWIReceptors"), P::Main, {}, [] { SingleInstance<FrmGWIReceptors>::Get().StartUp(); }},
+        {QStringLiteral("CmdVaporReceptors"), P::Main, {}, [] { SingleInstance<VESReceptors>::Get().StartUp(); }},
+        {QStringLiteral("CmdPWLReceptors"), P::Main, {}, [] { SingleInstance<PWLReceptors>::Get().StartUp(); }},
+        {QStringLiteral("CmdSWBReceptors"), P::Main, {}, [] { SingleInstance<SWBReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdPGWSMWSelect"), P::Main, RefuseNonGranular, {}},
         {QStringLiteral("CmdGranBedGWReceptDetails"), P::Main, RefuseNonGranular, {}},
         {QStringLiteral("CmdGranReceptorMonMap"), P::Main, RefuseNonGranular, {}},

@@ -8,6 +8,7 @@
 #include "platform/windowlayout.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace strativa {
 
@@ -132,6 +134,33 @@ void EntryWindow::PopUpEditMenu(FlexGrid& grid, float x, float y)
         items.push_back({action->text(), action->isEnabled()});
     const int chosen = Popups().Choose(items, grid.mapToGlobal(QPoint(TwipsToPixelsX(x), TwipsToPixelsY(y))));
     if (Choosable(items, chosen)) editCommands_[static_cast<std::size_t>(chosen)]->trigger();
+}
+
+void EntryWindow::FitHeadingWidths(FlexGrid& grid, const EntryLayout& layout)
+{
+    for (int k = 0; k < layout.Cols(); ++k) {
+        const int col = layout.Column(k);
+        double widest = 0;
+        for (const QString& line : layout.fields[static_cast<std::size_t>(k)].heading)
+            widest = std::max(widest, WM::TextWidth(&grid, line));
+        const int room = static_cast<int>(std::ceil(WM::ColumnRoom(&grid, widest)));
+        if (room > grid.ColWidth(col)) grid.SetColWidth(col, room);
+    }
+}
+
+void EntryWindow::FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int rows)
+{
+    const QFontMetrics metrics(grid.font());
+    for (int k = 1; k < layout.Cols(); ++k) {
+        const int col = layout.Column(k);
+        if (layout.Formatted(col) || layout.NumberColumn(col)) continue;
+        int widest = 0;
+        for (int r = 1; r <= rows && r < grid.Rows(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(grid.TextMatrix(r, col)));
+        const double most = 3.0 * layout.fields[static_cast<std::size_t>(k)].width;
+        const int room = static_cast<int>(std::ceil(std::min(most, WM::ColumnRoom(&grid, PixelsToTwipsX(widest)))));
+        if (room > grid.ColWidth(col)) grid.SetColWidth(col, room);
+    }
 }
 
 void EntryWindow::Busy(std::optional<BusyCursor>& busy, bool ownPointer)

@@ -102,14 +102,13 @@ struct SiteList {
     std::int16_t* count;
 };
 
-// Each list becomes its checked records, in order (a record with a RecordNumber numbered by
-// its position). Every new list is built whole before any list is replaced, so a failure
-// (more records than a list holds raises error 6) leaves every list as it was.
+// New lists for the site, built whole from checked records (a record with a RecordNumber
+// numbered by its position); more records than a list holds raise error 6.
 template <class Record>
-void StoreLists(const std::vector<SiteList<Record>>& lists, const std::vector<const std::vector<Record>*>& records)
+std::vector<VbArray<Record>> BuildLists(const std::vector<const std::vector<Record>*>& records)
 {
     std::vector<VbArray<Record>> fresh;
-    fresh.reserve(lists.size());
+    fresh.reserve(records.size());
     for (const std::vector<Record>* r : records) {
         if (r->size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) Raise(err::Overflow);
         const int n = static_cast<int>(r->size());
@@ -119,10 +118,26 @@ void StoreLists(const std::vector<SiteList<Record>>& lists, const std::vector<co
             if constexpr (requires { list[i].RecordNumber; }) list[i].RecordNumber = static_cast<std::int16_t>(i);
         }
     }
+    return fresh;
+}
+
+// The built lists replace the site's, which cannot fail.
+template <class Record>
+void SwapLists(const std::vector<SiteList<Record>>& lists, std::vector<VbArray<Record>>& built)
+{
     for (std::size_t k = 0; k < lists.size(); ++k) {
-        std::swap(*lists[k].list, fresh[k]);
-        *lists[k].count = static_cast<std::int16_t>(records[k]->size());
+        std::swap(*lists[k].list, built[k]);
+        *lists[k].count = static_cast<std::int16_t>(lists[k].list->UBound());
     }
+}
+
+// Each list becomes its checked records: every new list is built before any is replaced, so
+// a failure leaves every list as it was.
+template <class Record>
+void StoreLists(const std::vector<SiteList<Record>>& lists, const std::vector<const std::vector<Record>*>& records)
+{
+    std::vector<VbArray<Record>> built = BuildLists(records);
+    SwapLists(lists, built);
 }
 
 template <class Record>

@@ -118,15 +118,7 @@ void SampleGridWindow::InitializeTheGrid()
         const int heading =
             static_cast<int>(std::max(std::nearbyint(b / 2 + threeLines), std::ceil(WM::HeadingRoom(Grid1, 3))));
         InitializeEntryGrid(*Grid1, layout_, StoredCount(), heading);
-        // A column is at least as wide as its widest heading line needs in the grid's font.
-        for (int k = 0; k < layout_.Cols(); ++k) {
-            const int col = layout_.Column(k);
-            double widest = 0;
-            for (const QString& line : layout_.fields[static_cast<std::size_t>(k)].heading)
-                widest = std::max(widest, WM::TextWidth(Grid1, line));
-            const int room = static_cast<int>(std::ceil(WM::ColumnRoom(Grid1, widest)));
-            if (room > Grid1->ColWidth(col)) Grid1->SetColWidth(col, room);
-        }
+        FitHeadingWidths(*Grid1, layout_);
     }
 }
 
@@ -136,25 +128,10 @@ void SampleGridWindow::LoadTheGrid(bool sorted)
     const int n = StoredCount();
     for (int i = 1; i <= n && i < Grid1->Rows(); ++i)
         LoadEntryRow(*Grid1, layout_, i, StoredTexts(i, sorted));
-    FitTextColumns(n);
+    FitTextColumns(*Grid1, layout_, n);
     Grid1->Select(1, 1);
     Grid1->SetTopRow(1);
     Grid1->SetLeftCol(1);
-}
-
-void SampleGridWindow::FitTextColumns(int rows)
-{
-    const QFontMetrics metrics(Grid1->font());
-    for (int k = 1; k < layout_.Cols(); ++k) {
-        const int col = layout_.Column(k);
-        if (layout_.Formatted(col)) continue;
-        int widest = 0;
-        for (int r = 1; r <= rows && r < Grid1->Rows(); ++r)
-            widest = std::max(widest, metrics.horizontalAdvance(Grid1->TextMatrix(r, col)));
-        const double most = 3.0 * layout_.fields[static_cast<std::size_t>(k)].width;
-        const int room = static_cast<int>(std::ceil(std::min(most, WM::ColumnRoom(Grid1, PixelsToTwipsX(widest)))));
-        if (room > Grid1->ColWidth(col)) Grid1->SetColWidth(col, room);
-    }
 }
 
 bool SampleGridWindow::ShowFault(const std::optional<RowFault>& fault)

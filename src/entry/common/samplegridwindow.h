@@ -110,10 +110,6 @@ protected:
     // that does not show every stored sample must not stay open to be stored back.
     void InitializeTheGrid();
     void LoadTheGrid(bool sorted);
-    // The columns of free text (those not shown in a display form) as wide as the longest of
-    // the first `rows` rows needs, up to three times their design width; a longer text shows
-    // whole in the cell's tooltip.
-    void FitTextColumns(int rows);
     // Selects the cell of a fault and shows its message; true when there is none.
     bool ShowFault(const std::optional<RowFault>& fault);
 

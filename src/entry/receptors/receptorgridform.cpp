@@ -1,0 +1,183 @@
+#include "entry/receptors/receptorgridform.h"
+
+#include "platform/busycursor.h"
+#include "platform/dialogs.h"
+#include "platform/twips.h"
+#include "platform/windowlayout.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <cmath>
+
+namespace strativa {
+
+namespace WM = WindowMetrics;
+
+ReceptorGridForm::ReceptorGridForm(const ReceptorFormDesign& design, std::vector<ReceptorClass> classes)
+    : EntryWindow(design.name, design.caption), design_(design), classes_(std::move(classes))
+{
+    for (const ReceptorClass& c : classes_)
+        titles_ << c.title;
+    BuildEditStrip(design.hintName, design.hint, design.hintAt, design.editBoxAt);
+    if (!design.comboName.isEmpty()) {
+        Chooser = PlaceTwips(new QComboBox(Client()), design.comboAt.left(), design.comboAt.top(),
+                             std::max(design.comboAt.width(), 0.0), design.comboAt.height());
+        Chooser->setObjectName(design.comboName);
+        Chooser->setEditable(false);
+        connect(Chooser, &QComboBox::activated, this, [this](int index) { ChooseClass(index); });
+    } else {
+        Title = AddLabel(QStringLiteral("Label2"), QString());
+        WM::PlaceLabel(Title, design.titleAt.left(), design.titleAt.top());
+    }
+    for (std::size_t k = 0; k < classes_.size(); ++k) {
+        FlexGrid* grid = AddGrid(QStringLiteral("Grid1_%1").arg(k), FlexGrid::EditStyle::KeyHandlers);
+        grid->hide();
+        Grid1.push_back(grid);
+        entries_.push_back(std::make_unique<GridEntry>(*grid, *classes_[k].layout, *this, QString(), design.entryForm));
+        ConnectGrid(*grid, *entries_.back());
+    }
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    BuildEditCommands(edit);
+    if (design.hasCancel)
+        AddMenuCommand(QStringLiteral("mnuCancel"), QStringLiteral("Cancel"), [this] { mnuCancel_Click(); });
+    AddMenuCommand(QStringLiteral("mnuOKBack"), design.okBackCaption, [this] { mnuOKBack_Click(); });
+    BuildInsertPanel(design.insertPanelAt, design.countDigitsOnly, false);
+}
+
+ReceptorGridForm::~ReceptorGridForm() = default;
+
+bool ReceptorGridForm::StartUpForm()
+{
+    return Guarded(design_.okBackForm, [this] {
+        SizeWindow();
+        PlaceGrids();
+        const double sample = WM::TextHeight(this, design_.headingSample);
+        for (int k = 0; k < static_cast<int>(Grid1.size()); ++k) {
+            const int heading = static_cast<int>(std::max(std::nearbyint(design_.headingFactor * sample),
+                                                          std::ceil(WM::HeadingRoom(Grid1[k], design_.headingLines))));
+            LoadGrid(k, heading);
+        }
+        show();
+        HideMainWindow();
+        if (Chooser) {
+            Chooser->addItems(titles_);
+            Chooser->setCurrentIndex(0);
+        }
+        ChooseClass(0);
+    });
+}
+
+void ReceptorGridForm::LoadGrid(int index, int headingHeight)
+{
+    FlexGrid& g = *Grid1[static_cast<std::size_t>(index)];
+    const EntryLayout& layout = *classes_[static_cast<std::size_t>(index)].layout;
+    FlexGrid::BulkUpdate bulk(g);
+    const int n = StoredCount(index);
+    InitializeEntryGrid(g, layout, n, headingHeight);
+    FitHeadingWidths(g, layout);
+    for (int i = 1; i <= n && i < g.Rows(); ++i)
+        LoadEntryRow(g, layout, i, StoredTexts(index, i));
+    FitTextColumns(g, layout, n);
+    g.Select(1, 1);
+}
+
+void ReceptorGridForm::PlaceGrids()
+{
+    const double inner = WM::InnerWidth(this);
+    for (std::size_t k = 0; k < Grid1.size(); ++k) {
+        const EntryLayout& layout = *classes_[k].layout;
+        double width = 25.0 * (layout.Cols() + 1) + 200;
+        for (const EntryField& field : layout.fields)
+            width += field.width;
+        if (design_.gridAt.x() + width > inner) width = inner - design_.gridAt.x() - design_.rightMargin;
+        PlaceTwips(Grid1[k], design_.gridAt.x(), design_.gridAt.y(), width,
+                   WM::InnerHeight(this) - design_.gridAt.y() - design_.bottomMargin);
+    }
+}
+
+void ReceptorGridForm::ChooseClass(int index)
+{
+    if (index < 0 || index >= static_cast<int>(Grid1.size())) return;
+    std::optional<BusyCursor> busy;
+    if (design_.busyOnSwitch) busy.emplace(this);
+    Trapped(design_.switchForm, [this, index] {
+        if (Chooser && Chooser->currentIndex() != index) Chooser->setCurrentIndex(index);
+        ClassChosen(index);
+        current_ = index;
+        ShowReceptorGrid(index);
+    });
+}
+
+void ReceptorGridForm::ShowReceptorGrid(int index)
+{
+    FlexGrid* shown = Grid1.at(static_cast<std::size_t>(index));
+    shown->show();
+    shown->raise();
+    if (Title) Title->setText(titles_.value(index));
+    if (Title) WM::PlaceLabel(Title, design_.titleAt.left(), design_.titleAt.top());
+    if (design_.focusGridOnSwitch) shown->SetFocus();
+    for (FlexGrid* grid : Grid1)
+        if (grid != shown) grid->hide();
+}
+
+bool ReceptorGridForm::ShowFault(int index, const std::optional<RowFault>& fault)
+{
+    if (!fault) return true;
+    ChooseClass(index);
+    FlexGrid& g = *Grid1.at(static_cast<std::size_t>(index));
+    SelectFault(g, *fault);
+    g.ShowCell(fault->row, fault->col);
+    RestoreAllCursors(this);
+    MsgBox(fault->message);
+    return false;
+}
+
+bool ReceptorGridForm::Trapped(ErrorForm form, const QString& prefix, const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        RestoreAllCursors(this);
+        ReportError(e, form, prefix);
+        return false;
+    }
+}
+
+void ReceptorGridForm::mnuCancel_Click()
+{
+    Guarded(ErrorForm::TextCommaNumber, [this] {
+        if (MsgBox(QStringLiteral("Ignore changes and exit this form?"), MsgButtons::YesNo,
+                   QStringLiteral("Confirm Cancel"), 1) != MsgResult::Yes)
+            return;
+        BusyCursor busy(this);
+        ShutDown();
+    });
+}
+
+void ReceptorGridForm::mnuOKBack_Click()
+{
+    // Nothing is stored unless every row of every class passed and every new list was built:
+    // a failure up to there leaves the window open on its grids.
+    bool stored = false;
+    Trapped(design_.okBackForm, [this, &stored] {
+        std::optional<BusyCursor> busy;
+        Busy(busy, design_.ownPointerOnOKBack);
+        if (!ValidateAll()) return;
+        SaveGridsToGlobals();
+        stored = true;
+    });
+    if (stored) ShutDown();
+}
+
+void ReceptorGridForm::ShutDown()
+{
+    titles_.clear();
+    WorkingWindow::ShutDown();
+}
+
+}  // namespace strativa

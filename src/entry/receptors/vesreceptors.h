@@ -1,0 +1,39 @@
+#pragma once
+// The vapour receptor window: eight classes of confined spaces and sanitary sewers, potential
+// (the foundation depth and volume/area ratio come from the model) and actual (typed, with
+// Insert Defaults).
+
+#include "entry/receptors/receptorgridform.h"
+
+class QPushButton;
+
+namespace strativa {
+
+class VESReceptors : public ReceptorGridForm {
+    Q_OBJECT
+public:
+    VESReceptors();
+
+    void StartUp();
+    // Checks the classes first to last (1 to 8): 1 when every row passed, 0 after the first
+    // fault (its class brought up, its cell selected, its message shown).
+    std::int16_t ValidateGrids(int first, int last);
+    void InsDefaults_Click();
+
+    QPushButton* InsDefaults = nullptr;
+    QLabel* Label2 = nullptr;
+
+protected:
+    int StoredCount(int index) const override;
+    std::vector<QString> StoredTexts(int index, int i) const override;
+    bool ValidateAll() override { return ValidateGrids(1, 8) == 1; }
+    void SaveGridsToGlobals() override;
+    void ClassChosen(int index) override;
+    void SizeWindow() override;
+
+private:
+    // The foundation depth and the volume/area ratio into the selected rows' default columns.
+    void InsertDefaults(int cls);
+};
+
+}  // namespace strativa
