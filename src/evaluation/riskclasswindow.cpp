@@ -4,6 +4,7 @@
 #include "model/constants.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid_view.h"
+#include "platform/gridfit.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "runtime/errors.h"
@@ -84,23 +85,12 @@ void RiskClassWindow::FitColumnsToTexts(FlexGrid& grid)
 
 void RiskClassWindow::FitColumnToTexts(FlexGrid& grid, int col)
 {
-    double widest = 0;
-    for (int r = 0; r < grid.Rows(); ++r)
-        widest = std::max(widest, WindowMetrics::TextWidth(&grid, grid.TextMatrix(r, col)));
-    const double room = std::ceil(WindowMetrics::ColumnRoom(&grid, widest));
-    if (room > grid.ColWidth(col)) grid.SetColWidth(col, static_cast<int>(room));
+    GridFit::FitColumnToTexts(grid, col, 0, grid.Rows() - 1);
 }
 
 void RiskClassWindow::FitRowToTexts(FlexGrid& grid, int row)
 {
-    const double line = WindowMetrics::TextHeight(&grid, QStringLiteral("B"));
-    int lines = 1;
-    for (int c = 0; c < grid.Cols(); ++c)
-        lines = std::max(
-            lines, static_cast<int>(std::lround(WindowMetrics::TextHeight(&grid, grid.TextMatrix(row, c)) / line)));
-    if (lines == 1) return;
-    const double room = std::ceil(WindowMetrics::HeadingRoom(&grid, lines));
-    if (room > grid.RowHeight(row)) grid.SetRowHeight(row, static_cast<int>(room));
+    GridFit::FitRowToTexts(grid, row);
 }
 
 void RiskClassWindow::SetHeading(GridText& grid, int col, const std::array<QString, 3>& lines)

@@ -2,13 +2,13 @@
 
 #include "platform/busycursor.h"
 #include "platform/flexgrid_keys.h"
+#include "platform/gridfit.h"
 #include "platform/onelineedit.h"
 #include "platform/popupmenus.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -150,17 +150,21 @@ void EntryWindow::FitHeadingWidths(FlexGrid& grid, const EntryLayout& layout)
 
 void EntryWindow::FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int rows)
 {
-    const QFontMetrics metrics(grid.font());
+    std::vector<int> textCols;
     for (int k = 1; k < layout.Cols(); ++k) {
         const int col = layout.Column(k);
         if (layout.Formatted(col) || layout.NumberColumn(col)) continue;
-        int widest = 0;
-        for (int r = 1; r <= rows && r < grid.Rows(); ++r)
-            widest = std::max(widest, metrics.horizontalAdvance(grid.TextMatrix(r, col)));
-        const double most = 3.0 * layout.fields[static_cast<std::size_t>(k)].width;
-        const int room = static_cast<int>(std::ceil(std::min(most, WM::ColumnRoom(&grid, PixelsToTwipsX(widest)))));
-        if (room > grid.ColWidth(col)) grid.SetColWidth(col, room);
+        textCols.push_back(col);
+        GridFit::FitColumnToTexts(grid, col, 1, rows, 3.0 * layout.fields[static_cast<std::size_t>(k)].width);
     }
+    // A stored text of several lines (a project file can hold one) shows every line.
+    for (int r = 1; r <= rows && r < grid.Rows(); ++r)
+        for (int col : textCols)
+            if (grid.TextMatrix(r, col).contains(QLatin1Char('\n')) ||
+                grid.TextMatrix(r, col).contains(QLatin1Char('\r'))) {
+                GridFit::FitRowToTexts(grid, r);
+                break;
+            }
 }
 
 void EntryWindow::Busy(std::optional<BusyCursor>& busy, bool ownPointer)

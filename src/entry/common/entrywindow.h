@@ -82,8 +82,9 @@ protected:
     // Every column at least as wide as its widest heading line needs in the grid's font.
     static void FitHeadingWidths(FlexGrid& grid, const EntryLayout& layout);
     // The columns of free text (neither display-formatted nor number columns) as wide as the
-    // longest of the first `rows` rows needs, up to three times their design width; a longer
-    // text shows whole in the cell's tooltip.
+    // longest of the first `rows` rows needs, up to three times their design width (a longer
+    // text shows whole in the cell's tooltip), and a row whose text has several lines as
+    // high as they need.
     static void FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int rows);
     // The hourglass on this window's own pointer, or on the screen's.
     void Busy(std::optional<BusyCursor>& busy, bool ownPointer);

@@ -75,9 +75,8 @@ void FrmGWIReceptors::SizeWindow()
 void FrmGWIReceptors::StartUp()
 {
     if (!StartUpForm()) return;
-    // The water samples below, reaching the bottom of the work area.
-    const QRect frame = frameGeometry();
-    float top = static_cast<float>(PixelsToTwipsY(frame.y() + frame.height()));
+    // The water samples below, from this window's bottom edge to the bottom of the work area.
+    float top = static_cast<float>(100 + WorkAreaTwips().height() / 2.0 - 100);
     std::int16_t mode = 1;
     if (!SingleInstance<LWSSGWData>::Get().StartUp(mode, top)) {
         // Its message was shown; without the water samples this window must store nothing.
