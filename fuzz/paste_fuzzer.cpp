@@ -3,25 +3,28 @@
 // result or by the row bound's overflow) leaves every cell and the shape as they were.
 //
 // Each input is pasted twice. First GridTools::PasteBlock on a bare grid text. Then the
-// data-entry grids' Paste command (GridEntry) on a grid laid out for the soil or the
-// groundwater samples, the text on the clipboard: a refused paste shows one message (the
+// data-entry grids' Paste command (GridEntry) on a grid laid out as one of the sample or
+// receptor grids, the text on the clipboard: a refused paste shows one message (the
 // refusal's, or "6 Overflow" past the row bound), changes nothing and still gives the grid
 // the focus; a paste with nothing to lay shows nothing and changes nothing; a completed one
 // leaves the Count column numbered 1 to Rows - 1.
 //
 // The input's first bytes are the grids and the selection; the rest is the pasted text:
 //   0  rows: 1..64, or from 0xF0 on just under MaxRows (byte 1 says how far under); the
-//      entry grid opens on 0..63 stored rows (at least 52 rows), or on as many rows
+//      entry grid opens on 0..63 stored rows (and its layout's empty rows), or on as many rows
 //   2  columns of the bare grid: 1..12
 //   3  4  first and last selected row     5  6  first and last selected column
 //   7  8  current row and column
-//   9  the entry grid's layout: even soil, odd groundwater     10...  the text, as UTF-8
+//   9  the entry grid's layout, modulo 6: soil, groundwater, soil gas, public water supply
+//      wells, actual vapour receptors, plastic water lines     10...  the text, as UTF-8
 // A row byte counts from the first row, in a grid of more than 256 rows from the last 256.
 
 #include "entry/common/entrylayout.h"
 #include "entry/common/gridentry.h"
 #include "entry/common/gridtools.h"
+#include "entry/receptors/receptorrows.h"
 #include "entry/samples/gwrows.h"
+#include "entry/samples/soilgasrows.h"
 #include "entry/samples/soilrows.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -161,7 +164,10 @@ HeldClipboard& TheClipboard()
 
 void PasteThroughEntry(const std::uint8_t* data, const QString& text)
 {
-    const EntryLayout& layout = data[9] % 2 ? GWRows::Layout() : SoilRows::Layout();
+    const EntryLayout* layouts[] = {&SoilRows::Layout(), &GWRows::Layout(), &SoilGasRows::Layout(),
+                                    &ReceptorRows::WellLayout(ReceptorRows::WellKind::PublicSupply),
+                                    &ReceptorRows::VapourLayout(true), &ReceptorRows::LineLayout()};
+    const EntryLayout& layout = *layouts[data[9] % std::size(layouts)];
     const int stored = data[0] >= 0xF0 ? GridText::MaxRows - 26 - data[1] % 64 : data[0] % 64;
     GridText g;
     InitializeEntryGrid(g, layout, stored, 600);
