@@ -57,10 +57,13 @@ void GridEntry::KeyDown(int& keyCode, int /*shift*/)
             return;
         }
         if (layout_.advance == EntryAdvance::EnterWraps) {
-            // Enter goes on, also within the row; Tab and Right are the grid's own.
+            // Enter goes on, also to the next row; Tab moves right within the row, as Right
+            // does, and stays in the grid.
             if (keyCode == GridKeys::Enter) {
                 keyCode = 0;
                 GridTools::AdvanceGridCell(grid_, 0);
+            } else if (keyCode == GridKeys::Tab) {
+                keyCode = GridKeys::Right;
             }
             return;
         }

@@ -33,6 +33,9 @@ ReceptorFormDesign WellDesign()
     d.hasCancel = false;
     d.okBackCaption = QStringLiteral("OK/Back");
     d.busyOnSwitch = false;
+    d.startUpForm = ErrorForm::TextCommaNumber;
+    d.gridsFillWidth = true;
+    d.firstGridLeft = 120;
     d.switchForm = ErrorForm::TextCommaNumber;
     d.okBackForm = ErrorForm::TextCommaNumber;
     d.entryForm = ErrorForm::NumberCommaText;

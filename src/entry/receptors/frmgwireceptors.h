@@ -16,6 +16,8 @@ public:
     FrmGWIReceptors();
 
     void StartUp();
+    // Lays out and loads the window's grids from the stored receptors.
+    void LoadReceptorGrids() { ReceptorGridForm::LoadGrids(); }
     // ok 1 when every row of the three grids passed, 0 after the first fault (its grid
     // brought up, its cell selected, its message shown).
     void ValidateGrids(std::int16_t& ok);
@@ -27,6 +29,7 @@ protected:
     bool ValidateAll() override;
     void SaveGridsToGlobals() override;
     void SizeWindow() override;
+    void LoadGrids() override { LoadReceptorGrids(); }
 
 private:
     // The three well lists as their grids give them, built whole but not yet stored.

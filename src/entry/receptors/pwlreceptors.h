@@ -11,6 +11,8 @@ public:
     PWLReceptors();
 
     void StartUp();
+    // Lays out and loads the window's grids from the stored receptors.
+    void LoadPWLGrid() { ReceptorGridForm::LoadGrids(); }
     // 1 when every row passed, 0 after the first fault (its cell selected, its message shown).
     std::int16_t ValidateGrids();
 
@@ -20,6 +22,7 @@ protected:
     bool ValidateAll() override { return ValidateGrids() == 1; }
     void SaveGridsToGlobals() override;
     void SizeWindow() override;
+    void LoadGrids() override { LoadPWLGrid(); }
 };
 
 }  // namespace strativa

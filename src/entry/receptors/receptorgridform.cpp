@@ -52,15 +52,10 @@ ReceptorGridForm::~ReceptorGridForm() = default;
 
 bool ReceptorGridForm::StartUpForm()
 {
-    return Guarded(design_.okBackForm, [this] {
+    return Guarded(design_.startUpForm, [this] {
         SizeWindow();
         PlaceGrids();
-        const double sample = WM::TextHeight(this, design_.headingSample);
-        for (int k = 0; k < static_cast<int>(Grid1.size()); ++k) {
-            const int heading = static_cast<int>(std::max(std::nearbyint(design_.headingFactor * sample),
-                                                          std::ceil(WM::HeadingRoom(Grid1[k], design_.headingLines))));
-            LoadGrid(k, heading);
-        }
+        LoadGrids();
         show();
         HideMainWindow();
         if (Chooser) {
@@ -71,10 +66,26 @@ bool ReceptorGridForm::StartUpForm()
     });
 }
 
-void ReceptorGridForm::LoadGrid(int index, int headingHeight)
+void ReceptorGridForm::LoadGrids()
 {
-    FlexGrid& g = *Grid1[static_cast<std::size_t>(index)];
+    for (int k = 0; k < static_cast<int>(Grid1.size()); ++k)
+        LoadClassGrid(k);
+}
+
+int ReceptorGridForm::ChooserIndex() const
+{
+    return Chooser ? Chooser->currentIndex() : 0;
+}
+
+void ReceptorGridForm::LoadClassGrid(int index)
+{
+    FlexGrid& g = *Grid1.at(static_cast<std::size_t>(index));
     const EntryLayout& layout = *classes_[static_cast<std::size_t>(index)].layout;
+    // The heading row: the design's factor times the font's height of its sample text, and
+    // no less than the grid needs for its lines.
+    const double sample = WM::TextHeight(this, design_.headingSample);
+    const int headingHeight = static_cast<int>(
+        std::max(std::nearbyint(design_.headingFactor * sample), std::ceil(WM::HeadingRoom(&g, design_.headingLines))));
     FlexGrid::BulkUpdate bulk(g);
     const int n = StoredCount(index);
     InitializeEntryGrid(g, layout, n, headingHeight);
@@ -90,11 +101,12 @@ void ReceptorGridForm::PlaceGrids()
     const double inner = WM::InnerWidth(this);
     for (std::size_t k = 0; k < Grid1.size(); ++k) {
         const EntryLayout& layout = *classes_[k].layout;
+        const double left = k == 0 && design_.firstGridLeft >= 0 ? design_.firstGridLeft : design_.gridAt.x();
         double width = 25.0 * (layout.Cols() + 1) + 200;
         for (const EntryField& field : layout.fields)
             width += field.width;
-        if (design_.gridAt.x() + width > inner) width = inner - design_.gridAt.x() - design_.rightMargin;
-        PlaceTwips(Grid1[k], design_.gridAt.x(), design_.gridAt.y(), width,
+        if (design_.gridsFillWidth || left + width > inner) width = inner - left - design_.rightMargin;
+        PlaceTwips(Grid1[k], left, design_.gridAt.y(), width,
                    WM::InnerHeight(this) - design_.gridAt.y() - design_.bottomMargin);
     }
 }

@@ -36,9 +36,10 @@ struct ReceptorFormDesign {
     bool busyOnSwitch = true;       // the hourglass while the class changes
     bool focusGridOnSwitch = true;  // the chosen grid takes the focus (else it stays in the chooser)
     bool ownPointerOnOKBack = false;
-    ErrorForm switchForm = ErrorForm::NumberBlankText;  // the class switch's failure message
-    ErrorForm okBackForm = ErrorForm::NumberBlankText;  // OK/Back's (and the check's)
-    ErrorForm entryForm = ErrorForm::NumberBlankText;   // the grid commands'
+    ErrorForm startUpForm = ErrorForm::NumberBlankText;  // StartUp's failure message
+    ErrorForm switchForm = ErrorForm::NumberBlankText;   // the class switch's
+    ErrorForm okBackForm = ErrorForm::NumberBlankText;   // OK/Back's (and the check's)
+    ErrorForm entryForm = ErrorForm::NumberBlankText;    // the grid commands'
     // The heading row: factor times the window font's height of the sample text, and at
     // least what the grid needs for `headingLines` lines.
     QString headingSample = QStringLiteral("B\r\nB");
@@ -46,6 +47,8 @@ struct ReceptorFormDesign {
     int headingLines = 2;
     // Room kept right of a grid that would not fit, and below every grid (twips).
     double rightMargin = 200, bottomMargin = 250;
+    bool gridsFillWidth = false;  // every grid as wide as the window allows, whatever its columns
+    double firstGridLeft = -1;    // the first class's grid left edge where it differs (twips)
 };
 
 struct ReceptorClass {
@@ -70,6 +73,8 @@ public:
 
     // The chooser's click: the class of entry `index` becomes current.
     void ChooseClass(int index);
+    void CmboReceptorType_Click() { ChooseClass(ChooserIndex()); }
+    void CmboGWIReceptors_Click() { ChooseClass(ChooserIndex()); }
     // Brings the grid of a class into view (the others hidden), each keeping its cells,
     // current cell and selection.
     void ShowReceptorGrid(int index);
@@ -97,6 +102,12 @@ protected:
     // The window's size and place; the grids follow (PlaceGrids).
     virtual void SizeWindow() = 0;
 
+    // Lays out and loads every class's grid (LoadClassGrid); a window names its own loaders.
+    virtual void LoadGrids();
+    // Lays out the grid of a class and fills it from the stored receptors. A failure
+    // propagates: a grid that does not show every stored receptor must not be stored back.
+    void LoadClassGrid(int index);
+
     // Opens the window: sized, grids laid out and loaded, shown, the main window hidden, the
     // first class current. A failure shows its message, shows the main window and unloads
     // this one; false then.
@@ -123,7 +134,7 @@ protected:
     }
 
 private:
-    void LoadGrid(int index, int headingHeight);
+    int ChooserIndex() const;
     // Every grid at the design place: as wide as its columns (and 25 twips a column and 200
     // more), cut to the window; as high as the window allows.
     void PlaceGrids();

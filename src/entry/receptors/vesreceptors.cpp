@@ -100,10 +100,29 @@ void VESReceptors::SaveGridsToGlobals()
                  [this](int k) { return ReceptorRows::CheckVapour(*Grid1[static_cast<std::size_t>(k)], k + 1); });
 }
 
+void VESReceptors::LoadGrids()
+{
+    LoadPotentialGrids();
+    LoadActualGrids();
+}
+
+void VESReceptors::LoadPotentialGrids()
+{
+    for (int k = 0; k < 4; ++k)
+        LoadClassGrid(k);
+}
+
+void VESReceptors::LoadActualGrids()
+{
+    for (int k = 4; k < ReceptorRows::kVapourClasses; ++k)
+        LoadClassGrid(k);
+}
+
 void VESReceptors::InsDefaults_Click()
 {
     const int cls = CurrentClass() + 1;
-    if (ReceptorRows::IsActual(cls)) InsertDefaults(cls);
+    if (cls == 5 || cls == 7) InsertResidentialDefaults();
+    if (cls == 6 || cls == 8) InsertNonResidentialDefaults();
 }
 
 void VESReceptors::InsertDefaults(int cls)

@@ -19,6 +19,13 @@ public:
     // fault (its class brought up, its cell selected, its message shown).
     std::int16_t ValidateGrids(int first, int last);
     void InsDefaults_Click();
+    // The grids of classes 1 to 4, and of classes 5 to 8.
+    void LoadPotentialGrids();
+    void LoadActualGrids();
+    // The foundation depth and the volume/area ratio of a residential or a non-residential
+    // actual receptor into the selected rows' default columns.
+    void InsertResidentialDefaults() { InsertDefaults(5); }
+    void InsertNonResidentialDefaults() { InsertDefaults(6); }
 
     QPushButton* InsDefaults = nullptr;
     QLabel* Label2 = nullptr;
@@ -30,9 +37,10 @@ protected:
     void SaveGridsToGlobals() override;
     void ClassChosen(int index) override;
     void SizeWindow() override;
+    void LoadGrids() override;
 
 private:
-    // The foundation depth and the volume/area ratio into the selected rows' default columns.
+    // The defaults of a class like `cls` into the selected rows' default columns.
     void InsertDefaults(int cls);
 };
 
