@@ -164,9 +164,12 @@ HeldClipboard& TheClipboard()
 
 void PasteThroughEntry(const std::uint8_t* data, const QString& text)
 {
-    const EntryLayout* layouts[] = {&SoilRows::Layout(), &GWRows::Layout(), &SoilGasRows::Layout(),
+    const EntryLayout* layouts[] = {&SoilRows::Layout(),
+                                    &GWRows::Layout(),
+                                    &SoilGasRows::Layout(),
                                     &ReceptorRows::WellLayout(ReceptorRows::WellKind::PublicSupply),
-                                    &ReceptorRows::VapourLayout(true), &ReceptorRows::LineLayout()};
+                                    &ReceptorRows::VapourLayout(true),
+                                    &ReceptorRows::LineLayout()};
     const EntryLayout& layout = *layouts[data[9] % std::size(layouts)];
     const int stored = data[0] >= 0xF0 ? GridText::MaxRows - 26 - data[1] % 64 : data[0] % 64;
     GridText g;
