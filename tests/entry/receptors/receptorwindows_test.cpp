@@ -525,6 +525,21 @@ TEST_F(ReceptorWindowsTest, TheEditBoxWritesItsCellOnEnterOnly)
     EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("Q"));
     EXPECT_FALSE(w.txtEdit->isEnabled());
     EXPECT_EQ(w.txtEdit->text(), QString());
+
+    // The wheel over the chooser switches the class and leaves the focus in the box: Enter
+    // still writes the cell the box was opened on.
+    g.Select(3, 2);
+    Press(g, Qt::Key_F2);
+    QWheelEvent wheel(QPointF(5, 5), w.Chooser->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.Chooser, &wheel);
+    ASSERT_EQ(w.CurrentClass(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), w.txtEdit);
+    w.txtEdit->setText(QStringLiteral("wide run"));
+    SendKey(w.txtEdit, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("wide run"));
+    EXPECT_EQ(w.Grid1[1]->TextMatrix(0, 0), QStringLiteral(" \r\nCount"));
+    EXPECT_EQ(Row(*w.Grid1[1], 1), (QStringList{"Lake", "warm lake", "Y", "7", "8", "9", "10"}));
 }
 
 // The panel opens afresh each time; the rows go before or after the first selected row. The
