@@ -607,6 +607,45 @@ TEST_F(ReceptorWindowsTest, InsertRowsGoBeforeOrAfterTheFirstSelectedRow)
     }
 }
 
+// A list as long as a list can be opens with every receptor and no room to grow: Enter, a
+// paste and Insert Rows past the last row are refused with their message before anything
+// changes, and OK/Back stores the whole list again.
+TEST_F(ReceptorWindowsTest, AFullListOpensWholeAndRefusesEveryRowMore)
+{
+    SetList(site().PCSRReceptors, site().NumPCSRReceptors,
+            std::vector<VESReceptorRecord>(32767, Vapour("M", "d", {1, 2, 3, 4, 5, 9.84f, 6.56f})));
+    VESReceptors& w = OpenVapour();
+    FlexGrid& g = *w.Grid1[0];
+    ASSERT_EQ(g.Rows(), GridText::MaxRows);
+    EXPECT_EQ(g.TextMatrix(32767, 1), QStringLiteral("M"));
+    g.Select(32767, 7);
+    Enter(g);
+    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_EQ(g.Rows(), GridText::MaxRows);
+    EXPECT_EQ((std::pair{g.Row(), g.Col()}), (std::pair{32767, 7}));
+
+    clipboard_.SetText(QStringLiteral("a\rb\r"));
+    g.Select(32767, 1);
+    Trigger(&w, "mnuPaste");
+    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_EQ(g.TextMatrix(32767, 1), QStringLiteral("M"));
+
+    Trigger(&w, "mnuInsertRows");
+    TypeInto(w.txtInsertRows, QStringLiteral("1"));
+    w.cmdInsertRowsOK->click();
+    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_TRUE(w.InsertRowsFrame->isVisible());
+    EXPECT_EQ(g.Rows(), GridText::MaxRows);
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("M"));
+    w.cmdInsertRowsCancel->click();
+
+    const SiteData before = site();
+    Trigger(&w, "mnuOKBack");
+    EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_EQ(Loaded(Win::Vapour), nullptr);
+    EXPECT_TRUE(site() == before);
+}
+
 // Delete Rows asks only when a selected row holds data; a grid never falls below 16 rows;
 // a deletion that reaches the end of the grid leaves the current cell on its last row.
 TEST_F(ReceptorWindowsTest, DeleteRowsAsksForDataAndKeepsSixteenRows)
