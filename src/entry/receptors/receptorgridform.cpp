@@ -27,6 +27,8 @@ ReceptorGridForm::ReceptorGridForm(const ReceptorFormDesign& design, std::vector
                              std::max(design.comboAt.width(), 0.0), design.comboAt.height());
         Chooser->setObjectName(design.comboName);
         Chooser->setEditable(false);
+        // Its size hint follows the titles added at start-up.
+        Chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(Chooser, &QComboBox::activated, this, [this](int index) { ChooseClass(index); });
     } else {
         Title = AddLabel(QStringLiteral("Label2"), QString());
@@ -65,6 +67,8 @@ bool ReceptorGridForm::StartUpForm()
         HideMainWindow();
         if (Chooser) {
             Chooser->addItems(titles_);
+            // Every title shows whole: wider than the design where the font needs it.
+            Chooser->resize(std::max(Chooser->width(), Chooser->sizeHint().width()), Chooser->height());
             Chooser->setCurrentIndex(0);
         }
         ChooseClass(0);

@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 
 namespace strativa::test {
@@ -69,6 +71,28 @@ void SetList(VbArray<Record>& list, std::int16_t& count, const std::vector<Recor
     for (std::size_t i = 0; i < records.size(); ++i)
         list[static_cast<long long>(i) + 1] = records[i];
     count = static_cast<std::int16_t>(records.size());
+}
+
+// The entries of a chooser that its closed box cannot show whole, as "entry (needs N px, has
+// M px)".
+std::vector<std::string> ClippedEntries(const QComboBox& box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    const int room =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
+    const QFontMetrics metrics(box.font());
+    std::vector<std::string> clipped;
+    for (int i = 0; i < box.count(); ++i) {
+        QString shown = box.itemText(i);
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        const int needs = metrics.horizontalAdvance(shown);
+        if (needs > room)
+            clipped.push_back(box.itemText(i).toStdString() + " (needs " + std::to_string(needs) + " px, has " +
+                              std::to_string(room) + " px)");
+    }
+    return clipped;
 }
 
 class ReceptorWindowsTest : public ProgramTest {
@@ -1015,6 +1039,11 @@ TEST_F(ReceptorWindowsTest, ScreenshotsShowEveryHeadingCellAndCaptionWhole)
             EXPECT_LE(w.Grid1[k]->geometry().right(), w.centralWidget()->width()) << "grid " << k;
         }
         EXPECT_EQ(ClippedCaptions(&w), std::vector<std::string>{});
+        if (w.Chooser) {
+            EXPECT_EQ(ClippedEntries(*w.Chooser), std::vector<std::string>{});
+            EXPECT_LE(w.Chooser->geometry().right(), w.txtEdit->geometry().left())
+                << "the chooser stands left of the box";
+        }
         CancelYes(w);
     }
 }
