@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
+#include "runtime/errors.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -101,6 +102,12 @@ void ReceptorGridForm::PlaceGrids()
         PlaceTwips(Grid1[k], design_.gridAt.x(), design_.gridAt.y(), width,
                    WM::InnerHeight(this) - design_.gridAt.y() - design_.bottomMargin);
     }
+}
+
+FlexGrid& ReceptorGridForm::ClassGrid(int index)
+{
+    if (index < 0 || index >= static_cast<int>(Grid1.size())) Raise(err::SubscriptOutOfRange);
+    return *Grid1[static_cast<std::size_t>(index)];
 }
 
 void ReceptorGridForm::ChooseClass(int index)

@@ -879,6 +879,29 @@ TEST_F(ReceptorWindowsTest, ChecksRunInClassOrderAndBringTheFaultyClassUp)
     }
 }
 
+// The check of a range of classes looks at those classes only; a class outside the window's
+// is an error of its own, never a grid beyond the last.
+TEST_F(ReceptorWindowsTest, TheCheckOfSomeClassesLooksAtThoseOnly)
+{
+    VESReceptors& w = OpenVapour();
+    Fill(*w.Grid1[0], 1, {"A"});
+    Fill(*w.Grid1[2], 4, {"C"});
+    EXPECT_EQ(w.ValidateGrids(4, 8), 1);
+    EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_EQ(w.ValidateGrids(2, 3), 0);
+    EXPECT_EQ(Texts(), QStringList{" Missing value in row 4 "});
+    EXPECT_EQ(w.CurrentClass(), 2);
+    for (auto [first, last] : {std::pair{0, 0}, std::pair{4, 9}}) {
+        SCOPED_TRACE(last);
+        EXPECT_EQ(w.ValidateGrids(first, last), 0);
+        EXPECT_EQ(Texts(), QStringList{"9 Subscript out of range"});
+    }
+    CancelYes(w);
+    auto& s = static_cast<SWBReceptors&>(Open(Win::SurfaceWater));
+    EXPECT_EQ(s.ValidateGrids(1, 9), 0);
+    EXPECT_EQ(Texts(), QStringList{"9 Subscript out of range"});
+}
+
 TEST_F(ReceptorWindowsTest, CancelAsksAndStoresNothing)
 {
     LoadSite();
