@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,6 +129,8 @@ void ReceptorGridForm::ShowReceptorGrid(int index)
     FlexGrid* shown = Grid1.at(static_cast<std::size_t>(index));
     shown->show();
     shown->raise();
+    // An open Insert Rows panel stays in front: its OK acts on the grid shown now.
+    if (InsertRowsFrame && InsertRowsFrame->isVisible()) InsertRowsFrame->raise();
     if (Title) Title->setText(titles_.value(index));
     if (Title) WM::PlaceLabel(Title, design_.titleAt.left(), design_.titleAt.top());
     if (design_.focusGridOnSwitch) shown->SetFocus();

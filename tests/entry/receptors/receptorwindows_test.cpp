@@ -631,6 +631,22 @@ TEST_F(ReceptorWindowsTest, InsertRowsGoBeforeOrAfterTheFirstSelectedRow)
     }
 }
 
+// The panel is no modal dialog: the class may change while it is open, and it stays in front
+// of the grid then shown, on which its OK acts.
+TEST_F(ReceptorWindowsTest, TheInsertRowsPanelStaysInFrontWhenTheClassChanges)
+{
+    VESReceptors& w = OpenVapour();
+    Trigger(&w, "mnuInsertRows");
+    Choose(w, 2);
+    QWidget* panel = w.InsertRowsFrame;
+    QWidget* atCentre = panel->parentWidget()->childAt(panel->geometry().center());
+    EXPECT_TRUE(atCentre == panel || panel->isAncestorOf(atCentre));
+    TypeInto(w.txtInsertRows, QStringLiteral("2"));
+    w.cmdInsertRowsOK->click();
+    EXPECT_EQ(w.Grid1[2]->Rows(), 18);
+    EXPECT_EQ(w.Grid1[0]->Rows(), 16);
+}
+
 // A list as long as a list can be opens with every receptor and no room to grow: Enter, a
 // paste and Insert Rows past the last row are refused with their message before anything
 // changes, and OK/Back stores the whole list again.
