@@ -229,6 +229,8 @@ void EntryWindow::FocusGrid()
 
 void EntryWindow::OpenEditBox(const QString& text)
 {
+    // F2 reaches only the grid shown, the current one.
+    editEntry_ = &CurrentEntry();
     txtEdit->setText(text);
     txtEdit->setEnabled(true);
     txtEdit->setFocus();

@@ -50,7 +50,9 @@ public:
     void mnuCut_Click() { CurrentEntry().Cut(); }
     void mnuPaste_Click() { CurrentEntry().Paste(); }
     void StartCellEdit() { CurrentEntry().ShowEditBox(); }
-    void txtEdit_KeyPress(int& keyAscii) { CurrentEntry().EditBoxKeyPress(keyAscii); }
+    // The box's keys go to the grid whose cell it was opened on, also when another grid is
+    // shown by now.
+    void txtEdit_KeyPress(int& keyAscii) { (editEntry_ ? *editEntry_ : CurrentEntry()).EditBoxKeyPress(keyAscii); }
     // Leaving the edit box by any way but Enter drops what was typed in it.
     void txtEdit_LostFocus();
 
@@ -95,6 +97,7 @@ private:
     void PopUpEditMenu(FlexGrid& grid, float x, float y);
 
     std::vector<QAction*> editCommands_;
+    GridEntry* editEntry_ = nullptr;  // the entry whose cell the edit box edits
 };
 
 }  // namespace strativa

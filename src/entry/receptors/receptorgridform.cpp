@@ -4,9 +4,11 @@
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
+#include "runtime/errors.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +29,8 @@ ReceptorGridForm::ReceptorGridForm(const ReceptorFormDesign& design, std::vector
                              std::max(design.comboAt.width(), 0.0), design.comboAt.height());
         Chooser->setObjectName(design.comboName);
         Chooser->setEditable(false);
+        // Its size hint follows the titles added at start-up.
+        Chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(Chooser, &QComboBox::activated, this, [this](int index) { ChooseClass(index); });
     } else {
         Title = AddLabel(QStringLiteral("Label2"), QString());
@@ -60,6 +64,8 @@ bool ReceptorGridForm::StartUpForm()
         HideMainWindow();
         if (Chooser) {
             Chooser->addItems(titles_);
+            // Every title shows whole: wider than the design where the font needs it.
+            Chooser->resize(std::max(Chooser->width(), Chooser->sizeHint().width()), Chooser->height());
             Chooser->setCurrentIndex(0);
         }
         ChooseClass(0);
@@ -111,6 +117,12 @@ void ReceptorGridForm::PlaceGrids()
     }
 }
 
+FlexGrid& ReceptorGridForm::ClassGrid(int index)
+{
+    if (index < 0 || index >= static_cast<int>(Grid1.size())) Raise(err::SubscriptOutOfRange);
+    return *Grid1[static_cast<std::size_t>(index)];
+}
+
 void ReceptorGridForm::ChooseClass(int index)
 {
     if (index < 0 || index >= static_cast<int>(Grid1.size())) return;
@@ -129,6 +141,8 @@ void ReceptorGridForm::ShowReceptorGrid(int index)
     FlexGrid* shown = Grid1.at(static_cast<std::size_t>(index));
     shown->show();
     shown->raise();
+    // An open Insert Rows panel stays in front: its OK acts on the grid shown now.
+    if (InsertRowsFrame && InsertRowsFrame->isVisible()) InsertRowsFrame->raise();
     if (Title) Title->setText(titles_.value(index));
     if (Title) WM::PlaceLabel(Title, design_.titleAt.left(), design_.titleAt.top());
     if (design_.focusGridOnSwitch) shown->SetFocus();

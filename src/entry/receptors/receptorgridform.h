@@ -118,6 +118,8 @@ protected:
     bool Trapped(ErrorForm form, const std::function<void()>& action) { return Trapped(form, QString(), action); }
     bool Trapped(ErrorForm form, const QString& prefix, const std::function<void()>& action);
     const ReceptorFormDesign& Design() const { return design_; }
+    // The grid of a class (0 on); error 9 outside the window's classes.
+    FlexGrid& ClassGrid(int index);
 
     // The checked records of every class (check(index) gives a class's), stored into the
     // lists together.

@@ -66,8 +66,7 @@ std::int16_t SWBReceptors::ValidateGrids(int first, int last)
     std::int16_t ok = 0;
     Trapped(ErrorForm::NumberBlankText, [&] {
         for (int c = first; c <= last; ++c)
-            if (!ShowFault(c - 1, ReceptorRows::CheckSurfaceWater(*Grid1[static_cast<std::size_t>(c - 1)]).fault))
-                return;
+            if (!ShowFault(c - 1, ReceptorRows::CheckSurfaceWater(ClassGrid(c - 1)).fault)) return;
         ok = 1;
     });
     return ok;

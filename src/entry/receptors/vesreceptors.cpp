@@ -88,7 +88,7 @@ std::int16_t VESReceptors::ValidateGrids(int first, int last)
     std::int16_t ok = 0;
     Trapped(Design().okBackForm, [&] {
         for (int c = first; c <= last; ++c)
-            if (!ShowFault(c - 1, ReceptorRows::CheckVapour(*Grid1[static_cast<std::size_t>(c - 1)], c).fault)) return;
+            if (!ShowFault(c - 1, ReceptorRows::CheckVapour(ClassGrid(c - 1), c).fault)) return;
         ok = 1;
     });
     return ok;
