@@ -190,8 +190,10 @@ GridEntry::InsertResult GridEntry::InsertRows(const QString& countText, bool aft
     InsertResult result = InsertResult::Failed;
     Trap([&] {
         const std::int16_t n = CInt(Val(Trim(countText)));
-        result = InsertResult::Nothing;
-        if (n < 1) return;
+        if (n < 1) {
+            result = InsertResult::Nothing;
+            return;
+        }
         // The selection's first row counts as the current row; the heading never moves.
         const int r = std::max(grid_.SelStartRow(), 1) + (after ? 1 : 0);
         host_.Bulk([&] {
