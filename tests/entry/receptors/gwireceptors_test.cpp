@@ -581,23 +581,37 @@ TEST_F(GWIReceptorsTest, WithinAnswersAreStoredAsTheirColumnsMean)
 }
 
 // Without its water samples the window must not store: when the sample window cannot open,
-// this one closes too after the sample window's one message.
-TEST_F(GWIReceptorsTest, WhenTheWaterSamplesCannotOpenTheWellWindowClosesToo)
+// this one closes too after the sample window's one message. When this one cannot open, the
+// sample window is not opened at all.
+TEST_F(GWIReceptorsTest, WhenEitherWindowCannotOpenBothAreClosedAndNothingIsStored)
 {
-    SiteData s = WellSite();
-    OpenProject(s);
-    site().NumWSSSamples = 5;  // more than the list holds
-    const SiteData before = site();
-    Find(&main(), "CmdGWIReceptors")->click();
-    QApplication::processEvents();
-    ProcessDeletes();
-    const std::vector<MessageRequest> shown = dialogs_.TakeMessages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, kWaterPrefix + QStringLiteral("9 Subscript out of range"));
-    EXPECT_EQ(SingleInstance<FrmGWIReceptors>::Loaded(), nullptr);
-    EXPECT_EQ(Water(), nullptr);
-    EXPECT_TRUE(main().isVisible());
-    EXPECT_TRUE(site() == before);
+    OpenProject(WellSite());
+    const SiteData loaded = site();
+    struct Case {
+        const char* name;
+        std::int16_t* count;  // set past its list's end
+        QString message;
+    };
+    const Case cases[] = {
+        {"water samples", &site().NumWSSSamples, kWaterPrefix + QStringLiteral("9 Subscript out of range")},
+        {"public water supply wells", &site().NumPWSWReceptors, QStringLiteral("Subscript out of range, 9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        site() = loaded;
+        *c.count = 5;
+        const SiteData before = site();
+        Find(&main(), "CmdGWIReceptors")->click();
+        QApplication::processEvents();
+        ProcessDeletes();
+        const std::vector<MessageRequest> shown = dialogs_.TakeMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.message);
+        EXPECT_EQ(SingleInstance<FrmGWIReceptors>::Loaded(), nullptr);
+        EXPECT_EQ(Water(), nullptr);
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_TRUE(site() == before);
+    }
 }
 
 // What OK/Back stored is what the project file keeps and what the window shows again; an
@@ -701,7 +715,7 @@ TEST_F(GWIReceptorsTest, ScreenshotsShowEveryHeadingCellAndCaptionWhole)
     SiteData s = WellSite();
     SetWells(s.PWSWReceptors, s.NumPWSWReceptors,
              {Well("PWA", "City of Springfield well field, north", 0, 1, 123456.8f, -98765.43f),
-              Well("PWB", "City well 2", 1, 0, 5000, 6000)});
+              Well("PWB", "City well 2\r\nbehind the school", 1, 0, 5000, 6000)});
     OpenProject(s);
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("screenshots")));
     FrmGWIReceptors& w = Open();
