@@ -10,13 +10,22 @@
 //    (the derived data of the new list);
 //  - DeleteRows: rows 1 to 5,000 selected and deleted after a Yes;
 //  - SoilGasOKBack: the soil gas window's OK/Back on 5,000 rows (200 sampling points in 25
-//    events), with the same counters.
+//    events), with the same counters;
+//  - VapourOKBack: the vapour receptor window's OK/Back with 1,000 valid receptors in each of
+//    its 8 classes; counters split it: check_s (every class checked) and store_s (the eight
+//    lists built and swapped in);
+//  - ReceptorPaste: a 5,000 x 7 block of plastic water lines pasted at the first data cell of
+//    the window's empty grid, which grows.
 // Message boxes, the clipboard and the progress box are small stand-ins installed by main();
 // a message that a case does not expect ends the case with an error.
 
+#include "entry/receptors/pwlreceptors.h"
+#include "entry/receptors/receptorrows.h"
+#include "entry/receptors/vesreceptors.h"
 #include "entry/samples/gwrows.h"
 #include "entry/samples/lgwdata.h"
 #include "entry/samples/lsoilgasdata.h"
+#include "model/constants.h"
 #include "model/project.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -401,6 +410,147 @@ void BM_DeleteRows(benchmark::State& state)
     TheDialogs().answer = MsgResult::OK;
 }
 BENCHMARK(BM_DeleteRows)->Unit(benchmark::kMillisecond);
+
+constexpr int kVapourPerClass = 1000;
+
+// 1,000 vapour receptors in each class on a 40 x 25 lattice; potential classes carry the
+// model's foundation depth and volume/area ratio, as a store gives them.
+const SiteData& VapourBenchSite()
+{
+    static const SiteData site = [] {
+        SiteData s;
+        const std::vector<SiteList<VESReceptorRecord>> lists = ReceptorRows::VapourLists(s);
+        const ModelConstantsRecord& model = Consts().ModelConstants;
+        for (int c = 1; c <= ReceptorRows::kVapourClasses; ++c) {
+            const bool residential = c % 2 == 1;
+            VbArray<VESReceptorRecord>& list = *lists[static_cast<std::size_t>(c - 1)].list;
+            list = VbArray<VESReceptorRecord>(kVapourPerClass);
+            *lists[static_cast<std::size_t>(c - 1)].count = kVapourPerClass;
+            for (int i = 1; i <= kVapourPerClass; ++i) {
+                VESReceptorRecord& r = list[i];
+                r.ShortLabel = QStringLiteral("C%1-%2").arg(c).arg(i);
+                r.Description = QStringLiteral("Building %1, basement").arg(i);
+                r.X1 = 20.0f * float(i % 40);
+                r.Y1 = 20.0f * float(i / 40);
+                r.X2 = r.X1 + 15;
+                r.Y2 = r.Y1 + 10.5f;
+                r.DepthToGW = 12.5f;
+                if (ReceptorRows::IsActual(c)) {
+                    r.DepthToFoundation = 6;
+                    r.VolumeToArea = 2.5f;
+                } else {
+                    r.DepthToFoundation = residential ? model.ResDepthToFoundation : model.NonResDepthToFoundation;
+                    r.VolumeToArea = residential ? model.ResVolumeToArea : model.NonResVolumeToArea;
+                }
+                r.Key = BuildReceptorKey(r);
+            }
+        }
+        return s;
+    }();
+    return site;
+}
+
+// The vapour receptor window with its OK/Back's steps timed.
+class TimedVESReceptors : public VESReceptors {
+public:
+    double checkSeconds = 0, storeSeconds = 0;
+
+protected:
+    bool ValidateAll() override
+    {
+        Stopwatch watch(checkSeconds);
+        return VESReceptors::ValidateAll();
+    }
+    void SaveGridsToGlobals() override
+    {
+        Stopwatch watch(storeSeconds);
+        VESReceptors::SaveGridsToGlobals();
+    }
+};
+
+void BM_VapourOKBack(benchmark::State& state)
+{
+    TheDialogs().texts.clear();
+    double check = 0, store = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CurrentProject().site = VapourBenchSite();
+        TimedVESReceptors& w = SingleInstance<TimedVESReceptors>::Get();
+        w.StartUp();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        w.mnuOKBack_Click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        check += w.checkSeconds;
+        store += w.storeSeconds;
+        const bool closed = SingleInstance<TimedVESReceptors>::Loaded() == nullptr;
+        const SiteData& s = CurrentProject().site;
+        const bool kept = s.NumPCSRReceptors == kVapourPerClass && s.NumASSNRReceptors == kVapourPerClass &&
+                          s.ASSNRReceptors == VapourBenchSite().ASSNRReceptors &&
+                          s.PCSRReceptors == VapourBenchSite().PCSRReceptors;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!NoMessage(state)) break;
+        if (!closed || !kept) {
+            state.SkipWithError("OK/Back did not store the receptors and close");
+            break;
+        }
+    }
+    state.counters["check_s"] = benchmark::Counter(check, benchmark::Counter::kAvgIterations);
+    state.counters["store_s"] = benchmark::Counter(store, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_VapourOKBack)->Unit(benchmark::kMillisecond);
+
+// 5,000 plastic water lines as a block of the grid's 7 data columns.
+const QString& LineBlockText()
+{
+    static const QString text = [] {
+        QString out;
+        for (int i = 1; i <= kSamples; ++i)
+            out += QStringLiteral("L%1\tservice line %1\t%2\t%3\t%4\t%5\t%6\r")
+                       .arg(i)
+                       .arg(i % 3 ? QStringLiteral("Y") : QStringLiteral("N"))
+                       .arg(10 * (i % 50))
+                       .arg(10 * (i / 50))
+                       .arg(10 * (i % 50) + 40)
+                       .arg(10.5 * (i / 50));
+        return out;
+    }();
+    return text;
+}
+
+void BM_ReceptorPaste(benchmark::State& state)
+{
+    CurrentProject().site = SiteData();
+    TheClipboard().SetText(LineBlockText());
+    TheDialogs().texts.clear();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PWLReceptors& w = SingleInstance<PWLReceptors>::Get();
+        w.StartUp();
+        QApplication::processEvents();
+        FlexGrid& g = *w.Grid1[0];
+        g.Select(1, 1);
+        state.ResumeTiming();
+        w.mnuPaste_Click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        const bool pasted = g.TextMatrix(kSamples, 1) == QStringLiteral("L5000") &&
+                            g.TextMatrix(kSamples, 0) == QStringLiteral("5000") && g.Rows() == kSamples + 1;
+        w.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!NoMessage(state)) break;
+        if (!pasted) {
+            state.SkipWithError("the block was not pasted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ReceptorPaste)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace strativa

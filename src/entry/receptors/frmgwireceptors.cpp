@@ -79,7 +79,10 @@ void FrmGWIReceptors::StartUp()
 {
     if (!StartUpForm()) return;
     // The water samples below, from this window's bottom edge to the bottom of the work area.
-    float top = static_cast<float>(100 + WorkAreaTwips().height() / 2.0 - 100);
+    // The edge is read back: the window was kept inside the work area and rounded to pixels.
+    const QRect client = geometry();
+    float top =
+        static_cast<float>(PixelsToTwipsY(client.top() + client.height() + WindowMetrics::FrameMargins(this).bottom()));
     std::int16_t mode = 1;
     if (!SingleInstance<LWSSGWData>::Get().StartUp(mode, top)) {
         // Its message was shown; without the water samples this window must store nothing.
