@@ -11,6 +11,7 @@
 #include "model/projectfile/projectfileio.h"
 #include "model/receptors.h"
 #include "platform/onelineedit.h"
+#include "platform/twips.h"
 #include "processing/samplesites.h"
 #include "shell/projectload.h"
 #include "support/clippedcaptions.h"
@@ -357,7 +358,10 @@ TEST_F(GWIReceptorsTest, EachGridKeepsItsStateAcrossSwitches)
     FlexGrid& nonDrinking = *w.Grid1[kNonDrinking];
     EXPECT_TRUE(nonDrinking.isVisible());
     EXPECT_FALSE(drinking.isVisible());
-    EXPECT_EQ(nonDrinking.geometry().topLeft(), drinking.geometry().topLeft());
+    // The grids stand in one place; the drinking water well grid's left edge lies 30 twips
+    // further right.
+    EXPECT_EQ(nonDrinking.geometry().top(), drinking.geometry().top());
+    EXPECT_EQ(drinking.geometry().left() - nonDrinking.geometry().left(), TwipsToPixelsX(120) - TwipsToPixelsX(90));
     EXPECT_EQ(nonDrinking.TextMatrix(4, 2), QString());
     nonDrinking.Select(2, 3);
     Type(nonDrinking, QStringLiteral("n"));
