@@ -4,6 +4,7 @@
 #include "platform/busycursor.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
+#include "questions/questionchain.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -42,8 +43,7 @@ ChemTypesRequired::ChemTypesRequired()
 {
     BuildLayout();
     AddMenuCommand(QStringLiteral("mnuOKBACK"), QStringLiteral("OK/Back"), [this] { mnuOKBack_Click(); });
-    QAction* next = AddMenuCommand(QStringLiteral("mnuNext"), QStringLiteral("Next"), [this] { mnuNext_Click(); });
-    next->setEnabled(false);  // disabled while it has no window to open
+    AddMenuCommand(QStringLiteral("mnuNext"), QStringLiteral("Next"), [this] { mnuNext_Click(); });
     ShowOptions();
 }
 
@@ -189,7 +189,8 @@ void ChemTypesRequired::mnuNext_Click()
     Guarded(ErrorForm::TextCommaNumber, [this] {
         BusyCursor busy(this);
         SaveAnswers();
-        hide();
+        Unload();
+        if (!QuestionChain::StartAfter(objectName())) ShowMainWindow();
     });
 }
 
