@@ -23,7 +23,7 @@ FrmGWIngestionQuestions::FrmGWIngestionQuestions()
 void FrmGWIngestionQuestions::BuildLayout()
 {
     QWidget* client = Client();
-    client->setFixedSize(TwipsToPixelsX(8160), TwipsToPixelsY(5745));
+    client->setFixedSize(TwipsToPixelsX(8160), TwipsToPixelsY(5940));
     const QStringList yesNo = {QStringLiteral("Yes"), QStringLiteral("No")};
     const double frameWidth = 7920;
 
@@ -44,17 +44,17 @@ void FrmGWIngestionQuestions::BuildLayout()
         {"FraPWSWSurvey", "Public Water Supply Wells", "LblPWSWSurvey",
          "A survey for public water supply wells within 1** mile of the soil and groundwater sources has been "
          "completed.",
-         GWIngestionAnswers::PWSWSurvey, "OptPWSWSurvey", 2280},
+         GWIngestionAnswers::PWSWSurvey, "OptPWSWSurvey", 2850},
         {"FraPGWSIC", "Protected Groundwater Source, Institutional Control", "LblPGWSIC",
          "An institutional control exists prohibiting use of the protected groundwater source within 1,000 feet of "
          "the soil and groundwater sources.",
-         GWIngestionAnswers::PGWSIC, "OPtPGWSIC", 5760},
+         GWIngestionAnswers::PGWSIC, "OPtPGWSIC", 6000},
     };
     for (const Survey& s : surveys) {
         QGroupBox* frame = QL::AddFrame(client, QString::fromLatin1(s.frame), QString::fromLatin1(s.caption), 120,
-                                        s.top, frameWidth, 900);
-        QL::AddStatement(frame, QString::fromLatin1(s.label), QString::fromLatin1(s.statement), 120, 270, 6480, 540);
-        groups_[s.pair] = QL::AddAnswers(frame, QString::fromLatin1(s.group), yesNo, 6840, 240, 840, QL::Stack::Down);
+                                        s.top, frameWidth, 1020);
+        QL::AddStatement(frame, QString::fromLatin1(s.label), QString::fromLatin1(s.statement), 120, 360, 6480, 540);
+        groups_[s.pair] = QL::AddAnswers(frame, QString::fromLatin1(s.group), yesNo, 6840, 345, 840, QL::Stack::Down);
     }
     // Nothing ever shows the institutional control.
     findChild<QGroupBox*>(QStringLiteral("FraPGWSIC"))->hide();
@@ -68,31 +68,31 @@ void FrmGWIngestionQuestions::BuildLayout()
         double top;
     };
     const Wells wells[] = {
-        {"FraDWW", "Drinking Water Wells are present within 1,000** feet?", GWIngestionAnswers::DWW, "OptDWW", 1140},
+        {"FraDWW", "Drinking Water Wells are present within 1,000** feet?", GWIngestionAnswers::DWW, "OptDWW", 1230},
         {"FraNDWW", "Non-Drinking Water Wells are present within 1,000** feet?", GWIngestionAnswers::NDWW, "OptNDWW",
-         1710},
+         2040},
         {"FraPWSW", "Public Water Supply Wells are present within 1** mile?", GWIngestionAnswers::PWSW, "OptPWSW",
-         3300},
+         3960},
     };
     for (const Wells& w : wells) {
         const bool pwsw = w.pair == GWIngestionAnswers::PWSW;
         QGroupBox* frame = QL::AddFrame(client, QString::fromLatin1(w.frame), QString::fromLatin1(w.caption), 120,
-                                        w.top, frameWidth, pwsw ? 1290 : 540);
-        groups_[w.pair] = QL::AddAnswers(frame, QString::fromLatin1(w.group), yesNo, 240, 225, 840, QL::Stack::Across);
+                                        w.top, frameWidth, pwsw ? 1380 : 720);
+        groups_[w.pair] = QL::AddAnswers(frame, QString::fromLatin1(w.group), yesNo, 240, 360, 840, QL::Stack::Across);
         if (pwsw) {
             auto* label =
                 new QLabel(QStringLiteral("Public Water Supply Wells are present within 1,000** feet?"), frame);
             label->setObjectName(QStringLiteral("LblPWSW1000Ft"));
-            PlaceTwips(label, 240, 600, 7440, 255);
+            PlaceTwips(label, 240, 735, 7440, 255);
             groups_[GWIngestionAnswers::PWSW1000Ft] =
-                QL::AddAnswers(frame, QStringLiteral("optPWSW1000Ft"), yesNo, 240, 885, 840, QL::Stack::Across);
+                QL::AddAnswers(frame, QStringLiteral("optPWSW1000Ft"), yesNo, 240, 1020, 840, QL::Stack::Across);
         }
     }
 
     QL::AddStatement(client, QStringLiteral("LblFootnote"),
                      QStringLiteral("** Distances are measured from the soil sources or the suspected source(s) of "
                                     "the petroleum release."),
-                     120, 4740, frameWidth, 480);
+                     120, 5460, frameWidth, 360);
 
     for (int p = 0; p < GWIngestionAnswers::kPairs; ++p) {
         const auto pair = static_cast<Pair>(p);

@@ -32,42 +32,45 @@ void PWLQuestions::BuildLayout()
     resize(TwipsToPixelsX(9000), height());
     const double frameWidth = 8760;
 
+    // The two rows of the depth frame: the typed depth, then the one from the data.
+    const double typedRow = 360;
+    const double dataRow = 1020;
     QGroupBox* depth =
         QL::AddFrame(client, QStringLiteral("Frame1"), QStringLiteral("Minimum Seasonal Depth to Groundwater"), 120,
-                     120, frameWidth, 1380);
+                     120, frameWidth, 1440);
     PlaceTwips(AddLabel(QStringLiteral("Label1"),
                         QStringLiteral("Enter the shallowest depth to groundwater over the entire LUST site."), depth),
-               120, 345, 6000, 255);
+               120, typedRow + 60, 6000, 255);
     Text1 = new QLineEdit(depth);
     Text1->setObjectName(QStringLiteral("Text1"));
-    PlaceTwips(Text1, 6240, 285, 1500, 345);
+    PlaceTwips(Text1, 6240, typedRow, 1500, 345);
     Text1->installEventFilter(this);
-    PlaceTwips(AddLabel(QStringLiteral("Label2"), QStringLiteral("feet"), depth), 7860, 345, 600, 255);
+    PlaceTwips(AddLabel(QStringLiteral("Label2"), QStringLiteral("feet"), depth), 7860, typedRow + 60, 600, 255);
 
     auto* line = new QFrame(depth);
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    PlaceTwips(line, 120, 750, frameWidth - 240, 60);
+    PlaceTwips(line, 120, typedRow + 465, frameWidth - 240, 60);
 
     PlaceTwips(
         AddLabel(QStringLiteral("Label3"),
                  QStringLiteral("The shallowest depth to groundwater in the groundwater sample data is;"), depth),
-        120, 945, 6000, 255);
+        120, dataRow, 6000, 255);
     Label5 = AddLabel(QStringLiteral("Label5"), QString(), depth);
     Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(Label5, 6240, 945, 1500, 255);
-    PlaceTwips(AddLabel(QStringLiteral("Label4"), QStringLiteral("feet"), depth), 7860, 945, 600, 255);
+    PlaceTwips(Label5, 6240, dataRow, 1500, 255);
+    PlaceTwips(AddLabel(QStringLiteral("Label4"), QStringLiteral("feet"), depth), 7860, dataRow, 600, 255);
 
     surveyFrame_ = QL::AddFrame(client, QStringLiteral("Frame2"), QStringLiteral("Plastic Water Line Survey"), 120,
-                                1620, frameWidth, 1260);
+                                1680, frameWidth, 1350);
     Option1 = QL::AddAnswers(surveyFrame_, QStringLiteral("Option1"),
-                             {QStringLiteral("TRUE"), QStringLiteral("FALSE"), QStringLiteral("UNKNOWN")}, 120, 270,
+                             {QStringLiteral("TRUE"), QStringLiteral("FALSE"), QStringLiteral("UNKNOWN")}, 120, 360,
                              1260, QL::Stack::Down);
     QL::AddStatement(surveyFrame_, QStringLiteral("Label6"),
                      QStringLiteral("A plastic water line is present within 200 feet of the soil sources or the "
                                     "suspected source(s) of the petroleum release."),
-                     1500, 285, frameWidth - 1620, 540);
+                     1500, 375, frameWidth - 1620, 540);
 }
 
 bool PWLQuestions::eventFilter(QObject* watched, QEvent* event)

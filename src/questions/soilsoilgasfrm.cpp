@@ -48,21 +48,21 @@ void SoilSoilGasFrm::BuildLayout()
         const QString chemical = QString::fromLatin1(rows[k - 1].chemical);
         QGroupBox* frame = QL::AddFrame(client, QStringLiteral("Frame%1").arg(k),
                                         QStringLiteral("Soil Gas Sampling at the %1 Source for Soil").arg(chemical),
-                                        120, 630 + (k - 1) * 1380, frameWidth, 1260);
+                                        120, 630 + (k - 1) * 1470, frameWidth, 1350);
         completed_[k - 1] =
-            QL::AddAnswers(frame, QStringLiteral("Option%1").arg(k), trueFalse, 120, 300, 840, QL::Stack::Across);
+            QL::AddAnswers(frame, QStringLiteral("Option%1").arg(k), trueFalse, 120, 390, 840, QL::Stack::Across);
         QL::AddStatement(
             frame, QStringLiteral("LblCompleted%1").arg(k),
             QStringLiteral("Soil gas sampling has been completed at the soil source location for %1.").arg(chemical),
-            2040, 315, frameWidth - 2160, 480);
+            2040, 405, frameWidth - 2160, 480);
         passed_[k - 1] =
-            QL::AddAnswers(frame, QStringLiteral("OptPassed%1").arg(k), trueFalse, 120, 840, 840, QL::Stack::Across);
+            QL::AddAnswers(frame, QStringLiteral("OptPassed%1").arg(k), trueFalse, 120, 930, 840, QL::Stack::Across);
         auto* passed = new QLabel(QStringLiteral("Soil gas target levels (B and T) are not exceeded."), frame);
         passed->setObjectName(QStringLiteral("LblPassed%1").arg(k));
-        PlaceTwips(passed, 2040, 855, 5040, 255);
+        PlaceTwips(passed, 2040, 945, 5040, 255);
         auto* clear = new QPushButton(QStringLiteral("Clear"), frame);
         clear->setObjectName(QString::fromLatin1(rows[k - 1].clear));
-        PlaceTwips(clear, frameWidth - 1080, 795, 960, 345);
+        PlaceTwips(clear, frameWidth - 1080, 885, 960, 345);
         connect(clear, &QPushButton::clicked, this, [this, k] { cmdResetExceeded_Click(k); });
         lastFrame_ = frame;
     }

@@ -52,35 +52,35 @@ void VESQuestionsFrm::BuildLayout()
     };
 
     QGroupBox* survey = QL::AddFrame(client, QStringLiteral("Frame1"), QStringLiteral("Explosive Vapor Survey"), 120,
-                                     120, frameWidth, 1620);
+                                     120, frameWidth, 1710);
     addAnswer(survey, 1,
               QStringLiteral("A survey for explosive vapor levels, within 500 feet of the soil sources or the "
                              "suspected source(s) of the petroleum release, has been completed."),
-              270, 540);
+              360, 540);
     addAnswer(survey, 2,
-              QStringLiteral("Explosive vapor levels have been identified during the most recent investigation."), 960,
+              QStringLiteral("Explosive vapor levels have been identified during the most recent investigation."), 1050,
               540);
 
     soilVaporFrame_ = QL::AddFrame(client, QStringLiteral("Frame2"),
-                                   QStringLiteral("Institutional Control, Soil Vapor"), 120, 1860, frameWidth, 1260);
+                                   QStringLiteral("Institutional Control, Soil Vapor"), 120, 1950, frameWidth, 1350);
     addAnswer(soilVaporFrame_, 4,
               QStringLiteral("An institutional control is in place which prohibits placement of enclosed space "
                              "receptors within 500 feet of the soil sources or the suspected source(s) of the "
                              "petroleum release, and enclosed space receptors do not currently exist within 500 "
                              "feet."),
-              270, 720);
-    addNote(soilVaporFrame_, 0, 930);
+              360, 720);
+    addNote(soilVaporFrame_, 0, 1020);
 
     // Never shown: its answer is carried through.
     QGroupBox* gwVapor =
         QL::AddFrame(client, QStringLiteral("Frame3"), QStringLiteral("Institutional Control, Groundwater Vapor"), 120,
-                     3240, frameWidth, 1260);
+                     3420, frameWidth, 1350);
     addAnswer(gwVapor, 3,
               QStringLiteral("An institutional control is in place which prohibits placement of enclosed space "
                              "receptors within 500 feet of the groundwater sources, and enclosed space receptors do "
                              "not currently exist within 500 feet of the groundwater sources."),
-              270, 720);
-    addNote(gwVapor, 1, 930);
+              360, 720);
+    addNote(gwVapor, 1, 1020);
     gwVapor->hide();
 
     options_[2]->OnClick([this](int) { Option3_Click(); });

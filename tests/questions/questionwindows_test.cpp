@@ -473,7 +473,9 @@ std::vector<std::string> CutOff(const QWidget* window)
             c->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const QWidget* parent = c->parentWidget();
-        if (parent && parent != window && !parent->rect().contains(c->geometry()))
+        // Inside a frame, below its caption and within its border.
+        const bool frame = qobject_cast<const QGroupBox*>(parent) != nullptr;
+        if (parent && parent != window && !(frame ? parent->contentsRect() : parent->rect()).contains(c->geometry()))
             cut.push_back(c->objectName().toStdString() + " reaches past " + parent->objectName().toStdString());
         if (const auto* l = qobject_cast<const QLabel*>(c); l && l->wordWrap()) {
             if (l->heightForWidth(l->width()) > l->height())
