@@ -54,8 +54,10 @@ void QuestionWindow::ShowOverMainWindow()
 
 void QuestionWindow::SizeToBottomOf(const QWidget* control, double margin)
 {
-    ResizeClientTwips(this, PixelsToTwipsX(width()),
-                      WM::Bottom(control) + margin + WM::InnerHeight(this) - PixelsToTwipsY(Client()->height()));
+    // The client area ends `margin` below the control; the menu bar comes on top of it. The
+    // client widget is not measured: before the window is first shown it has no size yet.
+    const double menuBar = PixelsToTwipsY(height()) - WM::InnerHeight(this);
+    ResizeClientTwips(this, PixelsToTwipsX(width()), WM::Bottom(control) + margin + menuBar);
 }
 
 void QuestionWindow::CentreOnScreen()

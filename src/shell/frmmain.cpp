@@ -24,6 +24,11 @@
 #include "platform/windowlayout.h"
 #include "processing/frmdatamaximums.h"
 #include "processing/gwdatavalidation.h"
+#include "questions/frmgwingestionquestions.h"
+#include "questions/pwlquestions.h"
+#include "questions/questionchain.h"
+#include "questions/soilsoilgasfrm.h"
+#include "questions/vesquestionsfrm.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/filehandling.h"
 #include "shell/mainglobal.h"
@@ -74,6 +79,12 @@ FrmMain::FrmMain()
     setWindowTitle(QStringLiteral("Strativa"));
     BuildLayout();
     commands_ = Commands();
+    QuestionChain::Register(QStringLiteral("FrmGWIngestionQuestions"),
+                            [] { SingleInstance<FrmGWIngestionQuestions>::Get().StartUp(); });
+    QuestionChain::Register(QStringLiteral("VESQuestionsFrm"),
+                            [] { SingleInstance<VESQuestionsFrm>::Get().StartUp(); });
+    QuestionChain::Register(QStringLiteral("SoilSoilGasFrm"), [] { SingleInstance<SoilSoilGasFrm>::Get().StartUp(); });
+    QuestionChain::Register(QStringLiteral("PWLQuestions"), [] { SingleInstance<PWLQuestions>::Get().StartUp(); });
     for (const MainCommand& c : commands_) {
         auto* button = findChild<QPushButton*>(c.control);
         Q_ASSERT(button);
@@ -135,10 +146,19 @@ std::vector<MainCommand> FrmMain::Commands()
          P::Main,
          {},
          [] { SingleInstance<ChemTypesRequired>::Get().StartUp(); }},
-        {QStringLiteral("CmdGWIQuestions"), P::Main, {}, {}},
-        {QStringLiteral("CmdVESReceptors"), P::Main, {}, {}},
-        {QStringLiteral("CmdSoilSoilGasQuestions"), P::Main, {}, {}},
-        {QStringLiteral("CmdPlasticWaterLineQuestions"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWIQuestions"),
+         P::Main,
+         {},
+         [] { SingleInstance<FrmGWIngestionQuestions>::Get().StartUp(); }},
+        {QStringLiteral("CmdVESReceptors"), P::Main, {}, [] { SingleInstance<VESQuestionsFrm>::Get().StartUp(); }},
+        {QStringLiteral("CmdSoilSoilGasQuestions"),
+         P::Main,
+         {},
+         [] { SingleInstance<SoilSoilGasFrm>::Get().StartUp(); }},
+        {QStringLiteral("CmdPlasticWaterLineQuestions"),
+         P::Main,
+         {},
+         [] { SingleInstance<PWLQuestions>::Get().StartUp(); }},
         {QStringLiteral("CmdSWDUQuestions"), P::Main, {}, {}},
         {QStringLiteral("CmdSWBGUQuestions"), P::Main, {}, {}},
         {QStringLiteral("CmdPrelimPathwayEval"), P::Main, {}, [] { SingleInstance<FrmPrelimEval>::Get().StartUp(); }},
