@@ -24,6 +24,9 @@
 #include "platform/windowlayout.h"
 #include "processing/frmdatamaximums.h"
 #include "processing/gwdatavalidation.h"
+#include "questions/frmbedrockdatajustification.h"
+#include "questions/frmbedrockjustification.h"
+#include "questions/textfortable3.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/filehandling.h"
 #include "shell/mainglobal.h"
@@ -129,7 +132,7 @@ std::vector<MainCommand> FrmMain::Commands()
              std::int16_t mode = 0;
              SingleInstance<LSoilGasData>::Get().StartUp(mode);
          }},
-        {QStringLiteral("CmdSoilGasMethods"), P::Main, {}, {}},
+        {QStringLiteral("CmdSoilGasMethods"), P::Main, {}, [] { SingleInstance<TextForTable3>::Get().StartUp(); }},
         {QStringLiteral("CmdMaximums"), P::Main, {}, [] { SingleInstance<FrmDataMaximums>::Get().StartUp(); }},
         {QStringLiteral("CmdGeneralQuestions"),
          P::Main,
@@ -142,8 +145,14 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdSWDUQuestions"), P::Main, {}, {}},
         {QStringLiteral("CmdSWBGUQuestions"), P::Main, {}, {}},
         {QStringLiteral("CmdPrelimPathwayEval"), P::Main, {}, [] { SingleInstance<FrmPrelimEval>::Get().StartUp(); }},
-        {QStringLiteral("CmdTier2DataJustification"), P::Main, {}, {}},
-        {QStringLiteral("CmdBedrockJustification"), P::Main, {}, {}},
+        {QStringLiteral("CmdTier2DataJustification"),
+         P::Main,
+         {},
+         [] { SingleInstance<FrmBedrockDataJustification>::Get().StartUp(); }},
+        {QStringLiteral("CmdBedrockJustification"),
+         P::Main,
+         {},
+         [] { SingleInstance<FrmBedrockJustification>::Get().StartUp(); }},
         {QStringLiteral("CmdGWtoPWLRECEPTID"), P::Main, {}, {}},
         {QStringLiteral("CmdGWVaporReceptID"), P::Main, {}, {}},
         {QStringLiteral("cmdSoilVaporReceptorID"), P::Main, {}, {}},
