@@ -24,10 +24,13 @@
 #include "platform/windowlayout.h"
 #include "processing/frmdatamaximums.h"
 #include "processing/gwdatavalidation.h"
+#include "questions/frmbedrockdatajustification.h"
+#include "questions/frmbedrockjustification.h"
 #include "questions/frmgwingestionquestions.h"
 #include "questions/pwlquestions.h"
 #include "questions/questionchain.h"
 #include "questions/soilsoilgasfrm.h"
+#include "questions/textfortable3.h"
 #include "questions/vesquestionsfrm.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/filehandling.h"
@@ -140,7 +143,7 @@ std::vector<MainCommand> FrmMain::Commands()
              std::int16_t mode = 0;
              SingleInstance<LSoilGasData>::Get().StartUp(mode);
          }},
-        {QStringLiteral("CmdSoilGasMethods"), P::Main, {}, {}},
+        {QStringLiteral("CmdSoilGasMethods"), P::Main, {}, [] { SingleInstance<TextForTable3>::Get().StartUp(); }},
         {QStringLiteral("CmdMaximums"), P::Main, {}, [] { SingleInstance<FrmDataMaximums>::Get().StartUp(); }},
         {QStringLiteral("CmdGeneralQuestions"),
          P::Main,
@@ -162,8 +165,14 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdSWDUQuestions"), P::Main, {}, {}},
         {QStringLiteral("CmdSWBGUQuestions"), P::Main, {}, {}},
         {QStringLiteral("CmdPrelimPathwayEval"), P::Main, {}, [] { SingleInstance<FrmPrelimEval>::Get().StartUp(); }},
-        {QStringLiteral("CmdTier2DataJustification"), P::Main, {}, {}},
-        {QStringLiteral("CmdBedrockJustification"), P::Main, {}, {}},
+        {QStringLiteral("CmdTier2DataJustification"),
+         P::Main,
+         {},
+         [] { SingleInstance<FrmBedrockDataJustification>::Get().StartUp(); }},
+        {QStringLiteral("CmdBedrockJustification"),
+         P::Main,
+         {},
+         [] { SingleInstance<FrmBedrockJustification>::Get().StartUp(); }},
         {QStringLiteral("CmdGWtoPWLRECEPTID"), P::Main, {}, {}},
         {QStringLiteral("CmdGWVaporReceptID"), P::Main, {}, {}},
         {QStringLiteral("cmdSoilVaporReceptorID"), P::Main, {}, {}},

@@ -72,7 +72,10 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdGWIngestion",
                              "CmdGWVaporRiskClass",
                              "CmdSVSoilPWLRiskClass",
-                             "CmdDeficiencies"};
+                             "CmdDeficiencies",
+                             "CmdBedrockJustification",
+                             "CmdTier2DataJustification",
+                             "CmdSoilGasMethods"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {
