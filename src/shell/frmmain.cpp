@@ -24,6 +24,9 @@
 #include "platform/windowlayout.h"
 #include "processing/frmdatamaximums.h"
 #include "processing/gwdatavalidation.h"
+#include "questions/questionchain.h"
+#include "questions/swbduquestions.h"
+#include "questions/swbguquestions.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/filehandling.h"
 #include "shell/mainglobal.h"
@@ -73,6 +76,8 @@ FrmMain::FrmMain()
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Strativa"));
     BuildLayout();
+    QuestionChain::Register(QStringLiteral("SWBDUQuestions"), [] { SingleInstance<SWBDUQuestions>::Get().StartUp(); });
+    QuestionChain::Register(QStringLiteral("SWBGUQuestions"), [] { SingleInstance<SWBGUQuestions>::Get().StartUp(); });
     commands_ = Commands();
     for (const MainCommand& c : commands_) {
         auto* button = findChild<QPushButton*>(c.control);
@@ -139,8 +144,8 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdVESReceptors"), P::Main, {}, {}},
         {QStringLiteral("CmdSoilSoilGasQuestions"), P::Main, {}, {}},
         {QStringLiteral("CmdPlasticWaterLineQuestions"), P::Main, {}, {}},
-        {QStringLiteral("CmdSWDUQuestions"), P::Main, {}, {}},
-        {QStringLiteral("CmdSWBGUQuestions"), P::Main, {}, {}},
+        {QStringLiteral("CmdSWDUQuestions"), P::Main, {}, [] { SingleInstance<SWBDUQuestions>::Get().StartUp(); }},
+        {QStringLiteral("CmdSWBGUQuestions"), P::Main, {}, [] { SingleInstance<SWBGUQuestions>::Get().StartUp(); }},
         {QStringLiteral("CmdPrelimPathwayEval"), P::Main, {}, [] { SingleInstance<FrmPrelimEval>::Get().StartUp(); }},
         {QStringLiteral("CmdTier2DataJustification"), P::Main, {}, {}},
         {QStringLiteral("CmdBedrockJustification"), P::Main, {}, {}},

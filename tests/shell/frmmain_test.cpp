@@ -59,6 +59,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdPWLReceptors",
                              "CmdSWBReceptors",
                              "CmdGeneralQuestions",
+                             "CmdSWDUQuestions",
+                             "CmdSWBGUQuestions",
                              "CmdMaximums",
                              "CmdGWDataAdjustment",
                              "cmdSoilDataValidation",
