@@ -55,8 +55,10 @@ void QuestionWindow::ShowOverMainWindow()
 
 void QuestionWindow::SizeToBottomOf(const QWidget* control, double margin)
 {
-    ResizeClientTwips(this, PixelsToTwipsX(width()),
-                      WM::Bottom(control) + margin + WM::InnerHeight(this) - PixelsToTwipsY(Client()->height()));
+    // The window's height less its client area's is the menu bar's. The client area itself
+    // may not have been laid out yet, so it is not measured.
+    const double menuBar = PixelsToTwipsY(height()) - WM::InnerHeight(this);
+    ResizeClientTwips(this, PixelsToTwipsX(width()), WM::Bottom(control) + margin + menuBar);
 }
 
 void QuestionWindow::CentreOnScreen()

@@ -102,7 +102,7 @@ void SWBGUQuestions::BuildLayout()
                                              "groundwater sources."),
                               "Option1", yes, no);
     label8_ = AddLabel(QStringLiteral("Label8"), QString(), f3);
-    WM::Place(label8_, kTextLeft, WM::Bottom(f3->findChild<QLabel*>(QStringLiteral("Label3"))) + 30, 0, 0);
+    WM::Place(label8_, kTextLeft, WM::Bottom(f3->findChild<QLabel*>(QStringLiteral("Label3"))) + 15, 0, 0);
 
     QGroupBox* f4 = AddFrame("Frame4", QStringLiteral("Petroleum Sheen or Residue"), 1755, 825);
     options_[2] = AddQuestion(f4, "Label1",
@@ -120,7 +120,7 @@ void SWBGUQuestions::BuildLayout()
     WM::Place(justify, kOptionsLeft, 540, 2 * kOptionWidth, 360);
     label9_ = AddLabel(QStringLiteral("Label9"), QStringLiteral("Justification Required."), f5);
     label9_->adjustSize();
-    WM::Place(label9_, kTextLeft, WM::Bottom(f5->findChild<QLabel*>(QStringLiteral("Label2"))) + 30,
+    WM::Place(label9_, kTextLeft, WM::Bottom(f5->findChild<QLabel*>(QStringLiteral("Label2"))) + 15,
               PixelsToTwipsX(label9_->width()), PixelsToTwipsY(label9_->height()));
 
     QGroupBox* f6 = AddFrame("Frame6", QStringLiteral("Petroleum-Regulated Substance"), 3600, 735);
@@ -138,26 +138,31 @@ void SWBGUQuestions::BuildLayout()
     labJustify->setObjectName(QStringLiteral("cmdLabTestJustify"));
     WM::Place(labJustify, kOptionsLeft, 480, 2 * kOptionWidth, 330);
     label6_ = AddLabel(QStringLiteral("Label6"), QString(), f7);
-    WM::Place(label6_, kTextLeft, WM::Bottom(f7->findChild<QLabel*>(QStringLiteral("Label5"))) + 30, 0, 0);
+    WM::Place(label6_, kTextLeft, WM::Bottom(f7->findChild<QLabel*>(QStringLiteral("Label5"))) + 15, 0, 0);
 
     QGroupBox* f8 =
         AddFrame("Frame8", QStringLiteral("Surface Water: Visual Inspection: General and Designated Use"), 5175, 1050);
     label4_ = AddLabel(QStringLiteral("Label4"), QString(), f8);
-    WM::Place(label4_, kTextLeft, 240, 0, 0);
+    WM::Place(label4_, kTextLeft, kRowTop, 0, 0);
     auto* types = new QGroupBox(
         QStringLiteral("Types of Surface Water for Which Visual Inspection Failed (check all that apply)"), f8);
     types->setObjectName(QStringLiteral("Frame2"));
-    WM::Place(types, kTextLeft, 480, kFrameWidth - 240, 480);
+    WM::Place(types, kTextLeft, 420, kFrameWidth - 240, 540);
     // "Pond or Lake" on the left, "Other" to its right.
     const double boxLeft[VisualInspection::kTypes] = {2280, 240};
     const double boxWidth[VisualInspection::kTypes] = {1200, 1800};
     for (int i = 0; i < VisualInspection::kTypes; ++i) {
         auto* box = new QCheckBox(SWBClasses::Caption(SWBClasses::GeneralUse(i + 1)), types);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        WM::Place(box, boxLeft[i], 190, boxWidth[i], kRowHeight);
+        WM::Place(box, boxLeft[i], kRowTop, boxWidth[i], kRowHeight);
         connect(box, &QCheckBox::toggled, this, [this, i](bool ticked) { state_.Tick(i, ticked); });
         check1_[static_cast<std::size_t>(i)] = box;
     }
+    // The frames are as high as the layout has them: their captions sit on the border, so
+    // that the questions start right below them.
+    setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     for (QLabel* hint : {label6_, label8_, label9_})
         SetColour(hint, Qt::red);
     SetColour(label4_, Qt::blue);

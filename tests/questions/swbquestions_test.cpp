@@ -7,6 +7,7 @@
 
 #include "inspectionrows.h"
 #include "model/projectfile/projectfileio.h"
+#include "platform/windowlayout.h"
 #include "shell/projectload.h"
 #include "support/clippedcaptions.h"
 #include "support/guifixture.h"
@@ -439,7 +440,12 @@ TEST_F(SWBQuestionsTest, ScreenshotsShowEveryCaptionWhole)
             ADD_FAILURE() << file << ": " << cut;
         EXPECT_TRUE(w->grab().save(QStringLiteral("screenshots/%1.png").arg(QLatin1String(file))));
     };
+    // Each window ends a fixed margin below its last frame, its menu bar not counted.
+    const auto margin = [](QMainWindow* w, const char* frame) {
+        return WindowMetrics::InnerHeight(w) - WindowMetrics::Bottom(Child<QWidget>(w, frame));
+    };
     SWBDUQuestions& du = OpenDU();
+    EXPECT_NEAR(margin(&du, "Frame2"), 500, 15);
     Click(&du, "Option1_1");
     shoot(&du, "SWBDUQuestions");
     Click(&du, "Option1_0");
@@ -449,6 +455,7 @@ TEST_F(SWBQuestionsTest, ScreenshotsShowEveryCaptionWhole)
     Trigger(&du, "mnuNext");
 
     SWBGUQuestions& gu = *SingleInstance<SWBGUQuestions>::Loaded();
+    EXPECT_NEAR(margin(&gu, "Frame8"), 250, 15);
     shoot(&gu, "SWBGUQuestions");
     for (const std::string& b : {"Option6_0", "Option1_0", "Option2_0", "Option3_1"})
         Click(&gu, b);
