@@ -27,7 +27,6 @@ public:
 
     void StartUp();
     void UpDate() override { SaveAnswers(); }
-    const VisualInspection& State() const { return state_; }
 
     static inline const QString kTypesMissing = QStringLiteral(
         "Visual Inspection has failed. Selected the type(s) of surface water bodies for which visual inspection "
