@@ -25,12 +25,13 @@ public:
     int Selected() const { return selected_; }
     void Select(int i);
     void Clear();
+    // Shows a selection without running the handler: for a window that shows a state it
+    // keeps itself.
+    void Show(int selected);
     // Runs with the option when the user clicks one, or when Select makes one selected.
     void OnClick(std::function<void(int)> handler) { handler_ = std::move(handler); }
 
 private:
-    void Show(int selected);
-
     std::vector<QRadioButton*> buttons_;
     int selected_ = -1;
     std::function<void(int)> handler_;

@@ -1,6 +1,7 @@
 #include "questions/questionwindow.h"
 
 #include "platform/busycursor.h"
+#include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "questions/questionchain.h"
@@ -63,6 +64,18 @@ void QuestionWindow::SizeToBottomOf(const QWidget* control, double margin)
 void QuestionWindow::CentreOnScreen()
 {
     WM::CentreOnScreen(this);
+}
+
+bool QuestionWindow::Trapped(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        RestoreAllCursors(this);
+        ReportError(e, ErrorForm::TextCommaNumber);
+        return false;
+    }
 }
 
 }  // namespace strativa

@@ -34,6 +34,9 @@ protected:
     // The window as high as a control's bottom edge plus `margin` twips and the frame.
     void SizeToBottomOf(const QWidget* control, double margin);
     void CentreOnScreen();
+    // The trap of a handler that reports a failure (the error text, ", " and the number) and
+    // returns to its caller, leaving the window open. False after a failure.
+    bool Trapped(const std::function<void()>& action);
 };
 
 }  // namespace strativa

@@ -30,6 +30,8 @@
 #include "questions/pwlquestions.h"
 #include "questions/questionchain.h"
 #include "questions/soilsoilgasfrm.h"
+#include "questions/swbduquestions.h"
+#include "questions/swbguquestions.h"
 #include "questions/textfortable3.h"
 #include "questions/vesquestionsfrm.h"
 #include "shell/chemtypesrequired.h"
@@ -82,12 +84,15 @@ FrmMain::FrmMain()
     setWindowTitle(QStringLiteral("Strativa"));
     BuildLayout();
     commands_ = Commands();
+    // How Next opens each window of the question chain.
     QuestionChain::Register(QStringLiteral("FrmGWIngestionQuestions"),
                             [] { SingleInstance<FrmGWIngestionQuestions>::Get().StartUp(); });
     QuestionChain::Register(QStringLiteral("VESQuestionsFrm"),
                             [] { SingleInstance<VESQuestionsFrm>::Get().StartUp(); });
     QuestionChain::Register(QStringLiteral("SoilSoilGasFrm"), [] { SingleInstance<SoilSoilGasFrm>::Get().StartUp(); });
     QuestionChain::Register(QStringLiteral("PWLQuestions"), [] { SingleInstance<PWLQuestions>::Get().StartUp(); });
+    QuestionChain::Register(QStringLiteral("SWBDUQuestions"), [] { SingleInstance<SWBDUQuestions>::Get().StartUp(); });
+    QuestionChain::Register(QStringLiteral("SWBGUQuestions"), [] { SingleInstance<SWBGUQuestions>::Get().StartUp(); });
     for (const MainCommand& c : commands_) {
         auto* button = findChild<QPushButton*>(c.control);
         Q_ASSERT(button);
@@ -162,8 +167,8 @@ std::vector<MainCommand> FrmMain::Commands()
          P::Main,
          {},
          [] { SingleInstance<PWLQuestions>::Get().StartUp(); }},
-        {QStringLiteral("CmdSWDUQuestions"), P::Main, {}, {}},
-        {QStringLiteral("CmdSWBGUQuestions"), P::Main, {}, {}},
+        {QStringLiteral("CmdSWDUQuestions"), P::Main, {}, [] { SingleInstance<SWBDUQuestions>::Get().StartUp(); }},
+        {QStringLiteral("CmdSWBGUQuestions"), P::Main, {}, [] { SingleInstance<SWBGUQuestions>::Get().StartUp(); }},
         {QStringLiteral("CmdPrelimPathwayEval"), P::Main, {}, [] { SingleInstance<FrmPrelimEval>::Get().StartUp(); }},
         {QStringLiteral("CmdTier2DataJustification"),
          P::Main,

@@ -63,6 +63,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdVESReceptors",
                              "CmdSoilSoilGasQuestions",
                              "CmdPlasticWaterLineQuestions",
+                             "CmdSWDUQuestions",
+                             "CmdSWBGUQuestions",
                              "CmdMaximums",
                              "CmdGWDataAdjustment",
                              "cmdSoilDataValidation",
