@@ -371,7 +371,23 @@ TEST_F(QuestionWindowsTest, NextRunsTheChainFromTheGeneralQuestions)
     EXPECT_EQ(site().PWLPresentAnswer, 1);
     EXPECT_EQ(site().PWLDepthToGW, QStringLiteral("4.5"));
     EXPECT_EQ(Open("PWLQuestions"), nullptr);
-    // The surface water windows are not part of the program yet: the chain ends at the main window.
+
+    // On to the surface water windows; the last one's OK/BACK brings the main window back.
+    w = Open("SWBDUQuestions");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(main().isVisible());
+    Trigger(w, "mnuNext");
+    w = Open("SWBGUQuestions");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Open("SWBDUQuestions"), nullptr);
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("mnuNext")), nullptr) << "the last window has no Next";
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text().compare(QStringLiteral("OK/BACK"), Qt::CaseInsensitive) == 0 ||
+            a->text().compare(QStringLiteral("OK/Back"), Qt::CaseInsensitive) == 0) {
+            a->trigger();
+            break;
+        }
     EXPECT_TRUE(main().isVisible());
     ProcessDeletes();
     EXPECT_EQ(SingleInstance<PWLQuestions>::Loaded(), nullptr);
