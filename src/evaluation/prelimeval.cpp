@@ -3,6 +3,7 @@
 #include "evaluation/recepttypeeval.h"
 #include "evaluation/thresholds.h"
 #include "model/bedrockcategory.h"
+#include "model/swbclasses.h"
 #include "processing/soilgasdata.h"
 #include "runtime/numparse.h"
 #include "runtime/text.h"
@@ -174,14 +175,12 @@ private:
             return Set(QStringLiteral("ERROR: Designated Use surface water body survey is required."));
         if (s_.SWBDUAnswers[2] == 2)
             return Set(QStringLiteral("No designated use receptors identified within 500 feet."), 0);
-        const QString names[] = {QStringLiteral("B(CW)"), QStringLiteral("B(WW)"), QStringLiteral("B(LR)"),
-                                 QStringLiteral("B(LW)"), QStringLiteral("C"),     QStringLiteral("SOL")};
         std::vector<int> classes;
         std::vector<QString> shortNames;
-        for (int t = 1; t <= 6; ++t)
+        for (int t = 1; t <= SWBClasses::kDesignatedUseTypes; ++t)
             if (s_.SWBDUTypesPresent[t]) {
                 classes.push_back(t);
-                shortNames.push_back(names[t - 1]);
+                shortNames.push_back(SWBClasses::SummaryName(SWBClasses::DesignatedUse(t)));
             }
         TestSurfaceWaterClasses(classes, shortNames);
     }
@@ -206,11 +205,10 @@ private:
         if (a[4] != 2 && a[5] == 1) return Set(justified, 0);
         std::vector<int> classes;
         std::vector<QString> shortNames;
-        const QString names[] = {QStringLiteral("ASW"), QStringLiteral("PL")};
-        for (int t = 1; t <= 2; ++t)
+        for (int t = 1; t <= SWBClasses::kGeneralUseTypes; ++t)
             if (s_.SWBGUTypesFailed[t]) {
-                classes.push_back(6 + t);
-                shortNames.push_back(names[t - 1]);
+                classes.push_back(SWBClasses::GeneralUse(t).number);
+                shortNames.push_back(SWBClasses::SummaryName(SWBClasses::GeneralUse(t)));
             }
         TestSurfaceWaterClasses(classes, shortNames);
     }

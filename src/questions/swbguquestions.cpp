@@ -7,7 +7,7 @@
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "questions/answergroup.h"
-#include "questions/swbclasses.h"
+#include "model/swbclasses.h"
 
 #include <QAction>
 #include <QCheckBox>

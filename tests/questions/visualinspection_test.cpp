@@ -1,7 +1,7 @@
 #include "questions/visualinspection.h"
 
 #include "inspectionrows.h"
-#include "questions/swbclasses.h"
+#include "model/swbclasses.h"
 #include "runtime/errors.h"
 
 #include <gtest/gtest.h>

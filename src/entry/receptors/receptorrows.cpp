@@ -1,6 +1,7 @@
 #include "entry/receptors/receptorrows.h"
 
 #include "model/constants.h"
+#include "model/swbclasses.h"
 #include "runtime/numbertext.h"
 
 namespace strativa::ReceptorRows {
@@ -298,16 +299,12 @@ CheckedRows<ReceptorRecord> CheckLines(const GridText& grid)
 
 const QStringList& SurfaceWaterTitles()
 {
-    static const QStringList titles = {
-        QStringLiteral(" DU: B(CW); Designated Use, Cold Water "),
-        QStringLiteral(" DU: B(WW); Designated Use, Warm Water "),
-        QStringLiteral(" DU: B(LR); Designated Use, Limited Resources "),
-        QStringLiteral(" DU: B(LW); Designated Use, Lakes and Wetlands "),
-        QStringLiteral(" DU: C; Designated Use, Drinking Water "),
-        QStringLiteral(" DU: SOL; Designated Use, State-Owned Lakes "),
-        QStringLiteral(" GU: ASW; General Use, All Surface Water "),
-        QStringLiteral(" GU: PL; General Use, Ponds and Lakes "),
-    };
+    static const QStringList titles = [] {
+        QStringList t;
+        for (const SWBClasses::SWBClass& c : SWBClasses::All())
+            t << SWBClasses::ReceptorTitle(c);
+        return t;
+    }();
     return titles;
 }
 

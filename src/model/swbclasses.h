@@ -9,13 +9,14 @@
 namespace strativa::SWBClasses {
 
 struct SWBClass {
-    int number;                // 1..8, the column of the surface water target levels
-    bool designatedUse;        // classes 1..6; the others are of general use
-    int typeIndex;             // element of SWBDUTypesPresent (1..6) or SWBGUTypesFailed (1..2)
-    const char* caption;       // the question windows' check box
-    const char* receptorCode;  // the receptor lists: "DU-BCW" .. "GU-PL"
-    const char* summaryName;   // the data summary: "B(CW)" .. "SOL", "ASW", "PL"
-    const char* typeName;      // the receptor table: "B(CW)" .. "SOL", "GU(ASW)", "GU(PL)"
+    int number;                 // 1..8, the column of the surface water target levels
+    bool designatedUse;         // classes 1..6; the others are of general use
+    int typeIndex;              // element of SWBDUTypesPresent (1..6) or SWBGUTypesFailed (1..2)
+    const char* caption;        // the question windows' check box
+    const char* receptorCode;   // the receptor lists: "DU-BCW" .. "GU-PL"
+    const char* summaryName;    // the data summary: "B(CW)" .. "SOL", "ASW", "PL"
+    const char* typeName;       // the receptor table: "B(CW)" .. "SOL", "GU(ASW)", "GU(PL)"
+    const char* receptorTitle;  // the surface water receptor window's class chooser
 };
 
 inline constexpr int kCount = 8;
@@ -34,5 +35,6 @@ QString Caption(const SWBClass& c);
 QString ReceptorCode(const SWBClass& c);
 QString SummaryName(const SWBClass& c);
 QString TypeName(const SWBClass& c);
+QString ReceptorTitle(const SWBClass& c);
 
 }  // namespace strativa::SWBClasses
