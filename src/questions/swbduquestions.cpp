@@ -1,11 +1,11 @@
 #include "questions/swbduquestions.h"
 
 #include "model/project.h"
+#include "model/swbclasses.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "questions/answergroup.h"
-#include "model/swbclasses.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

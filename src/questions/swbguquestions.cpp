@@ -2,12 +2,12 @@
 
 #include "model/project.h"
 #include "model/storedtext.h"
+#include "model/swbclasses.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "questions/answergroup.h"
-#include "model/swbclasses.h"
 
 #include <QAction>
 #include <QCheckBox>
