@@ -53,6 +53,8 @@ protected:
     static bool UserCloses(QWidget* window) { return window->close(); }
 
     FrmMain& main() { return *main_; }
+    // The texts of the messages shown since the last call.
+    QStringList Texts() { return dialogs_.TakeTexts(); }
     SiteData& site() { return CurrentProject().site; }
 
     ScriptedDialogs dialogs_;

@@ -26,6 +26,14 @@ ScriptedDialogs::~ScriptedDialogs()
     InstallDialogs(previous_);
 }
 
+QStringList ScriptedDialogs::TakeTexts()
+{
+    QStringList texts;
+    for (const MessageRequest& m : TakeMessages())
+        texts << m.text;
+    return texts;
+}
+
 std::vector<MessageRequest> ScriptedDialogs::TakeMessages()
 {
     std::vector<MessageRequest> taken;

@@ -30,6 +30,8 @@ public:
     // The messages shown since the last call; a message left untaken when the dialogs are
     // destroyed fails the test, so none goes unnoticed.
     std::vector<MessageRequest> TakeMessages();
+    // The texts of the messages shown since the last call.
+    QStringList TakeTexts();
     const std::vector<MessageRequest>& messages() const { return messages_; }
     const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
     int printerSetups() const { return static_cast<int>(printerRequests_.size()); }

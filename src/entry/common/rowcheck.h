@@ -95,6 +95,17 @@ CheckedRows<Record> CheckRows(const GridText& grid, const EntryLayout& layout, c
 // empty when no two keys are equal.
 QString DuplicateMessage(const std::vector<QString>& keys, const std::vector<int>& gridRows);
 
+// DuplicateMessage over the sample keys of checked rows.
+template <class Record>
+QString DuplicateMessage(const CheckedRows<Record>& checked)
+{
+    std::vector<QString> keys;
+    keys.reserve(checked.records.size());
+    for (const Record& r : checked.records)
+        keys.push_back(r.SampleKey);
+    return DuplicateMessage(keys, checked.gridRows);
+}
+
 // A list of the site: its elements (1 to count) and its count.
 template <class Record>
 struct SiteList {

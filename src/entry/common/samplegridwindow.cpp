@@ -134,6 +134,14 @@ void SampleGridWindow::LoadTheGrid(bool sorted)
     Grid1->SetLeftCol(1);
 }
 
+void SampleGridWindow::PlaceUnderInstruction(double designHeight)
+{
+    const double inner = WM::InnerWidth(this);
+    WM::PlaceLabel(Label2, WM::Left(Label2), WM::Top(Label2), inner - WM::Left(Label2) - 50);
+    const double top = WM::Top(Label2) + std::max(designHeight, WM::Height(Label2)) + 50;
+    PlaceTwips(Grid1, 0, top, inner - 100, WM::InnerHeight(this) - top - 100);
+}
+
 bool SampleGridWindow::ShowFault(const std::optional<RowFault>& fault)
 {
     if (!fault) return true;

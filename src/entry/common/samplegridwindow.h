@@ -112,6 +112,21 @@ protected:
     void LoadTheGrid(bool sorted);
     // Selects the cell of a fault and shows its message; true when there is none.
     bool ShowFault(const std::optional<RowFault>& fault);
+    // The grid checked into the working list by `check`: 1 when every row passed, 0 after
+    // the message of its first fault or of a failure.
+    template <class Record, class Check>
+    std::int16_t CheckInto(CheckedRows<Record>& working, Check check)
+    {
+        std::int16_t ok = 0;
+        entry_.Trap([&] {
+            working = check(*Grid1);
+            ok = ShowFault(working.fault) ? 1 : 0;
+        });
+        return ok;
+    }
+    // The instruction label as wide as the window, and the grid 50 twips below it (its
+    // design height at least), filling the window less 100 twips right and below.
+    void PlaceUnderInstruction(double designHeight);
 
     const SampleGridDesign& Design() const { return design_; }
     std::int16_t Mode() const { return mode_; }

@@ -50,11 +50,7 @@ void LGWData::LayOut()
 {
     namespace WM = WindowMetrics;
     WM::SizeToWorkArea(this, 200, 200, 50);
-    const double inner = WM::InnerWidth(this);
-    // The instruction as wide as the window and as high as its lines need there.
-    WM::PlaceLabel(Label2, WM::Left(Label2), WM::Top(Label2), inner - WM::Left(Label2) - 50);
-    const double top = WM::Top(Label2) + std::max(585.0, WM::Height(Label2)) + 50;
-    PlaceTwips(Grid1, 0, top, inner - 100, WM::InnerHeight(this) - top - 100);
+    PlaceUnderInstruction(585);
 }
 
 int LGWData::StoredCount() const
@@ -77,11 +73,7 @@ bool LGWData::CheckRows()
 
 void LGWData::DataCheck(std::int16_t& dataOK)
 {
-    dataOK = 0;
-    Entry().Trap([&] {
-        WorkSamples = GWRows::Check(*Grid1);
-        dataOK = ShowFault(WorkSamples.fault) ? 1 : 0;
-    });
+    dataOK = CheckInto(WorkSamples, [](const GridText& g) { return GWRows::Check(g); });
 }
 
 void LGWData::DeleteRowsDataCheck(std::int16_t firstRow, std::int16_t lastRow, std::int16_t& confirmed)
@@ -97,11 +89,7 @@ void LGWData::DuplicateDataCheck(std::int16_t& found, QString& message) const
 
 QString LGWData::DuplicateMessage() const
 {
-    std::vector<QString> keys;
-    keys.reserve(WorkSamples.records.size());
-    for (const GWSample& s : WorkSamples.records)
-        keys.push_back(s.SampleKey);
-    return strativa::DuplicateMessage(keys, WorkSamples.gridRows);
+    return strativa::DuplicateMessage(WorkSamples);
 }
 
 QString LGWData::DuplicateQuestion() const

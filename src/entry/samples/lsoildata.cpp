@@ -66,11 +66,7 @@ bool LSoilData::CheckRows()
 
 void LSoilData::ValidateGrid(std::int16_t& ok)
 {
-    ok = 0;
-    Entry().Trap([&] {
-        WorkingSamples = SoilRows::Check(*Grid1);
-        ok = ShowFault(WorkingSamples.fault) ? 1 : 0;
-    });
+    ok = CheckInto(WorkingSamples, [](const GridText& g) { return SoilRows::Check(g); });
 }
 
 void LSoilData::ConfirmDeleteRows(std::int16_t firstRow, std::int16_t lastRow, std::int16_t& confirmed)
@@ -86,11 +82,7 @@ void LSoilData::DuplicateDataCheck(std::int16_t& found, QString& message) const
 
 QString LSoilData::DuplicateMessage() const
 {
-    std::vector<QString> keys;
-    keys.reserve(WorkingSamples.records.size());
-    for (const SoilSample& s : WorkingSamples.records)
-        keys.push_back(s.SampleKey);
-    return strativa::DuplicateMessage(keys, WorkingSamples.gridRows);
+    return strativa::DuplicateMessage(WorkingSamples);
 }
 
 QString LSoilData::DuplicateQuestion() const

@@ -77,11 +77,7 @@ bool LSoilGasData::CheckRows()
 
 void LSoilGasData::DataCheck(std::int16_t& dataOK)
 {
-    dataOK = 0;
-    Entry().Trap([&] {
-        WorkSamples = SoilGasRows::Check(*Grid1);
-        dataOK = ShowFault(WorkSamples.fault) ? 1 : 0;
-    });
+    dataOK = CheckInto(WorkSamples, [](const GridText& g) { return SoilGasRows::Check(g); });
 }
 
 void LSoilGasData::UpdateGlobalData()

@@ -60,10 +60,7 @@ void LWSSGWData::LayOut()
     const QRect work = WorkAreaTwips();
     const double width = work.width() - 200;
     WM::SizeWindow(this, width, work.top() + work.height() - top_, (ScreenSizeTwips().width() - width) / 2, top_);
-    const double inner = WM::InnerWidth(this);
-    WM::PlaceLabel(Label2, WM::Left(Label2), WM::Top(Label2), inner - WM::Left(Label2) - 50);
-    const double gridTop = WM::Top(Label2) + std::max(390.0, WM::Height(Label2)) + 50;
-    PlaceTwips(Grid1, 0, gridTop, inner - 100, WM::InnerHeight(this) - gridTop - 100);
+    PlaceUnderInstruction(390);
 }
 
 int LWSSGWData::StoredCount() const
@@ -86,20 +83,12 @@ bool LWSSGWData::CheckRows()
 
 void LWSSGWData::DataCheck(std::int16_t& dataOK)
 {
-    dataOK = 0;
-    Entry().Trap([&] {
-        WorkSamples = GWRows::Check(*Grid1);
-        dataOK = ShowFault(WorkSamples.fault) ? 1 : 0;
-    });
+    dataOK = CheckInto(WorkSamples, [](const GridText& g) { return GWRows::Check(g); });
 }
 
 QString LWSSGWData::DuplicateMessage() const
 {
-    std::vector<QString> keys;
-    keys.reserve(WorkSamples.records.size());
-    for (const GWSample& s : WorkSamples.records)
-        keys.push_back(s.SampleKey);
-    const QString pair = strativa::DuplicateMessage(keys, WorkSamples.gridRows);
+    const QString pair = strativa::DuplicateMessage(WorkSamples);
     return pair.isEmpty() ? pair : Prefix() + pair;
 }
 

@@ -36,14 +36,7 @@ protected:
             entry.KeyPress(key);
         }
     }
-    QStringList Texts()
-    {
-        QStringList texts;
-        for (const MessageRequest& m : dialogs.TakeMessages())
-            texts << m.text;
-        return texts;
-    }
-
+    QStringList Texts() { return dialogs.TakeTexts(); }
     GridText grid;
     RecordingHost host;
     GridEntry entry{grid, GWRows::Layout(), host, QStringLiteral("Data\r\n")};

@@ -79,14 +79,6 @@ SiteData WellSite()
 
 class GWIReceptorsTest : public ProgramTest {
 protected:
-    QStringList Texts()
-    {
-        QStringList texts;
-        for (const MessageRequest& m : dialogs_.TakeMessages())
-            texts << m.text;
-        return texts;
-    }
-
     // The site written to a project file and opened with the main window's Open.
     void OpenProject(const SiteData& s)
     {

@@ -97,15 +97,6 @@ std::vector<std::string> ClippedEntries(const QComboBox& box)
 
 class ReceptorWindowsTest : public ProgramTest {
 protected:
-    // The texts of the messages shown since the last call.
-    QStringList Texts()
-    {
-        QStringList texts;
-        for (const MessageRequest& m : dialogs_.TakeMessages())
-            texts << m.text;
-        return texts;
-    }
-
     // A project file with receptors of every kind of these windows, loaded as the user loads
     // one: vapour classes 1, 5 and 8, two plastic water lines, surface water classes 1 and 2.
     void LoadSite()

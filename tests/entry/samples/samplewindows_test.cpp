@@ -30,15 +30,6 @@ constexpr int kBenzene = 5, kTPH = 12, kUseDefaults = 13, kFreeProduct = 12;
 
 class SampleWindowsTest : public ProgramTest {
 protected:
-    // The texts of the messages shown since the last call.
-    QStringList Texts()
-    {
-        QStringList texts;
-        for (const MessageRequest& m : dialogs_.TakeMessages())
-            texts << m.text;
-        return texts;
-    }
-
     // A site of three wells sampled twice and four borings, keys built as stored.
     void SetUpSite()
     {

@@ -26,15 +26,6 @@ constexpr int kReceptors = 2, kX = 4, kBenzene = 6, kToluene = 7, kStaticWater =
 
 class SoilGasWindowTest : public ProgramTest {
 protected:
-    // The texts of the messages shown since the last call.
-    QStringList Texts()
-    {
-        QStringList texts;
-        for (const MessageRequest& m : dialogs_.TakeMessages())
-            texts << m.text;
-        return texts;
-    }
-
     // A loaded project's soil gas samples: two locations 10 ft apart at the first place and
     // 11 ft apart at the second, every elevation given, the derived data computed.
     void SetUpSite()

@@ -25,14 +25,6 @@ const QString kPrefix = QStringLiteral("Water Supply Wells, Water Sample Data\r\
 
 class WaterWindowTest : public ProgramTest {
 protected:
-    QStringList Texts()
-    {
-        QStringList texts;
-        for (const MessageRequest& m : dialogs_.TakeMessages())
-            texts << m.text;
-        return texts;
-    }
-
     // Three wells as a loaded project has them, every cell of their rows given.
     void SetUpSite()
     {
