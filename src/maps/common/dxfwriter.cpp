@@ -5,6 +5,9 @@
 #include "runtime/errors.h"
 #include "runtime/numbertext.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace strativa {
 
 namespace {
@@ -24,11 +27,11 @@ void AppendLine(QByteArray& out, const char* text)
 
 }  // namespace
 
-DxfNumber::DxfNumber(std::int32_t value) : text_(PrintText(value)) {}
+DxfNumber::DxfNumber(std::int32_t value) : bytes_(PrintText(value).toLatin1()) {}
 
-DxfNumber::DxfNumber(float value) : text_(PrintText(value)) {}
+DxfNumber::DxfNumber(float value) : bytes_(PrintText(value).toLatin1()) {}
 
-DxfNumber::DxfNumber(double value) : text_(PrintText(value)) {}
+DxfNumber::DxfNumber(double value) : bytes_(PrintText(value).toLatin1()) {}
 
 void DxfWriter::Literal(const char* text)
 {
@@ -37,6 +40,15 @@ void DxfWriter::Literal(const char* text)
 
 void DxfWriter::Item(const QString& text)
 {
+    // Most texts (every layer name) are plain ASCII and go in as they are.
+    const bool plain =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    if (plain) {
+        for (const QChar c : text)
+            entities_ += static_cast<char>(c.unicode());
+        entities_ += kLineEnd;
+        return;
+    }
     QString line = text;
     for (QChar& c : line)
         if (IsControl(c.unicode())) c = QLatin1Char(' ');
@@ -44,9 +56,20 @@ void DxfWriter::Item(const QString& text)
     entities_ += kLineEnd;
 }
 
-void DxfWriter::Number(DxfNumber value)
+void DxfWriter::Number(const DxfNumber& value)
 {
-    entities_ += value.Text().toLatin1();
+    entities_ += value.Bytes();
+    entities_ += kLineEnd;
+}
+
+// A group code as an integer item, in the same form as PrintText writes it.
+void DxfWriter::Code(int code)
+{
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+    entities_ += ' ';
+    entities_.append(digits, end - digits);
+    entities_ += ' ';
     entities_ += kLineEnd;
 }
 
@@ -55,19 +78,19 @@ void DxfWriter::Entity(const char* kind, const QString& layer)
 {
     Literal("0");
     Literal(kind);
-    Number(8);
+    Code(8);
     Item(layer);
 }
 
 // A point as codes n, n + 10 and n + 20 with their values; Z is always 0.
-void DxfWriter::Point(int code, DxfNumber x, DxfNumber y)
+void DxfWriter::Point(int code, const DxfNumber& x, const DxfNumber& y)
 {
-    Number(code);
+    Code(code);
     Number(x);
-    Number(code + 10);
+    Code(code + 10);
     Number(y);
-    Number(code + 20);
-    Number(0);
+    Code(code + 20);
+    Literal(" 0 ");
 }
 
 void DxfWriter::PolylineHead(const QString& layer)
@@ -93,7 +116,7 @@ void DxfWriter::Circle(const QString& layer, float x, float y, float radius)
 {
     Entity("CIRCLE", layer);
     Point(10, x, y);
-    Number(40);
+    Code(40);
     Number(radius);
 }
 
@@ -103,7 +126,7 @@ void DxfWriter::ZoneCircle(const QString& layer, std::int32_t colour, float x, f
     Literal("62");
     Number(colour);
     Point(10, x, y);
-    Number(40);
+    Code(40);
     Number(radius);
 }
 
@@ -118,9 +141,9 @@ void DxfWriter::Text(const QString& layer, DxfNumber x, DxfNumber y, double heig
 {
     Entity("TEXT", layer);
     Point(10, x, y);
-    Number(40);
+    Code(40);
     Number(height);
-    Number(1);
+    Code(1);
     Item(text);
 }
 

@@ -30,10 +30,11 @@ public:
     DxfNumber(float value);
     DxfNumber(double value);
 
-    const QString& Text() const { return text_; }
+    // The item's characters, all of them ASCII.
+    const QByteArray& Bytes() const { return bytes_; }
 
 private:
-    QString text_;
+    QByteArray bytes_;
 };
 
 // What writing the file came to: number 0 when it was written, otherwise the runtime error
@@ -70,9 +71,10 @@ public:
 private:
     void Literal(const char* text);
     void Item(const QString& text);
-    void Number(DxfNumber value);
+    void Number(const DxfNumber& value);
+    void Code(int code);
     void Entity(const char* kind, const QString& layer);
-    void Point(int code, DxfNumber x, DxfNumber y);
+    void Point(int code, const DxfNumber& x, const DxfNumber& y);
 
     QByteArray entities_;
 };
