@@ -107,6 +107,21 @@ QString StrText(double value)
     return WithoutLeadingZero(DoubleText(value));
 }
 
+QString PrintText(std::int32_t value)
+{
+    return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value) + QLatin1Char(' ');
+}
+
+QString PrintText(float value)
+{
+    return StrText(value) + QLatin1Char(' ');
+}
+
+QString PrintText(double value)
+{
+    return StrText(value) + QLatin1Char(' ');
+}
+
 DecimalDigits ToDecimalDigits(double value, int significantDigits)
 {
     DecimalDigits d;

@@ -2,6 +2,7 @@
 // Number to text in the runtime's general forms.
 
 #include <QString>
+#include <cstdint>
 
 namespace strativa {
 
@@ -17,6 +18,12 @@ QString DoubleText(double value);
 // zero before the decimal point (" .5", "-.25", " 12").
 QString StrText(float value);
 QString StrText(double value);
+
+// The runtime's print form, in which numbers are written to a text file: the Str form
+// followed by one blank (" 8 ", "-.25 ", " 1E-06 ").
+QString PrintText(std::int32_t value);
+QString PrintText(float value);
+QString PrintText(double value);
 
 // The decimal digits and exponent of a number's general form: value = 0.d1d2d3... x 10^exponent.
 // Used by Format so that a single is formatted from its 7-digit decimal form.

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace strativa::test {
 
@@ -109,6 +110,54 @@ QStringList Lines(const QString& text)
 
 constexpr int kLinesShown = 5;
 
+// The lines of a file as they are, each with its line end; bytes that would not print are escaped.
+QStringList ByteLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    QString line;
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u == '\r')
+            line += QStringLiteral("\\r");
+        else if (u == '\n')
+            line += QStringLiteral("\\n");
+        else if (u < 0x20 || u >= 0x7F || u == '\\')
+            line += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            line += QLatin1Char(b);
+        if (u == '\n') lines.append(std::exchange(line, QString()));
+    }
+    if (!line.isEmpty()) lines.append(line);
+    return lines;
+}
+
+::testing::AssertionResult FirstDifferences(const QString& path, const QStringList& expected, const QStringList& actual)
+{
+    auto result = ::testing::AssertionFailure();
+    result << path.toStdString() << " differs from what was recorded"
+           << " (after a deliberate change, rerun with STRATIVA_UPDATE_GOLDEN=1 and review the diff):";
+    int shown = 0;
+    const int count = static_cast<int>(std::max(expected.size(), actual.size()));
+    for (int i = 0; i < count && shown < kLinesShown; ++i) {
+        const QString want = i < expected.size() ? expected[i] : QStringLiteral("(end of file)");
+        const QString got = i < actual.size() ? actual[i] : QStringLiteral("(end of recording)");
+        if (want == got) continue;
+        result << "\n  line " << i + 1 << "\n    expected: " << want.toStdString()
+               << "\n    recorded: " << got.toStdString();
+        ++shown;
+    }
+    if (shown == 0) return ::testing::AssertionSuccess();
+    return result;
+}
+
+::testing::AssertionResult WriteGolden(const QString& dir, const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+        return ::testing::AssertionFailure() << "cannot write " << path.toStdString();
+    return ::testing::AssertionSuccess() << "rewrote " << path.toStdString();
+}
+
 }  // namespace
 
 QString RecordedText(const std::vector<RecordedPage>& pages)
@@ -130,41 +179,40 @@ QString RecordedText(const std::vector<RecordedPage>& pages)
 ::testing::AssertionResult CompareWithGolden(const QString& dir, const QString& name, const QString& text, bool update)
 {
     const QString path = QDir(dir).filePath(name + QStringLiteral(".txt"));
-    if (update) {
-        QSaveFile file(path);
-        if (!QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-            return ::testing::AssertionFailure() << "cannot write " << path.toStdString();
-        return ::testing::AssertionSuccess() << "rewrote " << path.toStdString();
-    }
+    if (update) return WriteGolden(dir, path, text.toUtf8());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ::testing::AssertionFailure()
                << "no golden file " << path.toStdString()
                << "; run the test with STRATIVA_UPDATE_GOLDEN=1 to create it, then review it before committing";
+    return FirstDifferences(path, Lines(QString::fromUtf8(file.readAll())), Lines(text));
+}
 
-    const QStringList expected = Lines(QString::fromUtf8(file.readAll()));
-    const QStringList actual = Lines(text);
-    auto result = ::testing::AssertionFailure();
-    result << path.toStdString() << " differs from what was recorded"
-           << " (after a deliberate change, rerun with STRATIVA_UPDATE_GOLDEN=1 and review the diff):";
-    int shown = 0;
-    const int count = static_cast<int>(std::max(expected.size(), actual.size()));
-    for (int i = 0; i < count && shown < kLinesShown; ++i) {
-        const QString want = i < expected.size() ? expected[i] : QStringLiteral("(end of file)");
-        const QString got = i < actual.size() ? actual[i] : QStringLiteral("(end of recording)");
-        if (want == got) continue;
-        result << "\n  line " << i + 1 << "\n    expected: " << want.toStdString()
-               << "\n    recorded: " << got.toStdString();
-        ++shown;
-    }
-    if (shown == 0) return ::testing::AssertionSuccess();
-    return result;
+::testing::AssertionResult CompareBytesWithGolden(const QString& dir, const QString& fileName, const QByteArray& bytes,
+                                                  bool update)
+{
+    const QString path = QDir(dir).filePath(fileName);
+    if (update) return WriteGolden(dir, path, bytes);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ::testing::AssertionFailure()
+               << "no golden file " << path.toStdString()
+               << "; run the test with STRATIVA_UPDATE_GOLDEN=1 to create it, then review it before committing";
+    const QByteArray expected = file.readAll();
+    if (expected == bytes) return ::testing::AssertionSuccess();
+    return FirstDifferences(path, ByteLines(expected), ByteLines(bytes));
 }
 
 ::testing::AssertionResult MatchesGolden(const QString& name, const QString& text)
 {
     return CompareWithGolden(QStringLiteral(STRATIVA_GOLDEN_DIR), name, text,
                              qEnvironmentVariable("STRATIVA_UPDATE_GOLDEN") == QStringLiteral("1"));
+}
+
+::testing::AssertionResult MatchesGoldenBytes(const QString& fileName, const QByteArray& bytes)
+{
+    return CompareBytesWithGolden(QStringLiteral(STRATIVA_GOLDEN_DIR), fileName, bytes,
+                                  qEnvironmentVariable("STRATIVA_UPDATE_GOLDEN") == QStringLiteral("1"));
 }
 
 }  // namespace strativa::test

@@ -7,6 +7,7 @@
 #include "platform/recording.h"
 
 #include <gtest/gtest.h>
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -22,5 +23,13 @@ QString RecordedText(const std::vector<RecordedPage>& pages);
 
 // The same with the repository's golden files, rewritten when STRATIVA_UPDATE_GOLDEN=1.
 ::testing::AssertionResult MatchesGolden(const QString& name, const QString& text);
+
+// A file written by the program (a drawing, say) compared byte for byte with dir/fileName,
+// line ends and code page included; on a difference the first differing lines are in the
+// failure, with CR, control and non-ASCII bytes shown as \r and \xNN. With update the
+// file is written instead.
+::testing::AssertionResult CompareBytesWithGolden(const QString& dir, const QString& fileName, const QByteArray& bytes,
+                                                  bool update);
+::testing::AssertionResult MatchesGoldenBytes(const QString& fileName, const QByteArray& bytes);
 
 }  // namespace strativa::test

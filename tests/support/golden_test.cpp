@@ -83,5 +83,33 @@ TEST(GoldenFiles, AMissingFileFailsAndSaysHowToCreateIt)
     EXPECT_NE(message.find("STRATIVA_UPDATE_GOLDEN=1"), std::string::npos) << message;
 }
 
+// A file compared byte for byte: a lost CR or a changed code page byte is a difference that
+// a comparison of text lines would not see.
+TEST(GoldenFiles, AFileComparedByteForByteNamesTheLineOfAByteThatDiffers)
+{
+    QTemporaryDir dir;
+    const QByteArray written("one\r\nd\xe9j\xe0\r\n");
+    ASSERT_TRUE(CompareBytesWithGolden(dir.path(), QStringLiteral("file.dxf"), written, true));
+    EXPECT_TRUE(CompareBytesWithGolden(dir.path(), QStringLiteral("file.dxf"), written, false));
+
+    struct Case {
+        const char* name;
+        QByteArray recorded;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a line end without CR", "one\nd\xe9j\xe0\r\n", "line 1\n    expected: one\\r\\n\n    recorded: one\\n"},
+        {"another byte", "one\r\nd?j\xe0\r\n", "line 2\n    expected: d\\xe9j\\xe0\\r\\n\n    recorded: d?j"},
+        {"a missing last line end", "one\r\nd\xe9j\xe0", "line 2"},
+    };
+    for (const Case& c : cases) {
+        const ::testing::AssertionResult result =
+            CompareBytesWithGolden(dir.path(), QStringLiteral("file.dxf"), c.recorded, false);
+        EXPECT_FALSE(result) << c.name;
+        EXPECT_NE(std::string(result.message()).find(c.message), std::string::npos) << c.name << ":\n"
+                                                                                    << result.message();
+    }
+}
+
 }  // namespace
 }  // namespace strativa::test

@@ -2,19 +2,18 @@
 #include "model/projectfile/filereplace.h"
 #include "model/projectfile/projectwriter.h"
 #include "projectfiletest.h"
+#include "support/filesizelimit.h"
 #include "support/raised.h"
 #include "support/sitefixtures.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <csignal>
 #include <functional>
 #include <new>
 
@@ -55,27 +54,6 @@ protected:
     }
 
     QTemporaryDir dir_;
-};
-
-// While alive, no file of the process may grow past `bytes`: a write beyond fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
 };
 
 enum class Step { None, Write, Sync, Close, Rename, FolderSync };
