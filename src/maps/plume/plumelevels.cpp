@@ -82,6 +82,24 @@ QString LevelUnit(PlumeMap map)
     return map == PlumeMap::Soil ? QStringLiteral("mg/kg") : QStringLiteral("ug/L");
 }
 
+QString PlumeChemLabel(int chem)
+{
+    static const std::array<const char*, kNumChems> kLabels{"Benzene", "Toluene", "Ethylbenzene", "Xylenes",
+                                                            "TEH-D",   "TEH-WO",  "Naphthalene"};
+    if (chem < 1 || chem > kNumChems) Raise(err::SubscriptOutOfRange);
+    return QString::fromLatin1(kLabels[static_cast<std::size_t>(chem - 1)]);
+}
+
+QString LevelFrameCaption(PlumeMap map, int chem)
+{
+    return QStringLiteral("Contour Levels (%1): ").arg(LevelUnit(map)) + PlumeChemLabel(chem);
+}
+
+QString DataRangeFrameCaption(int chem)
+{
+    return QStringLiteral("Data Ranges: ") + PlumeChemLabel(chem);
+}
+
 LevelSelection DefaultContourLevels(PlumeMap map, const VbArray<std::int32_t>& defaultMask,
                                     const VbArray<std::int32_t>& userMask)
 {

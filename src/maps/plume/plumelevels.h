@@ -42,6 +42,15 @@ float DefaultLevelValue(PlumeMap map, int level, int chem);
 // The unit in captions and notes: "mg/kg" or "ug/L".
 QString LevelUnit(PlumeMap map);
 
+// The chemical names of the plume maps' list and captions, chemicals 1..7 ("TEH-D" and
+// "TEH-WO" short); any other index raises error 9.
+QString PlumeChemLabel(int chem);
+
+// The captions of the level frame and the data range frame once chemical `chem` is chosen:
+// "Contour Levels (mg/kg): Benzene", "Data Ranges: Benzene".
+QString LevelFrameCaption(PlumeMap map, int chem);
+QString DataRangeFrameCaption(int chem);
+
 // The level state of every chemical while the window is open (first index the level or
 // row, second the chemical 0..7; chemical 0 unused).
 struct LevelSelection {

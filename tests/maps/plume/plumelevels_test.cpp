@@ -70,6 +70,15 @@ TEST(PlumeLevelsTest, DefaultTableGivesCaptionsAndValuesWithNAWhereALevelDoesNot
     EXPECT_EQ(RaisedNumber([] { DefaultLevelText(PlumeMap::Soil, 0, 0); }), err::SubscriptOutOfRange);
 }
 
+TEST(PlumeLevelsTest, FrameCaptionsNameTheChosenChemicalInTheMapsUnit)
+{
+    EXPECT_EQ(LevelFrameCaption(PlumeMap::Soil, 1), QStringLiteral("Contour Levels (mg/kg): Benzene"));
+    EXPECT_EQ(LevelFrameCaption(PlumeMap::Groundwater, 6), QStringLiteral("Contour Levels (ug/L): TEH-WO"));
+    EXPECT_EQ(DataRangeFrameCaption(5), QStringLiteral("Data Ranges: TEH-D"));
+    EXPECT_EQ(DataRangeFrameCaption(7), QStringLiteral("Data Ranges: Naphthalene"));
+    EXPECT_EQ(RaisedNumber([] { PlumeChemLabel(8); }), err::SubscriptOutOfRange);
+}
+
 TEST(PlumeLevelsTest, MasksTickLevelsThatApplyAndStatesGiveBackTheTickedBitsOnly)
 {
     struct Case {
