@@ -10,7 +10,6 @@
 // pass ValidateUserContourLevels, are stored, and ContourLevelList gives the sorted levels
 // that SplitLevels divides into those within the interpolated values and those without.
 
-#include "contour/contourtypes.h"
 #include "model/sitedata.h"
 #include "runtime/vbarray.h"
 
@@ -116,25 +115,5 @@ void SaveContourSettings(PlumeMap map, const LevelSelection& selection, SiteData
 // The selection of the map as the site data hold it: DefaultContourLevels with the site's
 // masks, then RestoreContourSettings.
 LevelSelection OpeningSelection(PlumeMap map, const SiteData& site);
-
-// The range and plot window saved with the levels. The window keeps its own
-// MapRangeSettings while open: taken from the site's at opening, noted after every drawing,
-// written back to the site's on leaving.
-MapRangeSettings& PlumeRangeSettingsOf(PlumeMap map, SiteData& site);
-const MapRangeSettings& PlumeRangeSettingsOf(PlumeMap map, const SiteData& site);
-
-// The window's record at opening: the saved window when its flag is 1 and the saved range
-// when its flag is 1 and the window used it (`savedRangeUsed` false when the window fell
-// back to its default range); flags 0 otherwise.
-MapRangeSettings OpeningRangeSettings(const MapRangeSettings& saved, bool savedRangeUsed);
-
-// Notes a drawing: the range and spacings of the grid just contoured, as single-precision
-// number texts, and the plot window (minimum X, maximum X, minimum Y, maximum Y), both
-// flags 1.
-void RecordPlottedRange(MapRangeSettings& settings, const InterpolationGrid& grid, const std::array<float, 4>& window);
-
-// The window's record into the site's: the range part only when the window's range flag is
-// 1, the plot window only when its flag is 1; otherwise the site keeps what it had.
-void SaveRangeSettings(const MapRangeSettings& settings, MapRangeSettings& saved);
 
 }  // namespace strativa::PlumeLevels

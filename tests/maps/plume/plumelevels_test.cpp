@@ -1,6 +1,5 @@
 #include "maps/plume/plumelevels.h"
 
-#include "contour/gridrange.h"
 #include "model/projectfile/projectfiletest.h"
 #include "model/projectfile/projectwriter.h"
 #include "support/raised.h"
@@ -338,49 +337,6 @@ TEST(PlumeLevelsTest, SettingsSurviveSaveAndReopenThroughTheProjectFile)
                 DefaultContourLevels(map, VbArray<std::int32_t>(kNumChems), VbArray<std::int32_t>(kNumChems)), 1));
         SaveContourSettings(map, cleared, site);
         EXPECT_TRUE(ContourLevelList(OpeningSelection(map, site), 1).empty());
-    }
-}
-
-TEST(PlumeRangeSettingsTest, ADrawingIsSavedWithItsAdjustedSpacingsAndLeavingWithoutOneKeepsTheSavedRange)
-{
-    for (PlumeMap map : {PlumeMap::Soil, PlumeMap::Groundwater}) {
-        SCOPED_TRACE(Name(map));
-        SiteData site = ResetSite();
-
-        // Leaving a new project's window without drawing stores nothing.
-        MapRangeSettings open = OpeningRangeSettings(PlumeRangeSettingsOf(map, site), true);
-        SaveRangeSettings(open, PlumeRangeSettingsOf(map, site));
-        EXPECT_EQ(PlumeRangeSettingsOf(map, site), MapRangeSettings{});
-
-        // A drawing with a typed spacing of 3 over 10 ft: the adjusted 3.333333 is noted.
-        InterpolationGrid grid;
-        ScreenPlot::SetGridRange(grid, 0.0f, 10.0f, -5.0f, 15.0f, 3.0f, 5.0f);
-        RecordPlottedRange(open, grid, {-1.5f, 11.5f, -6.0f, 16.0f});
-        SaveRangeSettings(open, PlumeRangeSettingsOf(map, site));
-
-        const Loaded loaded = Load(ProjectFile::WriteProject(site, kPath));
-        const MapRangeSettings& back = PlumeRangeSettingsOf(map, loaded.project.site);
-        EXPECT_EQ(back.RangeSaved, 1);
-        EXPECT_EQ(back.WindowSaved, 1);
-        EXPECT_EQ(back.MinX, QStringLiteral("0"));
-        EXPECT_EQ(back.MaxY, QStringLiteral("15"));
-        EXPECT_EQ(back.XSpacing, QStringLiteral("3.333333"));
-        EXPECT_EQ(back.YSpacing, QStringLiteral("5"));
-        EXPECT_EQ(back.Window, (std::array<float, 4>{-1.5f, 11.5f, -6.0f, 16.0f}));
-        const PlumeMap other = map == PlumeMap::Soil ? PlumeMap::Groundwater : PlumeMap::Soil;
-        EXPECT_EQ(PlumeRangeSettingsOf(other, loaded.project.site), MapRangeSettings{});
-
-        // Reopened and left without drawing: the restored range is saved again unchanged.
-        SiteData reopened = loaded.project.site;
-        SaveRangeSettings(OpeningRangeSettings(back, true), PlumeRangeSettingsOf(map, reopened));
-        EXPECT_EQ(PlumeRangeSettingsOf(map, reopened), back);
-
-        // A saved range the window could not use is not carried; the window still is.
-        const MapRangeSettings fallback = OpeningRangeSettings(back, false);
-        EXPECT_EQ(fallback.RangeSaved, 0);
-        EXPECT_FALSE(fallback.MinX.has_value());
-        EXPECT_EQ(fallback.WindowSaved, 1);
-        EXPECT_EQ(fallback.Window, back.Window);
     }
 }
 
