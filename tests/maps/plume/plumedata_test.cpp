@@ -2,6 +2,8 @@
 
 #include "model/overrides.h"
 #include "processing/deriveddata.h"
+#include "processing/pipeline.h"
+#include "processing/samplesites.h"
 
 #include <gtest/gtest.h>
 
@@ -418,6 +420,54 @@ TEST(PlumeDataTest, SavedRangeOrTheDefault)
             EXPECT_FLOAT_EQ(grid.DX, defaults.DX) << c.what;
         }
     }
+}
+
+// From the samples as typed, through the processing, to the map's data sets: an ignored
+// value leaves its chemical's data set, but its location still counts for the map.
+TEST(PlumeDataFromSamplesTest, IgnoredValuesLeaveTheDataSet)
+{
+    Project p;
+    test::SetSoilSamples(p.site, {test::SoilAt("SB-1", test::Day(2020, 5, 1), 0, 0, {"5", "1"}),
+                                  test::SoilAt("SB-2", test::Day(2020, 5, 1), 40, 0, {"<2"}),
+                                  test::SoilAt("SB-3", test::Day(2020, 5, 1), 0, 30, {"8", "2"}),
+                                  test::SoilAt("SB-4", test::Day(2020, 5, 1), 500, 600, {"3"})});
+    test::SetGWSamples(p.site, {test::WaterAt("MW-1", test::Day(2020, 5, 1), 0, 0, {"50"}),
+                                test::WaterAt("MW-2", test::Day(2020, 5, 1), 100, 0, {"60"}),
+                                test::WaterAt("MW-3", test::Day(2020, 5, 1), 0, 100, {"70"}),
+                                test::WaterAt("MW-4", test::Day(2020, 5, 1), -900, -800, {"N", "4"})});
+    test::Ignore(p.site.SoilIgnoreLists, 1, p.site.SoilSamples[4].SampleKey);  // SB-4's benzene
+    ASSERT_TRUE(Processing::RecomputeAfterLoad(p).empty());
+
+    const auto soil = PlumeMaps::GetGlobalContourData(p.derived, PlumeKind::Soil);
+    EXPECT_EQ(soil.AnyFeasible, 1);
+    const auto& benzene = soil.ChemStatus[1];
+    EXPECT_EQ(benzene.NumPoints, 3);
+    EXPECT_EQ((std::array{benzene.MinX, benzene.MaxX, benzene.MinY, benzene.MaxY}), (std::array{0.f, 40.f, 0.f, 30.f}));
+    EXPECT_EQ(benzene.MinDistance, 30);
+    EXPECT_EQ(benzene.MaxValue, 8);
+    const auto& copy = soil.ContourData[1];
+    const auto at = [&](const QString& label) {
+        for (int j = 1; j <= copy.Count; ++j) {
+            if (copy.Label[j] == label) return j;
+        }
+        return 0;
+    };
+    ASSERT_NE(at("SB-2"), 0);
+    EXPECT_EQ(copy.ConcValue[at("SB-2")], 1.0f);  // below detection at half
+    EXPECT_EQ(copy.ConcText[at("SB-2")], "<2");
+    EXPECT_EQ(soil.ChemStatus[2].Status, 1);
+    EXPECT_EQ(soil.Locations, (ExtentsRecord{1, 0, 500, 0, 600}));
+
+    const auto gw = PlumeMaps::GetGlobalContourData(p.derived, PlumeKind::Groundwater);
+    EXPECT_EQ(gw.ChemStatus[1].Status, 2);
+    EXPECT_EQ(gw.ChemStatus[1].MaxValue, 70);
+    EXPECT_EQ(gw.ChemStatus[2].Status, 1);
+    EXPECT_EQ(gw.ChemStatus[0].MinX, 0);  // MW-4 holds toluene only: not in the data box
+    EXPECT_EQ(gw.Locations, (ExtentsRecord{1, -900, 100, -800, 100}));
+
+    test::Ignore(p.site.SoilIgnoreLists, 1, p.site.SoilSamples[2].SampleKey);
+    ASSERT_TRUE(Processing::RecomputeAfterLoad(p).empty());
+    EXPECT_EQ(PlumeMaps::GetGlobalContourData(p.derived, PlumeKind::Soil).AnyFeasible, 0);
 }
 
 }  // namespace
