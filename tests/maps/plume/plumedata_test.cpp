@@ -16,6 +16,15 @@ namespace {
 
 using PlumeMaps::PlumeKind;
 
+}  // namespace
+
+inline void PrintTo(const ExtentsRecord& r, std::ostream* os)
+{
+    *os << "{Present " << r.Present << ", x " << r.MinX << ".." << r.MaxX << ", y " << r.MinY << ".." << r.MaxY << "}";
+}
+
+namespace {
+
 struct Point {
     float x, y, value;
 };
@@ -253,6 +262,18 @@ TEST(PlumeDataTest, DefaultRangeIsTheDataBoxAtHalfTheSmallestDistance)
                   (std::array{c.minX, c.maxX, c.minY, c.maxY}))
             << c.what;
     }
+}
+
+TEST(PlumeDataTest, DefaultRangeOfPointsOnOneLineIsA50FtBand)
+{
+    InterpolationGrid grid;
+    MapViewExtents window;
+    PlumeMaps::DefaultInterpolationRange(Summary(100, 100, 0, 300, 50), grid, window);
+    EXPECT_EQ((std::array{grid.MinX, grid.MaxX, grid.DX}), (std::array{75.f, 125.f, 25.f}));
+    EXPECT_EQ(grid.NumIntervalsX, 2);
+    EXPECT_EQ(grid.NumIntervalsY, 12);
+    EXPECT_EQ(window.MinX, 100);  // the view keeps the data box; the full view widens it when plotted
+    EXPECT_EQ(window.MaxX, 100);
 }
 
 TEST(PlumeDataTest, DefaultRangePastTheGridLimitsTakesTheSmallestSpacingThatFits)
