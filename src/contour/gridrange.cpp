@@ -42,15 +42,18 @@ QString Prefixed(const char* text)
     return QStringLiteral("Interpolation Range: ") + QString::fromLatin1(text);
 }
 
-// The nodes along one axis as AdjustGridSpacing would give them, without its 16-bit limit.
-double NodesAlong(float min, float max, float spacing)
+// The intervals along one axis as AdjustGridSpacing would give them, without its 16-bit limit.
+double IntervalsAlong(float min, float max, float spacing)
 {
-    if (!(max - min > 0.5f)) return 1;  // widened: too small to matter here
+    if (!(max - min > 0.5f)) {
+        min = min - 25.0f;
+        max = max + 25.0f;
+    }
     const float extent = max - min;
     float s = spacing;
     if (s > extent) s = extent;
     if (s < 1.0f) s = 1.0f;
-    return RoundHalfEven(static_cast<double>(extent / s)) + 1;
+    return RoundHalfEven(static_cast<double>(extent / s));
 }
 
 }  // namespace
@@ -76,9 +79,28 @@ std::optional<QString> InterpolationRangeFault(const RangeTexts& t)
     if (!(dy >= 1.0f)) return Prefixed("Y-grid spacing must be >= 1 foot.");
     if (!(maxX - minX >= dx)) return Prefixed("X-grid spacing must be <= (Maximum X - Minimum X)");
     if (!(maxY - minY >= dy)) return Prefixed("Y-grid spacing must be <= (Maximum Y - Minimum Y)");
-    const double nodes = NodesAlong(minX, maxX, dx) * NodesAlong(minY, maxY, dy);
+    return GridLimitFault(minX, maxX, minY, maxY, dx, dy);
+}
+
+std::optional<QString> GridLimitFault(float minX, float maxX, float minY, float maxY, float dx, float dy)
+{
+    const QString pattern = QStringLiteral("###,###,###,###,##0");
+    const double intervalsX = IntervalsAlong(minX, maxX, dx), intervalsY = IntervalsAlong(minY, maxY, dy);
+    const struct {
+        double intervals;
+        const char* axis;
+    } axes[] = {{intervalsX, "X"}, {intervalsY, "Y"}};
+    for (const auto& a : axes) {
+        if (a.intervals > static_cast<double>(kMaxGridIntervals)) {
+            return QStringLiteral(
+                       "Interpolation Range: these grid spacings give %1 intervals along %2; at most %3 can be "
+                       "interpolated. Please enter larger grid spacings or a smaller range.")
+                .arg(Format(a.intervals, pattern), QString::fromLatin1(a.axis),
+                     Format(static_cast<double>(kMaxGridIntervals), pattern));
+        }
+    }
+    const double nodes = (intervalsX + 1) * (intervalsY + 1);
     if (nodes > static_cast<double>(Contour::kMaxGridNodes)) {
-        const QString pattern = QStringLiteral("###,###,###,###,##0");
         return QStringLiteral(
                    "Interpolation Range: these grid spacings give %1 grid nodes; at most %2 can be "
                    "interpolated. Please enter larger grid spacings or a smaller range.")

@@ -24,7 +24,16 @@ struct RangeTexts {
 };
 
 // The message of the first faulty box, or nothing when all pass. Besides the boxes
-// themselves, a grid of more than Contour::kMaxGridNodes nodes is refused.
+// themselves, the grid limits of GridLimitFault are checked.
 std::optional<QString> InterpolationRangeFault(const RangeTexts& texts);
+
+// The largest number of intervals along one axis: the interval and node counts are 16-bit,
+// and there is one node more than intervals.
+inline constexpr long long kMaxGridIntervals = 32766;
+
+// The grid that AdjustGridSpacing would make of a range and spacings, against the limits:
+// at most kMaxGridIntervals intervals along each axis and Contour::kMaxGridNodes nodes in
+// all. The message of the first limit passed, or nothing.
+std::optional<QString> GridLimitFault(float minX, float maxX, float minY, float maxY, float dx, float dy);
 
 }  // namespace strativa::ScreenPlot
