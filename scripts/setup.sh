@@ -10,6 +10,7 @@ packages=(
   fonts-liberation poppler-utils
   clang libclang-rt-14-dev
   locales python3 clang-format
+  python3-ezdxf
 )
 
 sudo=""
