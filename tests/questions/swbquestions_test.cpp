@@ -5,7 +5,7 @@
 #include "questions/swbduquestions.h"
 #include "questions/swbguquestions.h"
 
-#include "inspectionrows.h"
+#include "inspectioncases.h"
 #include "model/projectfile/projectfileio.h"
 #include "platform/windowlayout.h"
 #include "shell/projectload.h"

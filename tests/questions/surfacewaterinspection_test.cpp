@@ -1,6 +1,6 @@
-#include "questions/visualinspection.h"
+#include "questions/surfacewaterinspection.h"
 
-#include "inspectionrows.h"
+#include "inspectioncases.h"
 #include "model/swbclasses.h"
 #include "runtime/errors.h"
 

@@ -1,4 +1,4 @@
-#include "questions/visualinspection.h"
+#include "questions/surfacewaterinspection.h"
 
 #include "runtime/errors.h"
 
