@@ -1,0 +1,64 @@
+#pragma once
+// One Plot of a plume map: the chemical's data set interpolated on the window's grid, the
+// chosen levels divided into those traced and those outside the interpolated values, the
+// lines of every traced level and the boxes of the map. The screen, the printed page, the
+// preview and the DXF file all draw from this record, so they show the same map.
+
+#include "contour/contourtypes.h"
+#include "maps/common/mapextents.h"
+#include "maps/plume/plumedata.h"
+#include "maps/plume/plumelevels.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace strativa {
+
+struct DerivedData;
+struct SiteData;
+
+namespace PlumeMaps {
+
+// Which entry of the extents list holds the sampling locations: the soil map keeps them in
+// entry 3, the groundwater map its wells in entry 1. Entry 2 holds the traced lines.
+inline constexpr int kContourExtents = 2;
+int LocationEntry(PlumeLevels::PlumeMap map);
+
+struct PlumePlot {
+    std::int16_t PlottedChem = 0;  // 0 until the first Plot
+    ContourGrid PlumeGrid;
+    float ZMin = 0, ZMax = 0;  // the smallest and largest interpolated value
+    std::int16_t NumLevels = 0;
+    VbArray<float> LevelValues;           // 1..NumLevels, ascending
+    VbArray<QString> LevelLabels;         // 1..NumLevels, the plain text of each value
+    VbArray<ContourLevel> ContourLevels;  // 1..NumLevels
+    QStringList NotPlottedList;           // one note per level outside the interpolated values
+    ExtentsList Extents;                  // 0 the full view, 2 the traced lines, and the locations
+};
+
+// A Plot of chemical `chem`: the window's grid set-up and the sorted levels of its level
+// list. The plot's extents start from `extents` (which holds the locations' entry); the
+// status of the chemical keeps the level traced last. The record is rebuilt from nothing.
+void ContourPlume(PlumeLevels::PlumeMap map, int chem, const MapContourData& data, const InterpolationGrid& grid,
+                  const std::vector<float>& sortedLevels, const ExtentsList& extents, MapChemStatus& status,
+                  PlumePlot& plot);
+
+// A sampling location as the map draws it: the place held for the plotted chemical and its
+// caption, the label, ":" and the formatted concentration ("MW-1:1,200.").
+struct MapPoint {
+    float X = 0, Y = 0;
+    QString Caption;
+};
+
+// The soil map's every sampling location, the groundwater map's every monitoring well, each
+// with its entry for chemical `chem`, whether or not it holds data for it.
+std::vector<MapPoint> PlumePoints(const DerivedData& derived, PlumeLevels::PlumeMap map, int chem);
+
+// The page's titles: "19. Soil Contamination Plume Map: Benzene(mg/kg)" or
+// "20. Groundwater Contamination Map: Benzene(ug/L)", and "1 inch = 50 feet".
+QString PageTitle(PlumeLevels::PlumeMap map, int chem);
+QString ScaleCaption(float feetPerInch);
+
+}  // namespace PlumeMaps
+}  // namespace strativa
