@@ -83,9 +83,14 @@ void PlotContourLevel(Surface& device, const QString& label, const PlotTransform
 void PrintScaleCaption(Surface& device, const QString& caption)
 {
     MapFont(device, false);
-    const float h = std::fabs(device.TextHeight(caption));
     device.CurrentX = 1000;
-    device.CurrentY = std::fabs(device.ScaleHeight()) - 1000 - h;
+    device.CurrentY = std::fabs(device.ScaleHeight()) - 1000 - std::fabs(device.TextHeight(caption));
+    PrintScaleBar(device, caption);
+}
+
+void PrintScaleBar(Surface& device, const QString& caption)
+{
+    const float h = std::fabs(device.TextHeight(caption));
     device.Print(caption, false);
     device.CurrentX = device.CurrentX + 100;
     device.CurrentY = device.CurrentY + h / 2 - 50;

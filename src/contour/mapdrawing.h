@@ -28,6 +28,10 @@ void PlotContourLevel(Surface& device, const QString& label, const PlotTransform
 // "1 inch = ... feet" in the lower left of the page and the one-inch symbol after it.
 void PrintScaleCaption(Surface& device, const QString& caption);
 
+// The caption at the current position in the current font, and the one-inch symbol after it,
+// centred on the caption's height.
+void PrintScaleBar(Surface& device, const QString& caption);
+
 }  // namespace ScreenPlot
 
 namespace RcptIDTools {

@@ -64,6 +64,8 @@ public:
     // showing it again moves it. The picture's drawing stays as it is.
     void ShowRubberBand(float x1, float y1, float x2, float y2);
     void HideRubberBand();
+    // A point of the picture's scale as a position of the widget (for controls laid over it).
+    QPointF ScaleToWidget(float x, float y) const { return surface_.ScaleToPixels(x, y); }
     bool RubberBandVisible() const { return rubberBand_.has_value(); }
 
 signals:

@@ -49,6 +49,16 @@ void RecordingJob::EndDoc()
     if (!pages.empty()) Finished(std::move(pages));
 }
 
+void RecordingJob::KillDoc()
+{
+    job_.clear();
+    surface_.TakePage();
+    surface_.ResetPenAndFont();
+    surface_.CurrentX = 0;
+    surface_.CurrentY = 0;
+    ApplySize();
+}
+
 void RecordingJob::Reset()
 {
     job_.clear();

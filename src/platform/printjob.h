@@ -32,6 +32,8 @@ public:
     void SetOrientation(Orientation o) override;
     void NewPage() override;
     void EndDoc() override;
+    // Drops the open job: its pages are never sent, and the next drawing begins a new job.
+    void KillDoc();
     bool JobOpen() const { return !job_.empty() || !surface_.Page().ops.empty(); }
     // Back to the state of a new job: the open job's pages dropped, the kept jobs
     // forgotten, portrait, scale in twips, font and pen at their defaults, the top left.

@@ -8,4 +8,10 @@ float RandomGenerator::Next()
     return static_cast<float>(state_) / 16777216.0f;
 }
 
+RandomGenerator& ProgramRandom()
+{
+    static RandomGenerator generator;
+    return generator;
+}
+
 }  // namespace strativa

@@ -21,4 +21,8 @@ private:
     std::uint32_t state_;
 };
 
+// The program's one sequence, started at the runtime's start value when the program starts
+// and never reseeded.
+RandomGenerator& ProgramRandom();
+
 }  // namespace strativa

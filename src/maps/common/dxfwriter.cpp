@@ -162,7 +162,8 @@ QByteArray DxfWriter::FileBytes() const
 DxfResult DxfWriter::WriteDXFFile(const QString& path) const
 {
     try {
-        ProjectFile::ReplaceFile(path, FileBytes());
+        ProjectFile::ReplaceFile(path, FileBytes(), ProjectFile::SystemCalls(),
+                                 QStringLiteral("in the export's file dialog"));
         return {};
     } catch (const std::exception& e) {
         const RuntimeError error = AsRuntimeError(e);

@@ -26,7 +26,7 @@ struct Reason {
 };
 
 // The runtime's number for a failed system call, and what it means for the user.
-Reason ReasonOf(int error)
+Reason ReasonOf(int error, const QString& retry)
 {
     switch (error) {
         case ENOSPC:
@@ -40,11 +40,11 @@ Reason ReasonOf(int error)
             return {err::PermissionDenied, QStringLiteral("the disk is read-only; save on another disk")};
         case ENOENT:
         case ENOTDIR:
-            return {err::PathNotFound, QStringLiteral("the folder does not exist; choose another with Save As")};
+            return {err::PathNotFound, QStringLiteral("the folder does not exist; choose another ") + retry};
         case EISDIR:
-            return {err::PathFileAccess, QStringLiteral("a folder has that name; choose another name with Save As")};
+            return {err::PathFileAccess, QStringLiteral("a folder has that name; choose another name ") + retry};
         case ENAMETOOLONG:
-            return {err::PathFileAccess, QStringLiteral("the name is too long; choose a shorter one with Save As")};
+            return {err::PathFileAccess, QStringLiteral("the name is too long; choose a shorter one ") + retry};
         case EFBIG:
             return {err::DeviceIO, QStringLiteral("the file is larger than the disk allows")};
         case EIO:
@@ -56,8 +56,8 @@ Reason ReasonOf(int error)
 
 class Replacement {
 public:
-    Replacement(const QString& path, FileSystemCalls& calls)
-        : info_(Resolved(path)), folder_(QDir::toNativeSeparators(info_.absolutePath())), calls_(calls)
+    Replacement(const QString& path, FileSystemCalls& calls, const QString& retry)
+        : info_(Resolved(path)), folder_(QDir::toNativeSeparators(info_.absolutePath())), calls_(calls), retry_(retry)
     {
     }
 
@@ -105,7 +105,7 @@ private:
 
     [[noreturn]] void Fail(int error) const
     {
-        const Reason reason = ReasonOf(error);
+        const Reason reason = ReasonOf(error, retry_);
         Raise(reason.number, reason.words);
     }
 
@@ -167,7 +167,7 @@ private:
         const int error = errno;
         calls_.Close(fd);
         if (synced != 0 && error != EINVAL && error != EROFS) {  // EINVAL: no sync for this kind of folder
-            const Reason reason = ReasonOf(error);
+            const Reason reason = ReasonOf(error, retry_);
             throw RuntimeError(
                 reason.number,
                 ErrorDescription(reason.number) +
@@ -191,6 +191,7 @@ private:
     QFileInfo info_;
     QString folder_;
     FileSystemCalls& calls_;
+    QString retry_;
     bool existed_ = false;
     int fd_ = -1;
     QByteArray temporary_;  // the temporary file's path while it is not yet in place
@@ -238,9 +239,9 @@ FileSystemCalls& SystemCalls()
     return calls;
 }
 
-void ReplaceFile(const QString& path, const QByteArray& bytes, FileSystemCalls& calls)
+void ReplaceFile(const QString& path, const QByteArray& bytes, FileSystemCalls& calls, const QString& retry)
 {
-    Replacement(path, calls).Run(bytes);
+    Replacement(path, calls, retry).Run(bytes);
 }
 
 bool IsSaveLeftover(const QString& entry, const QString& fileName)

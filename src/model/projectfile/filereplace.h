@@ -31,7 +31,9 @@ public:
 // The calls of the operating system.
 FileSystemCalls& SystemCalls();
 
-void ReplaceFile(const QString& path, const QByteArray& bytes, FileSystemCalls& calls = SystemCalls());
+// `retry` ends the advice of a bad name or folder: how the user chooses another one.
+void ReplaceFile(const QString& path, const QByteArray& bytes, FileSystemCalls& calls = SystemCalls(),
+                 const QString& retry = QStringLiteral("with Save As"));
 
 // Whether `entry` (a name in the same folder) is a temporary file that a save of
 // `fileName` leaves behind when it is interrupted.
