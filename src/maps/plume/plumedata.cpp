@@ -1,7 +1,10 @@
 #include "maps/plume/plumedata.h"
 
+#include "contour/fit.h"
+#include "maps/plume/plumelevels.h"
 #include "model/overrides.h"
 #include "processing/deriveddata.h"
+#include "processing/weightfit.h"
 #include "runtime/format.h"
 #include "runtime/numbertext.h"
 #include "runtime/numparse.h"
@@ -49,6 +52,11 @@ void Classify(const MapContourData& data, MapChemStatus& status)
     } else if (data.Count < 3) {
         status.Status = kTooFewPoints;
         status.StatusText = QStringLiteral("Less than 3 data points, cannot contour.");
+    } else if (data.Count > Contour::kMaxFitPoints) {
+        // Too many points to fit: the data is measured and shown, but no Plot is made of it.
+        status.Status = kFeasible;
+        status.StatusText = QString::number(data.Count) +
+                            QStringLiteral(" data points; at most %1 can be contoured.").arg(Contour::kMaxFitPoints);
     } else {
         status.Status = kFeasible;
         status.StatusText = QString::number(data.Count) + QStringLiteral(" data points, contouring feasible.");
@@ -168,6 +176,9 @@ std::optional<QString> PlotRefusal(const PlumeDataSets& sets, int chem)
     if (sets.ChemStatus[0].Status != kFeasible || sets.ChemStatus[chem].Status != kFeasible) {
         return QStringLiteral("There are less than 3 data points. Chemical cannot be contoured.");
     }
+    // A set past the fitting bound has no weights: it would interpolate to nothing.
+    const int count = sets.ContourData[chem].Count;
+    if (count > Contour::kMaxFitPoints) return Processing::TooManyPointsLine(PlumeLevels::PlumeChemLabel(chem), count);
     return std::nullopt;
 }
 
@@ -182,9 +193,10 @@ void DefaultInterpolationRange(const MapChemStatus& summary, InterpolationGrid& 
     ScreenPlot::SetGridRange(grid, summary.MinX, summary.MaxX, summary.MinY, summary.MaxY, spacing, spacing);
 }
 
-InterpolationGrid RestoredGrid(const MapRangeSettings& saved, const InterpolationGrid& defaultGrid)
+InterpolationGrid RestoredGrid(const MapRangeSettings& saved, const InterpolationGrid& defaultGrid, bool* fromSaved)
 {
     InterpolationGrid grid;
+    if (fromSaved) *fromSaved = false;
     if (saved.RangeSaved == 1) {
         const RangeValue* values[] = {&saved.MinX, &saved.MaxX,     &saved.MinY,
                                       &saved.MaxY, &saved.XSpacing, &saved.YSpacing};
@@ -197,6 +209,7 @@ InterpolationGrid RestoredGrid(const MapRangeSettings& saved, const Interpolatio
             if (!ScreenPlot::InterpolationRangeFault(texts)) {
                 ScreenPlot::SetGridRange(grid, ToSingle(texts.MinX), ToSingle(texts.MaxX), ToSingle(texts.MinY),
                                          ToSingle(texts.MaxY), ToSingle(texts.DX), ToSingle(texts.DY));
+                if (fromSaved) *fromSaved = true;
                 return grid;
             }
         }

@@ -69,8 +69,10 @@ std::optional<QString> PlotRefusal(const PlumeDataSets& sets, int chem);
 void DefaultInterpolationRange(const MapChemStatus& summary, InterpolationGrid& grid, MapViewExtents& window);
 
 // The grid to contour on when the window opens: the saved range when one is saved, converts
-// and keeps within the range checks and grid limits, else the default grid; adjusted either way.
-InterpolationGrid RestoredGrid(const MapRangeSettings& saved, const InterpolationGrid& defaultGrid);
+// and keeps within the range checks and grid limits, else the default grid; adjusted either
+// way. fromSaved (when given) tells which.
+InterpolationGrid RestoredGrid(const MapRangeSettings& saved, const InterpolationGrid& defaultGrid,
+                               bool* fromSaved = nullptr);
 
 // The six range boxes for a grid.
 ScreenPlot::RangeTexts ShowDataRangesInit(const InterpolationGrid& grid);
