@@ -14,6 +14,8 @@
 #include "evaluation/frmprelimeval.h"
 #include "evaluation/frmwssriskclass.h"
 #include "evaluation/svpwlrcfrm.h"
+#include "maps/plume/gwplumecontour.h"
+#include "maps/plume/soilplumecontour.h"
 #include "model/bedrockcategory.h"
 #include "model/constants.h"
 #include "model/project.h"
@@ -200,8 +202,11 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdSLCAM"), P::Main, RefuseWithoutSoil, {}},
         {QStringLiteral("cmdSoilGasMPTable"), P::Main, {}, {}},
         {QStringLiteral("cmdSoilGasMonitoringPlan"), P::Main, {}, {}},
-        {QStringLiteral("CmdGWPlumeContour"), P::Main, {}, {}},
-        {QStringLiteral("CmdSoilPlumeContouring"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWPlumeContour"), P::Main, {}, [] { SingleInstance<GWPlumeContour>::Get().StartUp(); }},
+        {QStringLiteral("CmdSoilPlumeContouring"),
+         P::Main,
+         {},
+         [] { SingleInstance<SoilPlumeContour>::Get().StartUp(); }},
         {QStringLiteral("CmdSoilGasContouring"), P::Main, {}, {}},
         {QStringLiteral("CmdDeficiencies"), P::Main, {}, [] { SingleInstance<FrmDeficiencies>::Get().StartUp(); }},
         {QStringLiteral("CmdMainFormPrintMenu"), P::None, {}, {}},

@@ -77,7 +77,9 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdDeficiencies",
                              "CmdBedrockJustification",
                              "CmdTier2DataJustification",
-                             "CmdSoilGasMethods"};
+                             "CmdSoilGasMethods",
+                             "CmdGWPlumeContour",
+                             "CmdSoilPlumeContouring"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {

@@ -1,0 +1,585 @@
+#include "maps/plume/plumecontourwindow.h"
+
+#include "contour/mapdrawing.h"
+#include "contour/mapforms.h"
+#include "contour/prtpreviewfrm.h"
+#include "maps/common/mapdrawings.h"
+#include "maps/plume/plumedxf.h"
+#include "maps/plume/plumeframes.h"
+#include "maps/plume/plumepage.h"
+#include "model/project.h"
+#include "platform/busycursor.h"
+#include "platform/dialogs.h"
+#include "platform/picturebox.h"
+#include "platform/windowlayout.h"
+#include "processing/deriveddata.h"
+#include "report/common/reportsection.h"
+#include "runtime/numparse.h"
+#include "runtime/random.h"
+#include "runtime/text.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace strativa {
+
+using PlumeLevels::PlumeMap;
+
+namespace {
+
+constexpr double kColumnMargin = 80;
+constexpr double kButtonHeight = 375;
+constexpr double kDesignButtonWidth = 1300;
+
+QPushButton* ColumnButton(QWidget* column, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, column);
+    button->setObjectName(name);
+    return button;
+}
+
+// A column's controls stacked from the top, as wide as the widest caption needs (at least
+// the design width); returns the column's width.
+double StackColumn(QWidget* column, const std::vector<std::pair<QWidget*, double>>& controls)
+{
+    double width = kDesignButtonWidth;
+    for (const auto& [control, height] : controls) {
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            width = std::max(width, WindowMetrics::TextWidth(button, button->text()) + 300);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            width = std::max(width, WindowMetrics::TextWidth(label, label->text()));
+    }
+    double top = 120;
+    for (const auto& [control, height] : controls) {
+        WindowMetrics::Place(control, kColumnMargin, top, width, height);
+        top += height + 105;
+    }
+    WindowMetrics::Place(column, 0, 0, width + 2 * kColumnMargin, top + 60);
+    return width + 2 * kColumnMargin;
+}
+
+}  // namespace
+
+PlumeContourWindow::PlumeContourWindow(const PlumeWindowMembers& members)
+    : MapFormWindow(members.frame), members_(members)
+{
+    BuildSetUpColumn();
+    BuildPlottingColumn();
+    QWidget* client = Client();
+
+    lblChemicalPlotted = new QLabel(QStringLiteral("Chemical Plotted:"), client);
+    lblChemicalPlotted->setObjectName(QStringLiteral("lblChemicalPlotted"));
+    lblContouring = new QLabel(QStringLiteral("Please Wait, Contouring"), client);
+    lblContouring->setObjectName(QStringLiteral("lblContouring"));
+    lblContouring->hide();
+
+    TargetLevelFrame = new PlumeLevelFrame(members_.map, client);
+    connect(TargetLevelFrame->CloseButton(), &QPushButton::clicked, this, [this] { cmdCloseTLs_Click(); });
+    rangeBoxes_ = new PlumeRangeBoxes(members_.map, ContourFrame, members_.rangeCloseName);
+    connect(rangeBoxes_->CloseButton(), &QPushButton::clicked, this, [this] { cmdCloseInterpRange_Click(); });
+
+    // The print panel's own option: the labels on the page.
+    QGroupBox* options = PrintOptionsFrame();
+    options->setTitle(QStringLiteral("Print MW/BH Labels"));
+    for (int i = 0; i < 2; ++i) {
+        auto*& option = OptPrintLabel[static_cast<std::size_t>(i)];
+        option = new QRadioButton(i == 0 ? QStringLiteral("Yes") : QStringLiteral("No"), options);
+        option->setObjectName(members_.printLabelsName + QStringLiteral("_%1").arg(i));
+        WindowMetrics::Place(option, 200 + i * 1400, 300, 1200, 285);
+    }
+    OptPrintLabel[0]->setChecked(true);
+
+    labelTemplate_ = new QLabel(PlotPicture);
+    labelTemplate_->setObjectName(members_.labelName + QStringLiteral("_0"));
+    labelTemplate_->hide();
+}
+
+PlumeContourWindow::~PlumeContourWindow() = default;
+
+void PlumeContourWindow::BuildSetUpColumn()
+{
+    SSFrame4 = new QWidget(Client());
+    SSFrame4->setObjectName(QStringLiteral("SSFrame4"));
+    auto* okBack = ColumnButton(SSFrame4, QStringLiteral("cmdOKBACK"), QStringLiteral("OK/BACK"));
+    auto* chemical = new QLabel(QStringLiteral("Chemical"), SSFrame4);
+    chemical->setObjectName(QStringLiteral("Label7"));
+    CmboChemical = new QComboBox(SSFrame4);
+    CmboChemical->setObjectName(QStringLiteral("CmboChemical"));
+    auto* levels = ColumnButton(SSFrame4, QStringLiteral("cmdShowTLs"), QStringLiteral("Target Levels"));
+    auto* range = ColumnButton(SSFrame4, QStringLiteral("cmdShowRange"), QStringLiteral("Interpolation Range"));
+    auto* plot = ColumnButton(SSFrame4, QStringLiteral("cmdcontinue"), QStringLiteral("Plot"));
+    StackColumn(SSFrame4, {{okBack, kButtonHeight},
+                           {chemical, 285},
+                           {CmboChemical, 315},
+                           {levels, kButtonHeight},
+                           {range, kButtonHeight},
+                           {plot, kButtonHeight}});
+    connect(okBack, &QPushButton::clicked, this, [this] { cmdOKBACK_Click(); });
+    connect(CmboChemical, &QComboBox::activated, this, [this] { CmboChemical_Click(); });
+    connect(levels, &QPushButton::clicked, this, [this] { cmdShowTLs_Click(); });
+    connect(range, &QPushButton::clicked, this, [this] { cmdShowRange_Click(); });
+    connect(plot, &QPushButton::clicked, this, [this] { cmdcontinue_Click(); });
+}
+
+void PlumeContourWindow::BuildPlottingColumn()
+{
+    PlottingFrame = new QWidget(Client());
+    PlottingFrame->setObjectName(QStringLiteral("PlottingFrame"));
+    auto* okBack = ColumnButton(PlottingFrame, QStringLiteral("cmdOkayBack"), QStringLiteral("OK/Back"));
+    auto* plotting = new QLabel(QStringLiteral("Plotting"), PlottingFrame);
+    plotting->setObjectName(QStringLiteral("Label8"));
+    auto* full = ColumnButton(PlottingFrame, QStringLiteral("cmdFulScrn"), QStringLiteral("Full Screen"));
+    auto* zoom = ColumnButton(PlottingFrame, QStringLiteral("cmdRedraw"), QStringLiteral("Zoom"));
+    auto* labels = new QGroupBox(members_.labelFrameCaption, PlottingFrame);
+    labels->setObjectName(QStringLiteral("Frame3"));
+    for (int i = 0; i < 2; ++i) {
+        auto*& option = OptPlotLabel1[static_cast<std::size_t>(i)];
+        option = new QRadioButton(i == 0 ? QStringLiteral("Yes") : QStringLiteral("No"), labels);
+        option->setObjectName(QStringLiteral("OptPlotLabel1_%1").arg(i));
+        WindowMetrics::Place(option, 120, 280 + i * 300, 1000, 285);
+        connect(option, &QRadioButton::clicked, this, [this, i] { OptPlotLabel1_Click(i); });
+    }
+    OptPlotLabel1[0]->setChecked(true);
+    auto* print = ColumnButton(PlottingFrame, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
+    StackColumn(PlottingFrame, {{okBack, kButtonHeight},
+                                {plotting, 285},
+                                {full, kButtonHeight},
+                                {zoom, kButtonHeight},
+                                {labels, 960},
+                                {print, kButtonHeight}});
+    // The frame's caption may be the widest text of the column.
+    const double frameNeeds = WindowMetrics::TextWidth(labels, labels->title()) + 300;
+    if (frameNeeds > WindowMetrics::Width(labels)) {
+        WindowMetrics::Place(labels, WindowMetrics::Left(labels), WindowMetrics::Top(labels), frameNeeds,
+                             WindowMetrics::Height(labels));
+        WindowMetrics::Place(PlottingFrame, 0, 0, frameNeeds + 2 * kColumnMargin, WindowMetrics::Height(PlottingFrame));
+    }
+    PlottingFrame->hide();
+    connect(okBack, &QPushButton::clicked, this, [this] { cmdOkayBack_Click(); });
+    connect(full, &QPushButton::clicked, this, [this] { cmdFulScrn_Click(); });
+    connect(zoom, &QPushButton::clicked, this, [this] { cmdRedraw_Click(); });
+    connect(print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+}
+
+// ---- Opening and leaving ----
+
+void PlumeContourWindow::StartUp()
+{
+    BusyCursor busy(this);
+    try {
+        const SiteData& site = CurrentProject().site;
+        const int samples = members_.map == PlumeMap::Soil ? site.NumSoilSamples : site.NumGWSamples;
+        if (samples == 0) {
+            busy.Restore();
+            MsgBox(members_.noSamplesMessage);
+            CloseUnstored();
+            return;
+        }
+        std::int16_t ok = 0;
+        GetGlobalContourData(ok);
+        if (ok == 0) {
+            busy.Restore();
+            MsgBox(PlumeMaps::NoFeasibleChemicalMessage(
+                members_.map == PlumeMap::Soil ? PlumeMaps::PlumeKind::Soil : PlumeMaps::PlumeKind::Groundwater));
+            CloseUnstored();
+            return;
+        }
+        LoadMWLabels();
+        DefaultInterpolationRange();
+        DefaultContourLevels();
+        RestoreContourSettings();
+        WindowMetrics::FitFormToScreen(this, 400, 600, 100);
+        LayoutFrames();
+        CmboChemical->clear();
+        for (int chem = 1; chem <= PlumeLevels::kNumChems; ++chem)
+            CmboChemical->addItem(PlumeLevels::PlumeChemLabel(chem));
+        selectedChem_ = 0;
+        CmboChemical->setCurrentIndex(0);
+        CmboChemical_Click();
+        ShowPrinterShifts();
+        ShowDataRangesInit();
+        PlotDone = 0;
+        show();
+        HideMainWindow();
+    } catch (const std::exception& e) {
+        busy.Restore();
+        RestoreAllCursors(this);
+        ReportError(e, members_.startUpErrors);
+        CloseUnstored();
+    }
+}
+
+void PlumeContourWindow::CloseUnstored()
+{
+    if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+    WorkingWindow::ShutDown();
+}
+
+void PlumeContourWindow::ShutDown()
+{
+    const PlumeLevels::PrintTexts boxes{txtPrintScale->text(), Text4[0]->text(), Text4[1]->text(), Text4[2]->text(),
+                                        Text4[3]->text()};
+    PlumeLevels::StorePrintTexts(boxes, PlumeLevels::PlumePrintSettingsOf(members_.map, CurrentProject().site));
+    CloseUnstored();
+}
+
+void PlumeContourWindow::cmdOKBACK_Click()
+{
+    if (!StoreAndShutDown(ErrorForm::TextCommaNumber, [this] { SaveContourSettings(); })) {
+        if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+    }
+}
+
+void PlumeContourWindow::LayoutFrames()
+{
+    const double column = std::max(WindowMetrics::Width(SSFrame4), WindowMetrics::Width(PlottingFrame));
+    // The picture keeps its design place unless a column needs more room.
+    const double pictureLeft = std::max(members_.pictureLeft, column + 60);
+    WindowMetrics::Place(SSFrame4, 0, 0, WindowMetrics::Width(SSFrame4), WindowMetrics::Height(SSFrame4));
+    WindowMetrics::Place(PlottingFrame, 0, 0, WindowMetrics::Width(PlottingFrame),
+                         WindowMetrics::Height(PlottingFrame));
+    PlaceControls(pictureLeft, members_.pictureTop, members_.readoutTop);
+    WindowMetrics::PlaceLabel(lblChemicalPlotted, pictureLeft, members_.readoutTop + 30);
+    WindowMetrics::PlaceLabel(lblContouring, pictureLeft + 4000, members_.readoutTop + 30);
+    const double left = members_.levelFramesBesideColumn
+                            ? WindowMetrics::Left(SSFrame4) + WindowMetrics::Width(SSFrame4) + 100
+                            : WindowMetrics::Left(PlotPicture);
+    const double top =
+        members_.levelFramesBesideColumn ? WindowMetrics::Top(SSFrame4) : WindowMetrics::Top(PlotPicture);
+    WindowMetrics::Place(ContourFrame, left, top, WindowMetrics::Width(ContourFrame),
+                         WindowMetrics::Height(ContourFrame));
+    WindowMetrics::Place(TargetLevelFrame, left, top, WindowMetrics::Width(TargetLevelFrame),
+                         WindowMetrics::Height(TargetLevelFrame));
+    ContourFrame->raise();
+    TargetLevelFrame->raise();
+    PrintFrame->raise();
+}
+
+void PlumeContourWindow::LoadMWLabels()
+{
+    const DerivedData& derived = CurrentProject().derived;
+    const int count = members_.map == PlumeMap::Soil ? derived.NumSoilLocations : derived.NumMWPoints;
+    for (int i = 1; i <= count; ++i) {
+        auto* label = new QLabel(PlotPicture);
+        label->setObjectName(members_.labelName + QStringLiteral("_%1").arg(i));
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setAutoFillBackground(false);
+        label->hide();
+        label->raise();
+        pointLabels_.append(label);
+    }
+    labelTemplate_->hide();
+}
+
+// ---- Data, levels and settings ----
+
+void PlumeContourWindow::GetGlobalContourData(std::int16_t& ok)
+{
+    sets_ = PlumeMaps::GetGlobalContourData(CurrentProject().derived, members_.map == PlumeMap::Soil
+                                                                          ? PlumeMaps::PlumeKind::Soil
+                                                                          : PlumeMaps::PlumeKind::Groundwater);
+    ok = sets_.AnyFeasible;
+}
+
+void PlumeContourWindow::DefaultInterpolationRange()
+{
+    PlumeMaps::DefaultInterpolationRange(sets_.ChemStatus[0], defaultGrid_, defaultWindow_);
+}
+
+void PlumeContourWindow::DefaultContourLevels()
+{
+    const SiteData& site = CurrentProject().site;
+    const bool soil = members_.map == PlumeMap::Soil;
+    levels_ = PlumeLevels::DefaultContourLevels(members_.map,
+                                                soil ? site.SoilPlumeDefaultLevelMask : site.GWPlumeDefaultLevelMask,
+                                                soil ? site.SoilPlumeUserLevelMask : site.GWPlumeUserLevelMask);
+}
+
+void PlumeContourWindow::RestoreContourSettings()
+{
+    const SiteData& site = CurrentProject().site;
+    if (const auto texts = PlumeLevels::RestoredPrintTexts(PlumeLevels::PlumePrintSettingsOf(members_.map, site))) {
+        txtPrintScale->setText(texts->PrintScale);
+        Text4[0]->setText(texts->MapX);
+        Text4[1]->setText(texts->MapY);
+        Text4[2]->setText(texts->PageLeft);
+        Text4[3]->setText(texts->PageBottom);
+    }
+    const MapRangeSettings& saved = PlumeLevels::PlumeRangeSettingsOf(members_.map, site);
+    bool fromSaved = false;
+    currentGrid_ = PlumeMaps::RestoredGrid(saved, defaultGrid_, &fromSaved);
+    rangeSettings_ = PlumeLevels::OpeningRangeSettings(saved, fromSaved);
+    currentWindow_ = defaultWindow_;
+    if (saved.WindowSaved == 1) {
+        currentWindow_.MinX = saved.Window[0];
+        currentWindow_.MaxX = saved.Window[1];
+        currentWindow_.MinY = saved.Window[2];
+        currentWindow_.MaxY = saved.Window[3];
+    }
+    PlumeLevels::RestoreContourSettings(members_.map, site, levels_);
+}
+
+void PlumeContourWindow::SaveContourSettings()
+{
+    if (selectedChem_ > 0) GetSelectedContourLevels(selectedChem_);
+    SiteData& site = CurrentProject().site;
+    PlumeLevels::SaveContourSettings(members_.map, levels_, site);
+    PlumeLevels::SaveRangeSettings(rangeSettings_, PlumeLevels::PlumeRangeSettingsOf(members_.map, site));
+}
+
+void PlumeContourWindow::ShowDataRangesInit()
+{
+    rangeBoxes_->SetRangeTexts(PlumeMaps::ShowDataRangesInit(currentGrid_));
+}
+
+void PlumeContourWindow::ShowDataRanges(int chem)
+{
+    const PlumeMaps::DataRangeTexts texts = PlumeMaps::ShowDataRanges(sets_.ChemStatus[chem]);
+    rangeBoxes_->ShowDataRanges(texts);
+    TargetLevelFrame->ShowMaximum(texts.MaxValue);
+}
+
+void PlumeContourWindow::SetContourLevelChecks(int chem)
+{
+    TargetLevelFrame->Show(PlumeLevels::SetContourLevelChecks(levels_, chem));
+}
+
+void PlumeContourWindow::GetSelectedContourLevels(int chem)
+{
+    PlumeLevels::GetSelectedContourLevels(levels_, chem, TargetLevelFrame->Boxes());
+}
+
+void PlumeContourWindow::ValidateUserContourLevels(std::int16_t& ok)
+{
+    ok = 1;
+    if (const auto refusal = PlumeLevels::ValidateUserContourLevels(TargetLevelFrame->Boxes())) {
+        TargetLevelFrame->show();
+        TargetLevelFrame->raise();
+        MsgBox(*refusal);
+        ok = 0;
+    }
+}
+
+bool PlumeContourWindow::GetUserInterPolationRange()
+{
+    ScreenPlot::RangeTexts texts = rangeBoxes_->RangeTexts();
+    if (const auto fault = PlumeMaps::GetUserInterPolationRange(texts, currentGrid_)) {
+        ContourFrame->show();
+        ContourFrame->raise();
+        MsgBox(*fault);
+        return false;
+    }
+    rangeBoxes_->SetRangeTexts(texts);
+    return true;
+}
+
+void PlumeContourWindow::SetPlotWindowFromRange()
+{
+    PlumeLevels::RecordPlottedRange(
+        rangeSettings_, currentGrid_,
+        {currentWindow_.MinX, currentWindow_.MaxX, currentWindow_.MinY, currentWindow_.MaxY});
+}
+
+// ---- Commands of the set-up column ----
+
+void PlumeContourWindow::CmboChemical_Click()
+{
+    BusyCursor busy(this);
+    RunReported(ErrorForm::NumberBlankText, [this] {
+        if (selectedChem_ > 0) GetSelectedContourLevels(selectedChem_);
+        selectedChem_ = static_cast<std::int16_t>(CmboChemical->currentIndex() + 1);
+        TargetLevelFrame->setTitle(PlumeLevels::LevelFrameCaption(members_.map, selectedChem_));
+        ContourFrame->setTitle(PlumeLevels::DataRangeFrameCaption(selectedChem_));
+        SetContourLevelChecks(selectedChem_);
+        ShowDataRanges(selectedChem_);
+    });
+}
+
+void PlumeContourWindow::cmdShowTLs_Click()
+{
+    TargetLevelFrame->show();
+    TargetLevelFrame->raise();
+    ContourFrame->hide();
+}
+
+void PlumeContourWindow::cmdCloseTLs_Click()
+{
+    TargetLevelFrame->hide();
+}
+
+void PlumeContourWindow::cmdShowRange_Click()
+{
+    TargetLevelFrame->hide();
+    MapFormWindow::cmdShowRange_Click();
+}
+
+void PlumeContourWindow::cmdOkayBack_Click()
+{
+    PrintFrame->hide();
+    SSFrame4->show();
+    PlottingFrame->hide();
+}
+
+void PlumeContourWindow::cmdcontinue_Click()
+{
+    BusyCursor busy(this);
+    ContourFrame->hide();
+    TargetLevelFrame->hide();
+    const int chem = selectedChem_;
+    if (const auto refusal = PlumeMaps::PlotRefusal(sets_, chem)) {
+        busy.Restore();
+        MsgBox(*refusal);
+        return;
+    }
+    std::int16_t ok = 0;
+    busy.Restore();
+    ScreenPlot::ValidateInterpolationRange(rangeBoxes_->RangeTexts(), ContourFrame, ok);
+    if (ok == 0) return;
+    ValidateUserContourLevels(ok);
+    if (ok == 0) return;
+    if (!GetUserInterPolationRange()) return;
+    BusyCursor contouring(this);
+    try {
+        GetSelectedContourLevels(chem);
+        SSFrame4->hide();
+        PrintFrame->hide();
+        PlottingFrame->show();
+        PlotPicture->show();
+        lblContouring->show();
+        lblChemicalPlotted->setText(QStringLiteral("Chemical Plotted: ") + PlumeLevels::PlumeChemLabel(chem));
+        WindowMetrics::PlaceLabel(lblChemicalPlotted, WindowMetrics::Left(lblChemicalPlotted),
+                                  WindowMetrics::Top(lblChemicalPlotted));
+        Contouring_PlotOnScreen();
+        Scaling_PlotOnScreen(1);
+        PlotDone = 1;
+    } catch (const std::exception& e) {
+        PlotDone = 0;
+        contouring.Restore();
+        RestoreAllCursors(this);
+        ReportError(e, ErrorForm::NumberBlankText);
+        SSFrame4->show();
+        PlottingFrame->hide();
+        PrintFrame->hide();
+        TargetLevelFrame->hide();
+        ContourFrame->hide();
+        lblContouring->hide();
+    }
+}
+
+// ---- Contouring and drawing ----
+
+void PlumeContourWindow::Contouring_PlotOnScreen()
+{
+    const int chem = selectedChem_;
+    const std::vector<float> levels = PlumeLevels::ContourLevelList(levels_, chem);
+    ExtentsList extents;
+    extents.at(static_cast<std::size_t>(PlumeMaps::LocationEntry(members_.map))) = sets_.Locations;
+    // Built aside and taken only once whole, so a failed Plot leaves the last map to print.
+    PlumeMaps::PlumePlot plot;
+    PlumeMaps::ContourPlume(members_.map, chem, sets_.ContourData[chem], currentGrid_, levels, extents,
+                            sets_.ChemStatus[chem], plot);
+    plot_ = std::move(plot);
+    points_ = PlumeMaps::PlumePoints(CurrentProject().derived, members_.map, chem);
+}
+
+void PlumeContourWindow::Scaling_PlotOnScreen(std::int16_t mode)
+{
+    RunReported(ErrorForm::NumberBlankText, [this, mode] {
+        PlotPicture->HideRubberBand();
+        Surface& picture = PlotPicture->Picture();
+        picture.Cls();
+        if (mode == 1) {
+            const ExtentsRecord& full = plot_.Extents[kFullExtents];
+            ViewWindow.MinX = full.MinX;
+            ViewWindow.MaxX = full.MaxX;
+            ViewWindow.MinY = full.MinY;
+            ViewWindow.MaxY = full.MaxY;
+        } else if (mode == 2) {
+            ZoomScaling();
+        }
+        ScreenPlot::SetScreenScale(picture, ViewWindow, ScreenTransform);
+        for (int k = 1; k <= plot_.NumLevels; ++k) {
+            QString label = plot_.LevelLabels[k];
+            DrawContours(picture, plot_.ContourLevels[k], ScreenTransform, {255, 0, 0}, label);
+        }
+        PlotPointsAndLabels(picture, ScreenTransform);
+        RcptIDTools::DrawScaleBar(picture, ScreenTransform);
+        MapDrawing::PrintTextAt(picture, plot_.NotPlottedList);
+        SetPlotWindowFromRange();
+    });
+    RestoreAllCursors(this);
+    lblContouring->hide();
+    PlotPicture->update();
+}
+
+void PlumeContourWindow::DrawContours(Surface& device, const ContourLevel& level, const PlotTransform& xf,
+                                      const std::array<std::int16_t, 3>& colour, QString& label)
+{
+    label = Trim(label);
+    const std::int32_t rgb = RGB(colour[0], colour[1], colour[2]);
+    MapDrawing::DrawContours(device, level, xf, rgb, rgb, label, ProgramRandom());
+}
+
+void PlumeContourWindow::PlotPointsAndLabels(Surface& device, const PlotTransform& xf)
+{
+    const std::int32_t blue = RGB(0, 0, 255);
+    const bool show = OptPlotLabel1[0]->isChecked();
+    const int n = std::min(static_cast<int>(points_.size()), static_cast<int>(pointLabels_.size()));
+    for (int i = 0; i < n; ++i) {
+        const PlumeMaps::MapPoint& p = points_[static_cast<std::size_t>(i)];
+        QLabel* label = pointLabels_[i];
+        label->hide();
+        label->move(0, 0);
+        label->setText(p.Caption);
+        label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
+        label->adjustSize();
+        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, p.X, p.Y);
+        if (!place.Inside) continue;
+        device.ForeColor = blue;
+        device.Circle(place.X, place.Y, 60);
+        label->move(PlotPicture->ScaleToWidget(place.X, place.Y).toPoint());
+        if (show) label->show();
+    }
+    device.ForeColor = RGB(0, 0, 0);
+}
+
+void PlumeContourWindow::OptPlotLabel1_Click(int)
+{
+    if (plot_.PlottedChem == 0) return;
+    RunReported(ErrorForm::TextCommaNumber, [this] { PlotPointsAndLabels(PlotPicture->Picture(), ScreenTransform); });
+    PlotPicture->update();
+}
+
+// ---- Page and file ----
+
+QString PlumeContourWindow::PrintedItemText() const
+{
+    return QStringLiteral("Chemical which will be printed (Chemical Plotted): ") +
+           (plot_.PlottedChem > 0 ? PlumeLevels::PlumeChemLabel(plot_.PlottedChem) : QString());
+}
+
+ExtentsRecord PlumeContourWindow::PrintExtent() const
+{
+    return plot_.Extents[PlumeMaps::kContourExtents];
+}
+
+void PlumeContourWindow::ComposePage(Surface& device, const PlotTransform& xf)
+{
+    const PlumeMaps::PlumePageTexts texts{PlumeMaps::PageTitle(members_.map, plot_.PlottedChem),
+                                          ReportSection::SiteTag(CurrentProject().site),
+                                          PlumeMaps::ScaleCaption(ToSingle(txtPrintScale->text()))};
+    PlumeMaps::ComposePlumePage(device, plot_, points_, OptPrintLabel[0]->isChecked(), xf, texts, ProgramRandom());
+}
+
+void PlumeContourWindow::WriteDXFEntities(DxfWriter& dxf, float feetPerInch)
+{
+    PlumeMaps::WriteDXFEntities(dxf, members_.map, plot_, sets_.ContourData[plot_.PlottedChem], points_,
+                                CurrentProject().site, feetPerInch);
+}
+
+}  // namespace strativa

@@ -1,0 +1,69 @@
+#include "maps/plume/plumepage.h"
+
+#include "contour/mapdrawing.h"
+#include "maps/common/mapdrawings.h"
+#include "platform/surface.h"
+
+#include <cmath>
+
+namespace strativa::PlumeMaps {
+
+namespace {
+
+void PageFont(Surface& device, float size, bool bold)
+{
+    device.SetFontName(QStringLiteral("Times New Roman"));
+    device.SetFontSize(size);
+    device.SetFontBold(bold);
+    device.SetFontItalic(false);
+}
+
+}  // namespace
+
+void PrintSamplePoints(Surface& device, bool labels, const PlotTransform& xf, const std::vector<MapPoint>& points)
+{
+    PageFont(device, 8, false);
+    device.ForeColor = RGB(0, 0, 0);
+    if (labels) {
+        for (const MapPoint& p : points) {
+            const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, p.X, p.Y);
+            if (!place.Inside) continue;
+            device.CurrentX = place.X;
+            device.CurrentY = place.Y;
+            device.Print(p.Caption);
+        }
+    }
+    for (const MapPoint& p : points) {
+        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, p.X, p.Y);
+        if (place.Inside) device.Circle(place.X, place.Y, 60);
+    }
+}
+
+void PrintLegend(Surface& device, const PlumePageTexts& texts)
+{
+    const float W = device.ScaleWidth();
+    const float H = std::fabs(device.ScaleHeight());
+    PageFont(device, 12, true);
+    device.CurrentX = 700;
+    device.CurrentY = 700;
+    device.Print(texts.Title);
+    PageFont(device, 10, false);
+    device.CurrentY = 700;
+    device.CurrentX = W - 500 - device.TextWidth(texts.SiteLine);
+    device.Print(texts.SiteLine);
+    device.CurrentX = 1000;
+    device.CurrentY = H - 1000 - std::fabs(device.TextHeight(texts.Caption));
+    ScreenPlot::PrintScaleBar(device, texts.Caption);
+}
+
+void ComposePlumePage(Surface& device, const PlumePlot& plot, const std::vector<MapPoint>& points, bool labels,
+                      const PlotTransform& xf, const PlumePageTexts& texts, RandomGenerator& random)
+{
+    PrintSamplePoints(device, labels, xf, points);
+    for (int k = 1; k <= plot.NumLevels; ++k)
+        ScreenPlot::PlotContourLevel(device, plot.LevelLabels[k], xf, plot.ContourLevels[k], random);
+    PrintLegend(device, texts);
+    MapDrawing::PrintText(device, plot.NotPlottedList);
+}
+
+}  // namespace strativa::PlumeMaps
