@@ -451,6 +451,7 @@ void PlumeContourWindow::cmdcontinue_Click()
         PlottingFrame->show();
         PlotPicture->show();
         lblContouring->show();
+        lblContouring->repaint();
         lblChemicalPlotted->setText(QStringLiteral("Chemical Plotted: ") + PlumeLevels::PlumeChemLabel(chem));
         WindowMetrics::PlaceLabel(lblChemicalPlotted, WindowMetrics::Left(lblChemicalPlotted),
                                   WindowMetrics::Top(lblChemicalPlotted));
