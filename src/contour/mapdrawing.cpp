@@ -52,6 +52,16 @@ void SetPrinterScale(Surface& device, std::int16_t mode, const PrintPlacement& o
 void PlotContourLevel(Surface& device, const QString& label, const PlotTransform& xf, const ContourLevel& level,
                       RandomGenerator& random)
 {
+    VbArray<std::int16_t> vertices(level.NumLines);
+    for (int n = 1; n <= level.NumLines; ++n)
+        if (level.Lines[n].NumPoints >= 1)
+            vertices[n] = static_cast<std::int16_t>(RandomIndex(level.Lines[n].NumPoints, random));
+    PlotContourLevel(device, label, xf, level, vertices);
+}
+
+void PlotContourLevel(Surface& device, const QString& label, const PlotTransform& xf, const ContourLevel& level,
+                      const VbArray<std::int16_t>& labelVertices)
+{
     device.ForeColor = RGB(0, 0, 0);
     MapFont(device, true);
     const float W = device.ScaleWidth();
@@ -59,8 +69,7 @@ void PlotContourLevel(Surface& device, const QString& label, const PlotTransform
     for (int n = 1; n <= level.NumLines; ++n) {
         const ContourLine& line = level.Lines[n];
         if (line.NumPoints < 1) continue;
-        // Every vertex equally likely; taken in double so that the pick never passes the last.
-        const int k = static_cast<int>(std::floor(line.NumPoints * static_cast<double>(random.Next()))) + 1;
+        const int k = labelVertices[n];
         const float dx = xf.DeviceX(line.X[k]);
         const float dy = xf.UpwardY(line.Y[k]);
         const float lx = dx - device.TextWidth(label) / 2;

@@ -25,6 +25,10 @@ void SetPrinterScale(Surface& device, std::int16_t mode, const PrintPlacement& o
 void PlotContourLevel(Surface& device, const QString& label, const PlotTransform& xf, const ContourLevel& level,
                       RandomGenerator& random);
 
+// The same with the label of line n at vertex labelVertices[n], chosen beforehand.
+void PlotContourLevel(Surface& device, const QString& label, const PlotTransform& xf, const ContourLevel& level,
+                      const VbArray<std::int16_t>& labelVertices);
+
 // "1 inch = ... feet" in the lower left of the page and the one-inch symbol after it.
 void PrintScaleCaption(Surface& device, const QString& caption);
 

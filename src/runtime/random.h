@@ -21,6 +21,9 @@ private:
     std::uint32_t state_;
 };
 
+// One of 1..count, each equally likely, from the next number of the sequence (count >= 1).
+int RandomIndex(int count, RandomGenerator& random);
+
 // The program's one sequence, started at the runtime's start value when the program starts
 // and never reseeded.
 RandomGenerator& ProgramRandom();

@@ -27,8 +27,7 @@ void DrawContours(Surface& device, const ContourLevel& level, const PlotTransfor
             if (visible == 1) device.Line(cx1, xf.PageHeight - cy1, cx2, xf.PageHeight - cy2);
         }
         if (line.NumPoints < 1) continue;
-        // Every vertex equally likely; taken in double so that the pick never passes the last.
-        const int k = static_cast<int>(std::floor(line.NumPoints * static_cast<double>(random.Next()))) + 1;
+        const int k = RandomIndex(line.NumPoints, random);
         const float x = xf.DeviceX(line.X[k]) - device.TextWidth(label) / 2;
         const float y = xf.UpwardY(line.Y[k]);
         if (x > 0 && x < W && y > 0 && y < H) {

@@ -290,9 +290,9 @@ void MapFormWindow::CmdPrintThePlot_Click()
 
 void MapFormWindow::PrintPreview()
 {
-    if (!PrintFrameValid()) return;
     BusyCursor busy(this);
     RunReported(ErrorForm::NumberBlankText, [this] {
+        if (!PrintFrameValid()) return;
         const std::int16_t mode = optPrintPlacement1[0]->isChecked() ? 1 : 2;
         const PrintPlacement opts = PlacementNow();
         PrtPreviewfrm& preview = SingleInstance<PrtPreviewfrm>::Get();
@@ -322,10 +322,12 @@ void MapFormWindow::PrintPreview()
 
 void MapFormWindow::PrintPlot()
 {
-    if (!PrintFrameValid()) return;
     BusyCursor busy(this);
     PrinterDevice& printer = PrinterDevice::Instance();
+    bool valid = false;
     const bool printed = RunReported(ErrorForm::NumberBlankText, [&] {
+        valid = PrintFrameValid();
+        if (!valid) return;
         const std::int16_t mode = optPrintPlacement1[0]->isChecked() ? 1 : 2;
         const PrintPlacement opts = PlacementNow();
         Surface& page = printer.Page();
@@ -339,7 +341,7 @@ void MapFormWindow::PrintPlot()
         printer.KillDoc();
         return;
     }
-    PrintFrame->hide();
+    if (valid) PrintFrame->hide();
 }
 
 void MapFormWindow::ShowPrinterShifts()
@@ -372,10 +374,13 @@ void MapFormWindow::cmdPrinterSetup_Click()
 
 void MapFormWindow::cmdDXFOut_Click()
 {
-    if (!PrintFrameValid()) return;
-    RunReported(ErrorForm::TextCommaNumber, [this] { ExportDXF(); });
+    bool valid = false;
+    RunReported(ErrorForm::TextCommaNumber, [&] {
+        valid = PrintFrameValid();
+        if (valid) ExportDXF();
+    });
     RestoreAllCursors(this);
-    if (members_.exportHidesPrintFrame) PrintFrame->hide();
+    if (valid && members_.exportHidesPrintFrame) PrintFrame->hide();
 }
 
 void MapFormWindow::ExportDXF()

@@ -24,6 +24,7 @@ PlumeWindowMembers GroundwaterMembers()
     m.rangeCloseName = QStringLiteral("cmdCloseInterpRange");
     m.printLabelsName = QStringLiteral("OptPrintLabels");
     m.startUpErrors = ErrorForm::NumberCommaText;
+    m.plotFailureHidesMap = true;
     return m;
 }
 

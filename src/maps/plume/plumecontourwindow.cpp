@@ -428,23 +428,23 @@ void PlumeContourWindow::cmdOkayBack_Click()
 void PlumeContourWindow::cmdcontinue_Click()
 {
     BusyCursor busy(this);
-    ContourFrame->hide();
-    TargetLevelFrame->hide();
     const int chem = selectedChem_;
-    if (const auto refusal = PlumeMaps::PlotRefusal(sets_, chem)) {
-        busy.Restore();
-        MsgBox(*refusal);
-        return;
-    }
-    std::int16_t ok = 0;
-    busy.Restore();
-    ScreenPlot::ValidateInterpolationRange(rangeBoxes_->RangeTexts(), ContourFrame, ok);
-    if (ok == 0) return;
-    ValidateUserContourLevels(ok);
-    if (ok == 0) return;
-    if (!GetUserInterPolationRange()) return;
-    BusyCursor contouring(this);
     try {
+        ContourFrame->hide();
+        TargetLevelFrame->hide();
+        if (const auto refusal = PlumeMaps::PlotRefusal(sets_, chem)) {
+            busy.Restore();
+            MsgBox(*refusal);
+            return;
+        }
+        busy.Restore();
+        std::int16_t ok = 0;
+        ScreenPlot::ValidateInterpolationRange(rangeBoxes_->RangeTexts(), ContourFrame, ok);
+        if (ok == 0) return;
+        ValidateUserContourLevels(ok);
+        if (ok == 0) return;
+        if (!GetUserInterPolationRange()) return;
+        BusyCursor contouring(this);
         GetSelectedContourLevels(chem);
         SSFrame4->hide();
         PrintFrame->hide();
@@ -459,10 +459,15 @@ void PlumeContourWindow::cmdcontinue_Click()
         Scaling_PlotOnScreen(1);
         PlotDone = 1;
     } catch (const std::exception& e) {
-        PlotDone = 0;
-        contouring.Restore();
+        busy.Restore();
         RestoreAllCursors(this);
         ReportError(e, ErrorForm::NumberBlankText);
+        // The groundwater window also turns the readout off and hides the picture; the soil
+        // window keeps the last map and its readout.
+        if (members_.plotFailureHidesMap) {
+            PlotDone = 0;
+            PlotPicture->hide();
+        }
         SSFrame4->show();
         PlottingFrame->hide();
         PrintFrame->hide();
@@ -574,7 +579,7 @@ void PlumeContourWindow::ComposePage(Surface& device, const PlotTransform& xf)
     const PlumeMaps::PlumePageTexts texts{PlumeMaps::PageTitle(members_.map, plot_.PlottedChem),
                                           ReportSection::SiteTag(CurrentProject().site),
                                           PlumeMaps::ScaleCaption(ToSingle(txtPrintScale->text()))};
-    PlumeMaps::ComposePlumePage(device, plot_, points_, OptPrintLabel[0]->isChecked(), xf, texts, ProgramRandom());
+    PlumeMaps::ComposePlumePage(device, plot_, points_, OptPrintLabel[0]->isChecked(), xf, texts);
 }
 
 void PlumeContourWindow::WriteDXFEntities(DxfWriter& dxf, float feetPerInch)

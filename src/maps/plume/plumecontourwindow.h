@@ -36,6 +36,7 @@ struct PlumeWindowMembers {
     QString rangeCloseName;                // "cmdInterpRangeClose" or "cmdCloseInterpRange"
     QString printLabelsName;               // "OptPrintLabel" or "OptPrintLabels"
     ErrorForm startUpErrors = ErrorForm::NumberBlankText;
+    bool plotFailureHidesMap = false;  // a failed Plot hides the picture and stops the readout
 };
 
 class PlumeContourWindow : public MapFormWindow {

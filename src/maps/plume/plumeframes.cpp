@@ -115,7 +115,7 @@ PlumeRangeBoxes::PlumeRangeBoxes(PlumeMap map, QGroupBox* frame, const QString& 
     data->setObjectName(QStringLiteral("Frame1"));
     const QString dataCaptions[5] = {QStringLiteral("Minimum X"), QStringLiteral("Maximum X"),
                                      QStringLiteral("Minimum Y"), QStringLiteral("Maximum Y"),
-                                     QStringLiteral("Minimum Distance")};
+                                     QStringLiteral("Minimum distance between data")};
     for (int i = 0; i < 5; ++i) {
         Caption(data, dataCaptions[i] + QStringLiteral(" (ft)"), 120 + i * kStep, 260, kBoxWidth);
         data_[static_cast<std::size_t>(i)] =

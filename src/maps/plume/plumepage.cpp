@@ -57,11 +57,11 @@ void PrintLegend(Surface& device, const PlumePageTexts& texts)
 }
 
 void ComposePlumePage(Surface& device, const PlumePlot& plot, const std::vector<MapPoint>& points, bool labels,
-                      const PlotTransform& xf, const PlumePageTexts& texts, RandomGenerator& random)
+                      const PlotTransform& xf, const PlumePageTexts& texts)
 {
     PrintSamplePoints(device, labels, xf, points);
     for (int k = 1; k <= plot.NumLevels; ++k)
-        ScreenPlot::PlotContourLevel(device, plot.LevelLabels[k], xf, plot.ContourLevels[k], random);
+        ScreenPlot::PlotContourLevel(device, plot.LevelLabels[k], xf, plot.ContourLevels[k], plot.PageLabelVertex[k]);
     PrintLegend(device, texts);
     MapDrawing::PrintText(device, plot.NotPlottedList);
 }

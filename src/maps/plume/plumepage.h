@@ -10,7 +10,6 @@
 
 namespace strativa {
 
-class RandomGenerator;
 class Surface;
 
 namespace PlumeMaps {
@@ -28,9 +27,10 @@ void PrintSamplePoints(Surface& device, bool labels, const PlotTransform& xf, co
 // scale caption 1000 twips above the bottom edge with the bar after it.
 void PrintLegend(Surface& device, const PlumePageTexts& texts);
 
-// The whole page in the order it goes to the printer: points, levels, title block, notes.
+// The whole page in the order it goes to the printer: points, levels (each line labelled at
+// the vertex the Plot picked for the page), title block, notes.
 void ComposePlumePage(Surface& device, const PlumePlot& plot, const std::vector<MapPoint>& points, bool labels,
-                      const PlotTransform& xf, const PlumePageTexts& texts, RandomGenerator& random);
+                      const PlotTransform& xf, const PlumePageTexts& texts);
 
 }  // namespace PlumeMaps
 }  // namespace strativa

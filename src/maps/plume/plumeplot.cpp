@@ -17,7 +17,7 @@ int LocationEntry(PlumeMap map)
 
 void ContourPlume(PlumeMap map, int chem, const MapContourData& data, const InterpolationGrid& grid,
                   const std::vector<float>& sortedLevels, const ExtentsList& extents, MapChemStatus& status,
-                  PlumePlot& plot)
+                  PlumePlot& plot, RandomGenerator& random)
 {
     plot = PlumePlot{};
     plot.PlottedChem = static_cast<std::int16_t>(chem);
@@ -31,6 +31,7 @@ void ContourPlume(PlumeMap map, int chem, const MapContourData& data, const Inte
     plot.LevelValues.Redim(n);
     plot.LevelLabels.Redim(n);
     plot.ContourLevels.Redim(n);
+    plot.PageLabelVertex.Redim(n);
     plot.NotPlottedList = split.SkippedNotes;
 
     MapContouring::TraceWork work;
@@ -41,6 +42,12 @@ void ContourPlume(PlumeMap map, int chem, const MapContourData& data, const Inte
         status.TargetLevel = value;
         MapContouring::TraceLevel(plot.PlumeGrid, grid.NumIntervalsX, grid.NumIntervalsY, value, work,
                                   plot.ContourLevels[k]);
+        const ContourLevel& level = plot.ContourLevels[k];
+        VbArray<std::int16_t>& vertices = plot.PageLabelVertex[k];
+        vertices.Redim(level.NumLines);
+        for (int l = 1; l <= level.NumLines; ++l)
+            if (level.Lines[l].NumPoints >= 1)
+                vertices[l] = static_cast<std::int16_t>(RandomIndex(level.Lines[l].NumPoints, random));
     }
     MapExtents::RecordPlotExtents(plot.Extents, kContourExtents, plot.ContourLevels, n,
                                   {LocationEntry(map), kContourExtents});

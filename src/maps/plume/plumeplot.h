@@ -8,6 +8,7 @@
 #include "maps/common/mapextents.h"
 #include "maps/plume/plumedata.h"
 #include "maps/plume/plumelevels.h"
+#include "runtime/random.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,16 +34,20 @@ struct PlumePlot {
     VbArray<float> LevelValues;           // 1..NumLevels, ascending
     VbArray<QString> LevelLabels;         // 1..NumLevels, the plain text of each value
     VbArray<ContourLevel> ContourLevels;  // 1..NumLevels
-    QStringList NotPlottedList;           // one note per level outside the interpolated values
-    ExtentsList Extents;                  // 0 the full view, 2 the traced lines, and the locations
+    // The vertex of each traced line that carries its label on the page (level k, line n),
+    // picked once per Plot so that every preview and print of the Plot shows the same page.
+    VbArray<VbArray<std::int16_t>> PageLabelVertex;  // 1..NumLevels
+    QStringList NotPlottedList;                      // one note per level outside the interpolated values
+    ExtentsList Extents;                             // 0 the full view, 2 the traced lines, and the locations
 };
 
 // A Plot of chemical `chem`: the window's grid set-up and the sorted levels of its level
 // list. The plot's extents start from `extents` (which holds the locations' entry); the
-// status of the chemical keeps the level traced last. The record is rebuilt from nothing.
+// status of the chemical keeps the level traced last. The record is rebuilt from nothing;
+// the page's label vertices are drawn from `random`.
 void ContourPlume(PlumeLevels::PlumeMap map, int chem, const MapContourData& data, const InterpolationGrid& grid,
                   const std::vector<float>& sortedLevels, const ExtentsList& extents, MapChemStatus& status,
-                  PlumePlot& plot);
+                  PlumePlot& plot, RandomGenerator& random = ProgramRandom());
 
 // A sampling location as the map draws it: the place held for the plotted chemical and its
 // caption, the label, ":" and the formatted concentration ("MW-1:1,200.").
