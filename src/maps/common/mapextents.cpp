@@ -36,17 +36,23 @@ void TakeBox(ExtentsRecord& into, const ExtentsRecord& from)
     if (from.MaxY > into.MaxY) into.MaxY = from.MaxY;
 }
 
-void WidenNarrowSide(float& min, float& max)
+void WidenNarrowSide(float& min, float& max, NarrowSides rule)
 {
-    if (std::fabs(max - min) < 1.0f) {
-        max = min + 25.0f;
-        min = min - 25.0f;
+    if (rule == NarrowSides::AboutMinimum) {
+        if (std::fabs(max - min) < 1.0f) {
+            max = min + 25.0f;
+            min = min - 25.0f;
+        }
+    } else if (std::fabs(max - min) < 50.0f) {
+        const float centre = (max + min) / 2;
+        max = centre + 25.0f;
+        min = centre - 25.0f;
     }
 }
 
 }  // namespace
 
-ExtentsRecord FullView(const ExtentsList& list, std::initializer_list<int> entries)
+ExtentsRecord FullView(const ExtentsList& list, std::initializer_list<int> entries, NarrowSides rule)
 {
     ExtentsRecord view;
     for (int e : entries) {
@@ -59,8 +65,8 @@ ExtentsRecord FullView(const ExtentsList& list, std::initializer_list<int> entri
         view.MaxY = 50;
         return view;
     }
-    WidenNarrowSide(view.MinX, view.MaxX);
-    WidenNarrowSide(view.MinY, view.MaxY);
+    WidenNarrowSide(view.MinX, view.MaxX, rule);
+    WidenNarrowSide(view.MinY, view.MaxY, rule);
     return view;
 }
 

@@ -36,10 +36,16 @@ void TakePoint(ExtentsRecord& box, float x, float y);
 // Every vertex of every line of levels 1..count.
 void TakeLevels(ExtentsRecord& box, const VbArray<ContourLevel>& levels, int count);
 
+// How a full view widens a side that is too narrow to show: the plume maps widen a side
+// narrower than 1 ft to 50 ft about its minimum (MinX - 25 .. MinX + 25); the soil gas map
+// makes a side narrower than 50 ft exactly 50 ft, centred on it.
+enum class NarrowSides { AboutMinimum, CentredTo50Feet };
+
 // The full view: the union of the given entries that are present. With none present the
-// view is 0..50 ft on both axes (Present stays 0); otherwise a side narrower than 1 ft is
-// widened to 50 ft about its minimum (MinX - 25 .. MinX + 25), each axis on its own.
-ExtentsRecord FullView(const ExtentsList& list, std::initializer_list<int> entries);
+// view is 0..50 ft on both axes (Present stays 0); otherwise narrow sides are widened by
+// the rule, each axis on its own.
+ExtentsRecord FullView(const ExtentsList& list, std::initializer_list<int> entries,
+                       NarrowSides rule = NarrowSides::AboutMinimum);
 
 // The box of the traced lines and the full view after a Plot: entry `contourEntry` is
 // rebuilt from the vertices of levels 1..count (present only once a vertex was taken),

@@ -97,7 +97,7 @@ void Summarise(PlumeDataSets& sets)
     all.MaxX = all.MaxY = kStartMax;
     all.MinDistance = kStartMin;
     sets.AnyFeasible = 0;
-    for (int c = 1; c <= NumChemicals; ++c) {
+    for (int c = 1; c <= sets.ChemStatus.UBound(); ++c) {
         const MapChemStatus& s = sets.ChemStatus[c];
         if (s.Status != kFeasible) continue;
         sets.AnyFeasible = 1;
@@ -159,6 +159,31 @@ PlumeDataSets GetGlobalContourData(const DerivedData& derived, PlumeKind kind)
         for (int i = 1; i <= derived.NumMWPoints; ++i) {
             MapExtents::TakePoint(sets.Locations, derived.MWPoints[i].X, derived.MWPoints[i].Y);
         }
+    }
+    return sets;
+}
+
+PlumeDataSets GetSoilGasContourData(const DerivedData& derived, const VbArray<float>& targetLevels)
+{
+    PlumeDataSets sets;
+    sets.ContourData.Redim(NumSoilGasChems);
+    sets.ChemStatus.Redim(NumSoilGasChems);
+    for (int c = 1; c <= NumSoilGasChems; ++c) {
+        MapContourData& data = sets.ContourData[c];
+        CopyPoints(derived.SoilGasContourData[c], derived.SoilGasContourData[c].ConcValue, data);
+        MapChemStatus& status = sets.ChemStatus[c];
+        Classify(data, status);
+        data.Status = status.Status;
+        if (status.Status == kFeasible) {
+            Measure(data, status);
+            status.TargetLevel = targetLevels[c];
+        }
+    }
+    Summarise(sets);
+    // Every record of a location carries the location's place; the first chemical's is taken.
+    for (int i = 1; i <= derived.NumSoilGasLocations; ++i) {
+        const SoilGasLocationValue& v = derived.SoilGasLocationValues[i].Values[1];
+        MapExtents::TakePoint(sets.Locations, v.X, v.Y);
     }
     return sets;
 }

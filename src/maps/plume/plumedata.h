@@ -57,6 +57,11 @@ struct PlumeDataSets {
 // count (0 none, 1 or 2 too few, 3 or more feasible) and measures the feasible ones.
 PlumeDataSets GetGlobalContourData(const DerivedData& derived, PlumeKind kind);
 
+// The soil gas map's copies of its two data sets (1 Benzene, 2 Toluene), classified and
+// measured as above; a feasible chemical's status holds its target level. Locations is the
+// box of every soil gas location.
+PlumeDataSets GetSoilGasContourData(const DerivedData& derived, const VbArray<float>& targetLevels);
+
 // The refusal at opening when no chemical is feasible.
 QString NoFeasibleChemicalMessage(PlumeKind kind);
 

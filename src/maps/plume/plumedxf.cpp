@@ -9,41 +9,48 @@ namespace strativa::PlumeMaps {
 
 using PlumeLevels::PlumeMap;
 
-namespace {
-
-void WriteContourLines(DxfWriter& dxf, const PlumePlot& plot)
+void WriteContourLines(DxfWriter& dxf, const ContourLevel& level)
 {
     const QString layer = QStringLiteral("sv_contours");
-    for (int k = 1; k <= plot.NumLevels; ++k) {
-        const ContourLevel& level = plot.ContourLevels[k];
-        for (int l = 1; l <= level.NumLines; ++l) {
-            const ContourLine& line = level.Lines[l];
-            dxf.PolylineHead(layer);
-            for (int p = 1; p <= line.NumPoints; ++p)
-                dxf.Vertex(layer, line.X[p], line.Y[p]);
-            dxf.PolylineEnd();
-        }
+    for (int l = 1; l <= level.NumLines; ++l) {
+        const ContourLine& line = level.Lines[l];
+        dxf.PolylineHead(layer);
+        for (int p = 1; p <= line.NumPoints; ++p)
+            dxf.Vertex(layer, line.X[p], line.Y[p]);
+        dxf.PolylineEnd();
     }
 }
 
-void WriteLevelLabels(DxfWriter& dxf, const PlumePlot& plot, float S)
+void WriteLevelLabels(DxfWriter& dxf, const ContourLevel& level, const QString& label, float S)
 {
-    for (int k = 1; k <= plot.NumLevels; ++k) {
-        const ContourLevel& level = plot.ContourLevels[k];
-        for (int l = 1; l <= level.NumLines; ++l) {
-            const ContourLine& line = level.Lines[l];
-            if (line.NumPoints < 1) continue;
-            dxf.Text(QStringLiteral("sv_context"), line.X[1], line.Y[1], 0.055 * S, plot.LevelLabels[k]);
-        }
+    for (int l = 1; l <= level.NumLines; ++l) {
+        const ContourLine& line = level.Lines[l];
+        if (line.NumPoints < 1) continue;
+        dxf.Text(QStringLiteral("sv_context"), line.X[1], line.Y[1], 0.055 * S, label);
     }
 }
 
-}  // namespace
+void WriteTitleBlock(DxfWriter& dxf, const QString& title, const SiteData& site, const QStringList& notes, float S)
+{
+    // The title block stands 3 inches of paper above (50, 50); the notes begin 0.3 inch
+    // below the title, 3 inches left of it, each 0.1 inch below the one before.
+    const QString titles = QStringLiteral("sv_gencontitles");
+    const float titleY = 3 * S + 50;
+    dxf.Text(titles, std::int32_t{50}, titleY, 0.07 * S, title);
+    dxf.Text(titles, std::int32_t{50}, static_cast<double>(titleY) - 0.1 * S, 0.07 * S, ReportSection::SiteTag(site));
+    float y = static_cast<float>(static_cast<double>(titleY) - 0.3 * S);
+    const float noteX = 50 - 3 * S;
+    for (const QString& note : notes) {
+        dxf.Text(QStringLiteral("sv_noplotlist"), noteX, y, 0.07 * S, note);
+        y = static_cast<float>(static_cast<double>(y) - 0.1 * S);
+    }
+}
 
 void WriteDXFEntities(DxfWriter& dxf, PlumeMap map, const PlumePlot& plot, const MapContourData& data,
                       const std::vector<MapPoint>& points, const SiteData& site, float S)
 {
-    WriteContourLines(dxf, plot);
+    for (int k = 1; k <= plot.NumLevels; ++k)
+        WriteContourLines(dxf, plot.ContourLevels[k]);
 
     const QString pointLayer = QStringLiteral("sv_point");
     const QString labelLayer = QStringLiteral("sv_mwtext");
@@ -63,24 +70,14 @@ void WriteDXFEntities(DxfWriter& dxf, PlumeMap map, const PlumePlot& plot, const
             dxf.Text(labelLayer, p.X, p.Y, 0.07 * S, p.Caption);
     }
 
-    WriteLevelLabels(dxf, plot, S);
+    for (int k = 1; k <= plot.NumLevels; ++k)
+        WriteLevelLabels(dxf, plot.ContourLevels[k], plot.LevelLabels[k], S);
 
-    // The title block stands 3 inches of paper above (50, 50); the notes begin 0.3 inch
-    // below the title, 3 inches left of it, each 0.1 inch below the one before.
-    const QString titles = QStringLiteral("sv_gencontitles");
     const QString name = PlumeLevels::PlumeChemLabel(plot.PlottedChem);
-    const float titleY = 3 * S + 50;
     const QString title = map == PlumeMap::Soil
                               ? QStringLiteral("Soil Plume Contours: ") + name + QStringLiteral("(mg/kg)")
                               : QStringLiteral("Strativa, GW Plume Contours: ") + name + QStringLiteral("(ug/L)");
-    dxf.Text(titles, std::int32_t{50}, titleY, 0.07 * S, title);
-    dxf.Text(titles, std::int32_t{50}, static_cast<double>(titleY) - 0.1 * S, 0.07 * S, ReportSection::SiteTag(site));
-    float y = static_cast<float>(static_cast<double>(titleY) - 0.3 * S);
-    const float noteX = 50 - 3 * S;
-    for (const QString& note : plot.NotPlottedList) {
-        dxf.Text(QStringLiteral("sv_noplotlist"), noteX, y, 0.07 * S, note);
-        y = static_cast<float>(static_cast<double>(y) - 0.1 * S);
-    }
+    WriteTitleBlock(dxf, title, site, plot.NotPlottedList, S);
 }
 
 }  // namespace strativa::PlumeMaps

@@ -15,6 +15,13 @@ class DxfWriter;
 
 namespace PlumeMaps {
 
+// The pieces every contour map writes: a POLYLINE per traced line of a level on
+// "sv_contours"; the level's label at the first vertex of each line on "sv_context"; the
+// title and site line on "sv_gencontitles" and one "sv_noplotlist" text per note.
+void WriteContourLines(DxfWriter& dxf, const ContourLevel& level);
+void WriteLevelLabels(DxfWriter& dxf, const ContourLevel& level, const QString& label, float S);
+void WriteTitleBlock(DxfWriter& dxf, const QString& title, const SiteData& site, const QStringList& notes, float S);
+
 // The soil map draws a circle at every groundwater and every soil sample row as entered and
 // labels the points of the plotted chemical's data set; the groundwater map circles and
 // labels every monitoring well (`points`, as the screen has them).

@@ -1,0 +1,66 @@
+#include "maps/plume/soilgasplot.h"
+
+#include "contour/fit.h"
+#include "contour/gridinterp.h"
+#include "maps/common/contourtrace.h"
+#include "model/concentrationtext.h"
+#include "model/constants.h"
+#include "processing/weightfit.h"
+#include "runtime/errors.h"
+#include "runtime/numbertext.h"
+
+namespace strativa::SoilGasMap {
+
+QString LevelText(float level)
+{
+    return PrtGwData::FormatConcentration(SingleText(level));
+}
+
+QString PageTitle(const QString& chemName)
+{
+    return QStringLiteral("Soil Gas Contours: ") + chemName + QStringLiteral("(ug/m3)");
+}
+
+void ContourSoilGas(int chem, const PlumeMaps::PlumeDataSets& sets, ScreenPlot::RangeTexts& texts,
+                    InterpolationGrid& grid, SoilGasPlot& plot, ExtentsRecord& contourExtents, RandomGenerator& random)
+{
+    const PlumeMaps::MapChemStatus& status = sets.ChemStatus[chem];
+    const float level = status.TargetLevel;
+    plot.PlottedChem = static_cast<std::int16_t>(chem);
+    plot.LevelText = LevelText(level);
+    contourExtents = ExtentsRecord{};
+    auto refuse = [&plot](const QString& text) {
+        plot.PlotStatusText = text;
+        plot.ContourDrawn = 0;
+        plot.Level = ContourLevel{};
+        plot.PageLabelVertex = VbArray<std::int16_t>{};
+    };
+    if (status.Status != PlumeMaps::kFeasible) return refuse(QStringLiteral("< 3 data points for chemical"));
+    if (status.MaxValue < level) return refuse(QStringLiteral("maximum measured value < target level"));
+    // A set past the fitting bound has no weights to interpolate with.
+    const PlumeMaps::MapContourData& data = sets.ContourData[chem];
+    if (data.Count > Contour::kMaxFitPoints)
+        return refuse(Processing::TooManyPointsLine(Consts().ChemNames[chem], data.Count));
+    if (const auto fault = PlumeMaps::GetUserInterPolationRange(texts, grid)) throw RuntimeError(5, *fault);
+
+    Contour::InterpolateGrid(data, grid, plot.SurfaceGrid);
+    float zmin = 0, zmax = 0;
+    Contour::GetGridMinMax(plot.SurfaceGrid, zmin, zmax);
+    if (level < zmin) return refuse(plot.LevelText + QStringLiteral(" (ug/m3) less than minimum interpolated value."));
+    if (level > zmax)
+        return refuse(plot.LevelText + QStringLiteral(" (ug/m3) greater than maximum interpolated value."));
+
+    plot.ContourDrawn = 1;
+    plot.PlotStatusText.clear();
+    MapContouring::TraceWork work;
+    MapContouring::TraceLevel(plot.SurfaceGrid, grid.NumIntervalsX, grid.NumIntervalsY, level, work, plot.Level);
+    plot.PageLabelVertex.Redim(plot.Level.NumLines);
+    for (int l = 1; l <= plot.Level.NumLines; ++l)
+        if (plot.Level.Lines[l].NumPoints >= 1)
+            plot.PageLabelVertex[l] = static_cast<std::int16_t>(RandomIndex(plot.Level.Lines[l].NumPoints, random));
+    VbArray<ContourLevel> levels(1);
+    levels[1] = plot.Level;
+    MapExtents::TakeLevels(contourExtents, levels, 1);
+}
+
+}  // namespace strativa::SoilGasMap
