@@ -63,7 +63,7 @@ MapFormWindow::MapFormWindow(const MapFormMembers& members)
 {
     QWidget* client = Client();
     PlotPicture = new PictureBox(client);
-    PlotPicture->setObjectName(QStringLiteral("PlotPicture"));
+    PlotPicture->setObjectName(members.pictureName);
     connect(PlotPicture, &PictureBox::MouseDown, this, &MapFormWindow::PlotPicture_MouseDown);
     connect(PlotPicture, &PictureBox::MouseMove, this, &MapFormWindow::PlotPicture_MouseMove);
     connect(PlotPicture, &PictureBox::MouseUp, this, &MapFormWindow::PlotPicture_MouseUp);

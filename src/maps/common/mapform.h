@@ -38,6 +38,7 @@ struct MapFormMembers {
     float smallestSide = MapForm::kReceptorSmallestSide;  // of a zoomed view, feet
     bool exportHidesPrintFrame = true;
     QString fileErrorSeparator = QStringLiteral(", ");  // between the description and the number
+    QString pictureName = QStringLiteral("PlotPicture");
 };
 
 class MapFormWindow : public WorkingWindow {

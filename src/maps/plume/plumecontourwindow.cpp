@@ -80,7 +80,9 @@ PlumeContourWindow::PlumeContourWindow(const PlumeWindowMembers& members)
 
     TargetLevelFrame = new PlumeLevelFrame(members_.map, client);
     connect(TargetLevelFrame->CloseButton(), &QPushButton::clicked, this, [this] { cmdCloseTLs_Click(); });
-    rangeBoxes_ = new PlumeRangeBoxes(members_.map, ContourFrame, members_.rangeCloseName);
+    rangeBoxes_ =
+        new PlumeRangeBoxes(members_.map == PlumeMap::Soil ? QStringLiteral("Soil Data") : QStringLiteral("GW Data"),
+                            PlumeLevels::LevelUnit(members_.map), ContourFrame, members_.rangeCloseName);
     connect(rangeBoxes_->CloseButton(), &QPushButton::clicked, this, [this] { cmdCloseInterpRange_Click(); });
 
     // The print panel's own option: the labels on the page.

@@ -108,10 +108,12 @@ void PlumeLevelFrame::ShowMaximum(const QString& text)
     maximum_->setText(text);
 }
 
-PlumeRangeBoxes::PlumeRangeBoxes(PlumeMap map, QGroupBox* frame, const QString& closeName) : QObject(frame)
+PlumeRangeBoxes::PlumeRangeBoxes(const QString& dataCaption, const QString& unit, QGroupBox* frame,
+                                 const QString& closeName)
+    : QObject(frame)
 {
     constexpr double kBoxWidth = 1150, kStep = 1200;
-    auto* data = new QGroupBox(map == PlumeMap::Soil ? QStringLiteral("Soil Data") : QStringLiteral("GW Data"), frame);
+    auto* data = new QGroupBox(dataCaption, frame);
     data->setObjectName(QStringLiteral("Frame1"));
     const QString dataCaptions[5] = {QStringLiteral("Minimum X"), QStringLiteral("Maximum X"),
                                      QStringLiteral("Minimum Y"), QStringLiteral("Maximum Y"),
@@ -121,7 +123,7 @@ PlumeRangeBoxes::PlumeRangeBoxes(PlumeMap map, QGroupBox* frame, const QString& 
         data_[static_cast<std::size_t>(i)] =
             Box(data, QStringLiteral("Text1_%1").arg(i + 5), 120 + i * kStep, 880, kBoxWidth, true);
     }
-    auto* heading = new QLabel(QStringLiteral("Maximum Concentration (%1)").arg(LevelUnit(map)), data);
+    auto* heading = new QLabel(QStringLiteral("Maximum Concentration (%1)").arg(unit), data);
     heading->setObjectName(QStringLiteral("Label13_0"));
     WindowMetrics::PlaceLabel(heading, 120, 1300);
     maximum_ = new QLabel(data);

@@ -36,11 +36,12 @@ private:
     QPushButton* close_ = nullptr;
 };
 
-// Fills a window's data-range frame.
+// Fills a window's data-range frame: the data frame (its caption, "Soil Data", and the
+// unit of its maximum, "mg/kg"), the interpolation range boxes and the Close button.
 class PlumeRangeBoxes : public QObject {
     Q_OBJECT
 public:
-    PlumeRangeBoxes(PlumeLevels::PlumeMap map, QGroupBox* frame, const QString& closeName);
+    PlumeRangeBoxes(const QString& dataCaption, const QString& unit, QGroupBox* frame, const QString& closeName);
 
     void ShowDataRanges(const PlumeMaps::DataRangeTexts& texts);
     void SetRangeTexts(const ScreenPlot::RangeTexts& texts);

@@ -51,6 +51,10 @@ void PrintLegend(Surface& device, const PlumePageTexts& texts)
     device.CurrentY = 700;
     device.CurrentX = W - 500 - device.TextWidth(texts.SiteLine);
     device.Print(texts.SiteLine);
+    if (!texts.StatusLine.isEmpty()) {
+        device.CurrentX = 700;
+        device.Print(texts.StatusLine);
+    }
     device.CurrentX = 1000;
     device.CurrentY = H - 1000 - std::fabs(device.TextHeight(texts.Caption));
     ScreenPlot::PrintScaleBar(device, texts.Caption);

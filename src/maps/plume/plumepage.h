@@ -15,16 +15,18 @@ class Surface;
 namespace PlumeMaps {
 
 struct PlumePageTexts {
-    QString Title;     // "20. Groundwater Contamination Map: Benzene(ug/L)"
-    QString SiteLine;  // the version tag and the site's LUST number
-    QString Caption;   // "1 inch = 50 feet"
+    QString Title;       // "20. Groundwater Contamination Map: Benzene(ug/L)"
+    QString SiteLine;    // the version tag and the site's LUST number
+    QString Caption;     // "1 inch = 50 feet"
+    QString StatusLine;  // when not empty, under the site line: why no contour was drawn
 };
 
 // The labels (when asked) and then a black circle of 60 twips at every point on the page.
 void PrintSamplePoints(Surface& device, bool labels, const PlotTransform& xf, const std::vector<MapPoint>& points);
 
-// Title at the top left, the site line ending 500 twips from the right edge on its row, the
-// scale caption 1000 twips above the bottom edge with the bar after it.
+// Title at the top left, the site line ending 500 twips from the right edge on its row (the
+// status line, if any, on the next line at 700 twips), the scale caption 1000 twips above
+// the bottom edge with the bar after it.
 void PrintLegend(Surface& device, const PlumePageTexts& texts);
 
 // The whole page in the order it goes to the printer: points, levels (each line labelled at
