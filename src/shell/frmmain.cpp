@@ -15,6 +15,7 @@
 #include "evaluation/frmwssriskclass.h"
 #include "evaluation/svpwlrcfrm.h"
 #include "maps/plume/gwplumecontour.h"
+#include "maps/plume/soilgascontouring.h"
 #include "maps/plume/soilplumecontour.h"
 #include "model/bedrockcategory.h"
 #include "model/constants.h"
@@ -207,7 +208,10 @@ std::vector<MainCommand> FrmMain::Commands()
          P::Main,
          {},
          [] { SingleInstance<SoilPlumeContour>::Get().StartUp(); }},
-        {QStringLiteral("CmdSoilGasContouring"), P::Main, {}, {}},
+        {QStringLiteral("CmdSoilGasContouring"),
+         P::Main,
+         {},
+         [] { SingleInstance<SoilGasContouring>::Get().StartUp(); }},
         {QStringLiteral("CmdDeficiencies"), P::Main, {}, [] { SingleInstance<FrmDeficiencies>::Get().StartUp(); }},
         {QStringLiteral("CmdMainFormPrintMenu"), P::None, {}, {}},
     };

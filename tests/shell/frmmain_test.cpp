@@ -79,7 +79,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdTier2DataJustification",
                              "CmdSoilGasMethods",
                              "CmdGWPlumeContour",
-                             "CmdSoilPlumeContouring"};
+                             "CmdSoilPlumeContouring",
+                             "CmdSoilGasContouring"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 namespace strativa {
@@ -166,6 +167,34 @@ void MapFormWindow::PlaceControls(double pictureLeft, double pictureTop, double 
                          pictureTop - readoutTop - 20);
     WindowMetrics::Place(PrintFrame, 0, 0, WindowMetrics::Width(PrintFrame), WindowMetrics::Height(PrintFrame));
     PrintFrame->raise();
+}
+
+QPushButton* MapFormWindow::PanelButton(QWidget* panel, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, panel);
+    button->setObjectName(name);
+    return button;
+}
+
+double MapFormWindow::StackPanel(QWidget* panel, const std::vector<std::pair<QWidget*, double>>& controls)
+{
+    constexpr double kMargin = 80, kDesignWidth = 1300;
+    double width = kDesignWidth;
+    for (const auto& [control, height] : controls) {
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            width = std::max(width, WindowMetrics::TextWidth(button, button->text()) + 300);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            width = std::max(width, WindowMetrics::TextWidth(label, label->text()));
+        else if (auto* box = qobject_cast<QGroupBox*>(control))
+            width = std::max(width, WindowMetrics::TextWidth(box, box->title()) + 300);
+    }
+    double top = 120;
+    for (const auto& [control, height] : controls) {
+        WindowMetrics::Place(control, kMargin, top, width, height);
+        top += height + 105;
+    }
+    WindowMetrics::Place(panel, 0, 0, width + 2 * kMargin, top + 60);
+    return width + 2 * kMargin;
 }
 
 // ---- Full Screen, Zoom, the zoom box and the readout ----

@@ -14,6 +14,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -101,6 +103,13 @@ protected:
     PrintFrameTexts PrintFrameNow() const;
     // The printer shift boxes show the pair of the printer's orientation.
     void ShowPrinterShifts();
+    // The panels of commands beside the picture: a button of a panel, and the panel's
+    // controls (each with its height in twips) stacked from the top, all as wide as the
+    // widest caption needs and at least the design width. Returns the panel's width.
+    static constexpr double kButtonHeight = 375;
+    static QPushButton* PanelButton(QWidget* panel, const QString& name, const QString& caption);
+    static double StackPanel(QWidget* panel, const std::vector<std::pair<QWidget*, double>>& controls);
+
     // The box that holds the window's own print options (check boxes or option buttons).
     QGroupBox* PrintOptionsFrame() const { return printOptions_; }
 

@@ -30,41 +30,6 @@ namespace strativa {
 
 using PlumeLevels::PlumeMap;
 
-namespace {
-
-constexpr double kColumnMargin = 80;
-constexpr double kButtonHeight = 375;
-constexpr double kDesignButtonWidth = 1300;
-
-QPushButton* ColumnButton(QWidget* column, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, column);
-    button->setObjectName(name);
-    return button;
-}
-
-// A column's controls stacked from the top, as wide as the widest caption needs (at least
-// the design width); returns the column's width.
-double StackColumn(QWidget* column, const std::vector<std::pair<QWidget*, double>>& controls)
-{
-    double width = kDesignButtonWidth;
-    for (const auto& [control, height] : controls) {
-        if (auto* button = qobject_cast<QPushButton*>(control))
-            width = std::max(width, WindowMetrics::TextWidth(button, button->text()) + 300);
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            width = std::max(width, WindowMetrics::TextWidth(label, label->text()));
-    }
-    double top = 120;
-    for (const auto& [control, height] : controls) {
-        WindowMetrics::Place(control, kColumnMargin, top, width, height);
-        top += height + 105;
-    }
-    WindowMetrics::Place(column, 0, 0, width + 2 * kColumnMargin, top + 60);
-    return width + 2 * kColumnMargin;
-}
-
-}  // namespace
-
 PlumeContourWindow::PlumeContourWindow(const PlumeWindowMembers& members)
     : MapFormWindow(members.frame), members_(members)
 {
@@ -107,20 +72,20 @@ void PlumeContourWindow::BuildSetUpColumn()
 {
     SSFrame4 = new QWidget(Client());
     SSFrame4->setObjectName(QStringLiteral("SSFrame4"));
-    auto* okBack = ColumnButton(SSFrame4, QStringLiteral("cmdOKBACK"), QStringLiteral("OK/BACK"));
+    auto* okBack = PanelButton(SSFrame4, QStringLiteral("cmdOKBACK"), QStringLiteral("OK/BACK"));
     auto* chemical = new QLabel(QStringLiteral("Chemical"), SSFrame4);
     chemical->setObjectName(QStringLiteral("Label7"));
     CmboChemical = new QComboBox(SSFrame4);
     CmboChemical->setObjectName(QStringLiteral("CmboChemical"));
-    auto* levels = ColumnButton(SSFrame4, QStringLiteral("cmdShowTLs"), QStringLiteral("Target Levels"));
-    auto* range = ColumnButton(SSFrame4, QStringLiteral("cmdShowRange"), QStringLiteral("Interpolation Range"));
-    auto* plot = ColumnButton(SSFrame4, QStringLiteral("cmdcontinue"), QStringLiteral("Plot"));
-    StackColumn(SSFrame4, {{okBack, kButtonHeight},
-                           {chemical, 285},
-                           {CmboChemical, 315},
-                           {levels, kButtonHeight},
-                           {range, kButtonHeight},
-                           {plot, kButtonHeight}});
+    auto* levels = PanelButton(SSFrame4, QStringLiteral("cmdShowTLs"), QStringLiteral("Target Levels"));
+    auto* range = PanelButton(SSFrame4, QStringLiteral("cmdShowRange"), QStringLiteral("Interpolation Range"));
+    auto* plot = PanelButton(SSFrame4, QStringLiteral("cmdcontinue"), QStringLiteral("Plot"));
+    StackPanel(SSFrame4, {{okBack, kButtonHeight},
+                          {chemical, 285},
+                          {CmboChemical, 315},
+                          {levels, kButtonHeight},
+                          {range, kButtonHeight},
+                          {plot, kButtonHeight}});
     connect(okBack, &QPushButton::clicked, this, [this] { cmdOKBACK_Click(); });
     connect(CmboChemical, &QComboBox::activated, this, [this] { CmboChemical_Click(); });
     connect(levels, &QPushButton::clicked, this, [this] { cmdShowTLs_Click(); });
@@ -132,11 +97,11 @@ void PlumeContourWindow::BuildPlottingColumn()
 {
     PlottingFrame = new QWidget(Client());
     PlottingFrame->setObjectName(QStringLiteral("PlottingFrame"));
-    auto* okBack = ColumnButton(PlottingFrame, QStringLiteral("cmdOkayBack"), QStringLiteral("OK/Back"));
+    auto* okBack = PanelButton(PlottingFrame, QStringLiteral("cmdOkayBack"), QStringLiteral("OK/Back"));
     auto* plotting = new QLabel(QStringLiteral("Plotting"), PlottingFrame);
     plotting->setObjectName(QStringLiteral("Label8"));
-    auto* full = ColumnButton(PlottingFrame, QStringLiteral("cmdFulScrn"), QStringLiteral("Full Screen"));
-    auto* zoom = ColumnButton(PlottingFrame, QStringLiteral("cmdRedraw"), QStringLiteral("Zoom"));
+    auto* full = PanelButton(PlottingFrame, QStringLiteral("cmdFulScrn"), QStringLiteral("Full Screen"));
+    auto* zoom = PanelButton(PlottingFrame, QStringLiteral("cmdRedraw"), QStringLiteral("Zoom"));
     auto* labels = new QGroupBox(members_.labelFrameCaption, PlottingFrame);
     labels->setObjectName(QStringLiteral("Frame3"));
     for (int i = 0; i < 2; ++i) {
@@ -147,20 +112,13 @@ void PlumeContourWindow::BuildPlottingColumn()
         connect(option, &QRadioButton::clicked, this, [this, i] { OptPlotLabel1_Click(i); });
     }
     OptPlotLabel1[0]->setChecked(true);
-    auto* print = ColumnButton(PlottingFrame, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
-    StackColumn(PlottingFrame, {{okBack, kButtonHeight},
-                                {plotting, 285},
-                                {full, kButtonHeight},
-                                {zoom, kButtonHeight},
-                                {labels, 960},
-                                {print, kButtonHeight}});
-    // The frame's caption may be the widest text of the column.
-    const double frameNeeds = WindowMetrics::TextWidth(labels, labels->title()) + 300;
-    if (frameNeeds > WindowMetrics::Width(labels)) {
-        WindowMetrics::Place(labels, WindowMetrics::Left(labels), WindowMetrics::Top(labels), frameNeeds,
-                             WindowMetrics::Height(labels));
-        WindowMetrics::Place(PlottingFrame, 0, 0, frameNeeds + 2 * kColumnMargin, WindowMetrics::Height(PlottingFrame));
-    }
+    auto* print = PanelButton(PlottingFrame, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
+    StackPanel(PlottingFrame, {{okBack, kButtonHeight},
+                               {plotting, 285},
+                               {full, kButtonHeight},
+                               {zoom, kButtonHeight},
+                               {labels, 960},
+                               {print, kButtonHeight}});
     PlottingFrame->hide();
     connect(okBack, &QPushButton::clicked, this, [this] { cmdOkayBack_Click(); });
     connect(full, &QPushButton::clicked, this, [this] { cmdFulScrn_Click(); });

@@ -26,9 +26,9 @@ QLineEdit* Box(QWidget* parent, const QString& name, double left, double top, do
 QLabel* Caption(QWidget* parent, const QString& text, double left, double top, double width)
 {
     auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     label->setWordWrap(true);
-    WindowMetrics::Place(label, left, top, width, 600);
+    WindowMetrics::Place(label, left, top, width, 800);
     return label;
 }
 
@@ -121,18 +121,18 @@ PlumeRangeBoxes::PlumeRangeBoxes(const QString& dataCaption, const QString& unit
     for (int i = 0; i < 5; ++i) {
         Caption(data, dataCaptions[i] + QStringLiteral(" (ft)"), 120 + i * kStep, 260, kBoxWidth);
         data_[static_cast<std::size_t>(i)] =
-            Box(data, QStringLiteral("Text1_%1").arg(i + 5), 120 + i * kStep, 880, kBoxWidth, true);
+            Box(data, QStringLiteral("Text1_%1").arg(i + 5), 120 + i * kStep, 1080, kBoxWidth, true);
     }
     auto* heading = new QLabel(QStringLiteral("Maximum Concentration (%1)").arg(unit), data);
     heading->setObjectName(QStringLiteral("Label13_0"));
-    WindowMetrics::PlaceLabel(heading, 120, 1300);
+    WindowMetrics::PlaceLabel(heading, 120, 1500);
     maximum_ = new QLabel(data);
     maximum_->setObjectName(QStringLiteral("Label14_0"));
-    WindowMetrics::Place(maximum_, 3200, 1300, 2800, 285);
+    WindowMetrics::Place(maximum_, 3200, 1500, 2800, 285);
     status_ = new QLabel(data);
     status_->setObjectName(QStringLiteral("LblStatus"));
-    WindowMetrics::Place(status_, 120, 1620, 5800, 285);
-    WindowMetrics::Place(data, 120, 300, 6200, 2000);
+    WindowMetrics::Place(status_, 120, 1820, 5800, 285);
+    WindowMetrics::Place(data, 120, 300, 6200, 2200);
 
     auto* range = new QGroupBox(QStringLiteral("Interpolation Range"), frame);
     range->setObjectName(QStringLiteral("Frame2"));
@@ -144,14 +144,14 @@ PlumeRangeBoxes::PlumeRangeBoxes(const QString& dataCaption, const QString& unit
     for (int i = 0; i < 6; ++i) {
         Caption(range, rangeCaptions[i] + QStringLiteral(" (ft)"), 120 + i * kRangeStep, 260, kRangeWidth);
         range_[static_cast<std::size_t>(i)] =
-            Box(range, QStringLiteral("Text2_%1").arg(boxIndex[i]), 120 + i * kRangeStep, 880, kRangeWidth, false);
+            Box(range, QStringLiteral("Text2_%1").arg(boxIndex[i]), 120 + i * kRangeStep, 1080, kRangeWidth, false);
     }
-    WindowMetrics::Place(range, 120, 2400, 6200, 1320);
+    WindowMetrics::Place(range, 120, 2600, 6200, 1520);
 
     close_ = new QPushButton(QStringLiteral("Close"), frame);
     close_->setObjectName(closeName);
-    WindowMetrics::Place(close_, 5320, 3820, 1000, 375);
-    WindowMetrics::Place(frame, 0, 0, 6440, 4320);
+    WindowMetrics::Place(close_, 5320, 4220, 1000, 375);
+    WindowMetrics::Place(frame, 0, 0, 6440, 4720);
     frame->setAutoFillBackground(true);
 }
 
