@@ -251,10 +251,10 @@ PrintFrameTexts MapFormWindow::PrintFrameNow() const
     return texts;
 }
 
-bool MapFormWindow::PrintFrameValid()
+bool MapFormWindow::PrintFrameValid(ErrorForm form)
 {
     std::int16_t ok = 0;
-    RcptIDTools::ValidatePrintScale(PrintFrameNow(), ok);
+    if (!RunReported(form, [&] { RcptIDTools::ValidatePrintScale(PrintFrameNow(), ok); })) return false;
     return ok != 0;
 }
 
@@ -290,7 +290,7 @@ void MapFormWindow::CmdPrintThePlot_Click()
 
 void MapFormWindow::PrintPreview()
 {
-    if (!PrintFrameValid()) return;
+    if (!PrintFrameValid(ErrorForm::NumberBlankText)) return;
     BusyCursor busy(this);
     RunReported(ErrorForm::NumberBlankText, [this] {
         const std::int16_t mode = optPrintPlacement1[0]->isChecked() ? 1 : 2;
@@ -322,7 +322,7 @@ void MapFormWindow::PrintPreview()
 
 void MapFormWindow::PrintPlot()
 {
-    if (!PrintFrameValid()) return;
+    if (!PrintFrameValid(ErrorForm::NumberBlankText)) return;
     BusyCursor busy(this);
     PrinterDevice& printer = PrinterDevice::Instance();
     const bool printed = RunReported(ErrorForm::NumberBlankText, [&] {
@@ -372,7 +372,7 @@ void MapFormWindow::cmdPrinterSetup_Click()
 
 void MapFormWindow::cmdDXFOut_Click()
 {
-    if (!PrintFrameValid()) return;
+    if (!PrintFrameValid(ErrorForm::TextCommaNumber)) return;
     RunReported(ErrorForm::TextCommaNumber, [this] { ExportDXF(); });
     RestoreAllCursors(this);
     if (members_.exportHidesPrintFrame) PrintFrame->hide();
