@@ -94,6 +94,9 @@ bool ScriptedDialogs::PrinterSetup(const PrinterSetupRequest& request)
     }
     const bool answer = printerAnswers_.front();
     printerAnswers_.pop_front();
+    const std::function<void()> choose = std::move(printerChoices_.front());
+    printerChoices_.pop_front();
+    if (choose) choose();
     return answer;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,7 +21,13 @@ public:
     void AnswerMessage(MsgResult answer) { messageAnswers_.push_back(answer); }
     void AnswerFile(const QString& path) { fileAnswers_.push_back({true, path}); }
     void CancelFile() { fileAnswers_.push_back({false, QString()}); }
-    void AnswerPrinterSetup(bool accept) { printerAnswers_.push_back(accept); }
+    // `choose`, if given, does to the printer what the user does in the dialog before
+    // answering (another orientation, paper or destination).
+    void AnswerPrinterSetup(bool accept, std::function<void()> choose = {})
+    {
+        printerAnswers_.push_back(accept);
+        printerChoices_.push_back(std::move(choose));
+    }
 
     MsgResult Message(const MessageRequest& request) override;
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
@@ -49,6 +56,7 @@ private:
     std::deque<MsgResult> messageAnswers_;
     std::deque<std::pair<bool, QString>> fileAnswers_;
     std::deque<bool> printerAnswers_;
+    std::deque<std::function<void()>> printerChoices_;  // one per answer
     Dialogs* previous_ = nullptr;
 };
 

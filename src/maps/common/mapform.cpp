@@ -280,10 +280,10 @@ PrintFrameTexts MapFormWindow::PrintFrameNow() const
     return texts;
 }
 
-bool MapFormWindow::PrintFrameValid()
+bool MapFormWindow::PrintFrameValid(ErrorForm form)
 {
     std::int16_t ok = 0;
-    RcptIDTools::ValidatePrintScale(PrintFrameNow(), ok);
+    if (!RunReported(form, [&] { RcptIDTools::ValidatePrintScale(PrintFrameNow(), ok); })) return false;
     return ok != 0;
 }
 
@@ -319,9 +319,9 @@ void MapFormWindow::CmdPrintThePlot_Click()
 
 void MapFormWindow::PrintPreview()
 {
+    if (!PrintFrameValid(ErrorForm::NumberBlankText)) return;
     BusyCursor busy(this);
     RunReported(ErrorForm::NumberBlankText, [this] {
-        if (!PrintFrameValid()) return;
         const std::int16_t mode = optPrintPlacement1[0]->isChecked() ? 1 : 2;
         const PrintPlacement opts = PlacementNow();
         PrtPreviewfrm& preview = SingleInstance<PrtPreviewfrm>::Get();
@@ -351,12 +351,10 @@ void MapFormWindow::PrintPreview()
 
 void MapFormWindow::PrintPlot()
 {
+    if (!PrintFrameValid(ErrorForm::NumberBlankText)) return;
     BusyCursor busy(this);
     PrinterDevice& printer = PrinterDevice::Instance();
-    bool valid = false;
     const bool printed = RunReported(ErrorForm::NumberBlankText, [&] {
-        valid = PrintFrameValid();
-        if (!valid) return;
         const std::int16_t mode = optPrintPlacement1[0]->isChecked() ? 1 : 2;
         const PrintPlacement opts = PlacementNow();
         Surface& page = printer.Page();
@@ -370,7 +368,7 @@ void MapFormWindow::PrintPlot()
         printer.KillDoc();
         return;
     }
-    if (valid) PrintFrame->hide();
+    PrintFrame->hide();
 }
 
 void MapFormWindow::ShowPrinterShifts()
@@ -403,13 +401,10 @@ void MapFormWindow::cmdPrinterSetup_Click()
 
 void MapFormWindow::cmdDXFOut_Click()
 {
-    bool valid = false;
-    RunReported(ErrorForm::TextCommaNumber, [&] {
-        valid = PrintFrameValid();
-        if (valid) ExportDXF();
-    });
+    if (!PrintFrameValid(ErrorForm::TextCommaNumber)) return;
+    RunReported(ErrorForm::TextCommaNumber, [this] { ExportDXF(); });
     RestoreAllCursors(this);
-    if (valid && members_.exportHidesPrintFrame) PrintFrame->hide();
+    if (members_.exportHidesPrintFrame) PrintFrame->hide();
 }
 
 void MapFormWindow::ExportDXF()

@@ -130,8 +130,9 @@ protected:
 private:
     void BuildPrintFrame();
     PrintPlacement PlacementNow() const;
-    // Checks the panel (its message shown when it fails).
-    bool PrintFrameValid();
+    // Checks the panel (its message shown when it fails). A box past the single range fails
+    // the check with an overflow, reported in the command's message form.
+    bool PrintFrameValid(ErrorForm form);
 
     MapFormMembers members_;
     ZoomBox zoomBox_;
