@@ -381,6 +381,7 @@ void MapFormWindow::ShowPrinterShifts()
 
 void MapFormWindow::cmdPrinterSetup_Click()
 {
+    BusyCursor busy(this);
     RunReported(ErrorForm::TextCommaNumber, [this] {
         SiteData& site = CurrentProject().site;
         // The shifts typed so far belong to the orientation the printer has now.

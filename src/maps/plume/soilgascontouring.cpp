@@ -9,6 +9,7 @@
 #include "maps/plume/soilgaspage.h"
 #include "model/constants.h"
 #include "model/project.h"
+#include "model/storedtext.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/picturebox.h"
@@ -301,16 +302,16 @@ void SoilGasContouring::SaveContourSettings()
     const PlumeLevels::PrintTexts boxes{txtPrintScale->text(), Text4[0]->text(), Text4[1]->text(), Text4[2]->text(),
                                         Text4[3]->text()};
     PlumeLevels::StorePrintTexts(boxes, site.SGPrintSettings);
-    // The range boxes are kept as they stand, empty ones included.
+    // The range boxes are kept as they stand, empty ones included (no text keeps a double quote).
     const ScreenPlot::RangeTexts range = rangeBoxes_->RangeTexts();
     MapRangeSettings& saved = site.SGRangeSettings;
     saved.RangeSaved = 1;
-    saved.MinX = range.MinX;
-    saved.MaxX = range.MaxX;
-    saved.MinY = range.MinY;
-    saved.MaxY = range.MaxY;
-    saved.XSpacing = range.DX;
-    saved.YSpacing = range.DY;
+    saved.MinX = GridTools::ReplaceDoubleQuotes(range.MinX);
+    saved.MaxX = GridTools::ReplaceDoubleQuotes(range.MaxX);
+    saved.MinY = GridTools::ReplaceDoubleQuotes(range.MinY);
+    saved.MaxY = GridTools::ReplaceDoubleQuotes(range.MaxY);
+    saved.XSpacing = GridTools::ReplaceDoubleQuotes(range.DX);
+    saved.YSpacing = GridTools::ReplaceDoubleQuotes(range.DY);
 }
 
 void SoilGasContouring::RestoreContourSettings()
@@ -376,7 +377,12 @@ void SoilGasContouring::CmdPlot_Click()
         std::int16_t ok = 0;
         busy.Restore();
         ScreenPlot::ValidateInterpolationRange(rangeBoxes_->RangeTexts(), ContourFrame, ok);
-        if (ok == 0) return;
+        if (ok == 0) {
+            // The boxes to correct must not stay under the sources panel, which shares the place.
+            FramePlotSources->hide();
+            ContourFrame->raise();
+            return;
+        }
         BusyCursor contouring(this);
         Contouring_PlotOnScreen();
         ComputeSourceExtents();
