@@ -199,7 +199,7 @@ void PlumeContourWindow::LayoutFrames()
 {
     const double column = std::max(WindowMetrics::Width(SSFrame4), WindowMetrics::Width(PlottingFrame));
     // The picture keeps its design place unless a column needs more room.
-    const double pictureLeft = std::max(members_.pictureLeft, column + 60);
+    const double pictureLeft = std::max(members_.pictureLeft, column + 100);
     WindowMetrics::Place(SSFrame4, 0, 0, WindowMetrics::Width(SSFrame4), WindowMetrics::Height(SSFrame4));
     WindowMetrics::Place(PlottingFrame, 0, 0, WindowMetrics::Width(PlottingFrame),
                          WindowMetrics::Height(PlottingFrame));
