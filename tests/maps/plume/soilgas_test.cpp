@@ -1,3 +1,4 @@
+#include "contour/gridinterp.h"
 #include "maps/common/contourtrace.h"
 #include "maps/common/dxfwriter.h"
 #include "maps/plume/plumedata.h"
@@ -343,6 +344,29 @@ TEST_F(SoilGasPlotTest, RefusalsNameTheirReasonAndClearTheLastContour)
     }
     const Run toluene = Plot(2, sets);
     EXPECT_EQ(toluene.plot.LevelText, QStringLiteral("9,250,000."));
+}
+
+// The interpolated range's ends are traced, not refused; at the grid's maximum the trace
+// finds no line, so the Plot counts as drawn with no contour box.
+TEST_F(SoilGasPlotTest, LevelsAtTheInterpolatedEndsAreTraced)
+{
+    const PlumeMaps::PlumeDataSets sets = Sets();
+    float zmin = 0, zmax = 0;
+    Contour::GetGridMinMax(Plot(1, sets).plot.SurfaceGrid, zmin, zmax);
+    const struct {
+        const char* what;
+        float level;
+        bool lines;
+    } cases[] = {{"the minimum", zmin, true}, {"the maximum", zmax, false}};
+    for (const auto& c : cases) {
+        PlumeMaps::PlumeDataSets at = sets;
+        at.ChemStatus[1].TargetLevel = c.level;
+        const Run r = Plot(1, at);
+        EXPECT_EQ(r.plot.ContourDrawn, 1) << c.what;
+        EXPECT_EQ(r.plot.PlotStatusText, QString()) << c.what;
+        EXPECT_EQ(r.plot.Level.NumLines > 0, c.lines) << c.what;
+        EXPECT_EQ(r.contour.Present, c.lines ? 1 : 0) << c.what;
+    }
 }
 
 // A benzene value between the floor and the target enters the fit as it is; a smaller one
