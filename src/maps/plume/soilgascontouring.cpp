@@ -3,7 +3,6 @@
 #include "contour/mapdrawing.h"
 #include "contour/mapforms.h"
 #include "contour/prtpreviewfrm.h"
-#include "maps/common/mapdrawings.h"
 #include "maps/plume/plumeframes.h"
 #include "maps/plume/plumesettings.h"
 #include "maps/plume/soilgaspage.h"
@@ -429,14 +428,6 @@ std::vector<SoilGasMap::SoilGasPoint> SoilGasContouring::Points() const
     return points;
 }
 
-void SoilGasContouring::DrawContours(Surface& device, const ContourLevel& level, const PlotTransform& xf,
-                                     const std::array<std::int16_t, 3>& colour, QString label)
-{
-    // The lines in the given colour, their labels in blue.
-    MapDrawing::DrawContours(device, level, xf, RGB(colour[0], colour[1], colour[2]), RGB(0, 0, 225), label,
-                             ProgramRandom());
-}
-
 void SoilGasContouring::Scaling_PlotOnScreen(std::int16_t mode)
 {
     PlotPicture->HideRubberBand();
@@ -452,18 +443,15 @@ void SoilGasContouring::Scaling_PlotOnScreen(std::int16_t mode)
         ZoomScaling();
     }
     if (mode == 1 || mode == 2) ScreenPlot::SetScreenScale(picture, ViewWindow, ScreenTransform);
-    if (plot_.ContourDrawn != 1) {
-        picture.CurrentX = 0;
-        picture.CurrentY = 0;
-        picture.Print(plot_.PlotStatusText);
-    } else {
-        DrawContours(picture, plot_.Level, ScreenTransform, {255, 0, 0}, plot_.LevelText);
-    }
-    SoilGasMap::PlotSamplePoints(picture, ScreenTransform, Points());
-    picture.ForeColor = RGB(0, 0, 0);
-    if (ChkPlotSources[0]->isChecked()) SoilGasMap::PlotSources(picture, ScreenTransform, gwSources_);
-    if (ChkPlotSources[1]->isChecked()) SoilGasMap::PlotSources(picture, ScreenTransform, soilSources_);
-    RcptIDTools::DrawScaleBar(picture, ScreenTransform);
+    const std::vector<SoilGasMap::SoilGasPoint> points = Points();
+    SoilGasMap::SoilGasScreen screen;
+    screen.Plot = &plot_;
+    screen.Points = &points;
+    screen.GWSources = &gwSources_;
+    screen.SoilSources = &soilSources_;
+    screen.ShowGW = ChkPlotSources[0]->isChecked();
+    screen.ShowSoil = ChkPlotSources[1]->isChecked();
+    SoilGasMap::PlotOnScreen(picture, ScreenTransform, screen, ProgramRandom());
     PlotPicture->update();
 }
 

@@ -68,8 +68,6 @@ private:
     void UpdateSourceSelection();
     void SaveContourSettings();
     void RestoreContourSettings();
-    void DrawContours(Surface& device, const ContourLevel& level, const PlotTransform& xf,
-                      const std::array<std::int16_t, 3>& colour, QString label);
     std::vector<SoilGasMap::SoilGasPoint> Points() const;
     SoilGasSources::SourceTicks Ticks(const std::array<QCheckBox*, kSourceChems>& boxes) const;
     SoilGasMap::SourcePrinting Printing() const;

@@ -78,6 +78,25 @@ void PrintSources(Surface& device, const PlotTransform& xf, const SourceList& gw
     if (printing.Soil) PlotSources(device, xf, soil);
 }
 
+void PlotOnScreen(Surface& picture, const PlotTransform& xf, const SoilGasScreen& screen, RandomGenerator& random)
+{
+    const SoilGasPlot& plot = *screen.Plot;
+    if (plot.ContourDrawn != 1) {
+        picture.ForeColor = RGB(0, 0, 0);
+        picture.CurrentX = 0;
+        picture.CurrentY = 0;
+        picture.Print(plot.PlotStatusText);
+    } else {
+        // Leaves the picture's colour red for the locations' labels.
+        MapDrawing::DrawContours(picture, plot.Level, xf, RGB(255, 0, 0), RGB(0, 0, 225), plot.LevelText, random);
+    }
+    PlotSamplePoints(picture, xf, *screen.Points);
+    picture.ForeColor = RGB(0, 0, 0);
+    if (screen.ShowGW) PlotSources(picture, xf, *screen.GWSources);
+    if (screen.ShowSoil) PlotSources(picture, xf, *screen.SoilSources);
+    RcptIDTools::DrawScaleBar(picture, xf);
+}
+
 void ComposeSoilGasPage(Surface& device, const PlotTransform& xf, const SoilGasPage& page)
 {
     const SoilGasPlot& plot = *page.Plot;

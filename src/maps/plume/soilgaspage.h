@@ -12,6 +12,7 @@
 
 namespace strativa {
 
+class RandomGenerator;
 class Surface;
 
 namespace SoilGasMap {
@@ -31,6 +32,21 @@ void PrintSamplePoints(Surface& device, bool labels, const PlotTransform& xf, co
 // The page's sources, the groundwater ones first, each medium when it is to be printed.
 void PrintSources(Surface& device, const PlotTransform& xf, const SourceList& gw, const SourceList& soil,
                   SourcePrinting printing);
+
+// What the picture shows after a Plot, and which sources its "Show Sources" boxes let through.
+struct SoilGasScreen {
+    const SoilGasPlot* Plot = nullptr;
+    const std::vector<SoilGasPoint>* Points = nullptr;
+    const SourceList* GWSources = nullptr;
+    const SourceList* SoilSources = nullptr;
+    bool ShowGW = true, ShowSoil = true;
+};
+
+// The picture, drawn over what the window's redraw cleared: the refusal at its top left in
+// black, or the contour in red with its labels in blue (RGB(0, 0, 225)); the locations,
+// labelled in red after a contour and in black otherwise; the sources shown, in black; the
+// scale bar.
+void PlotOnScreen(Surface& picture, const PlotTransform& xf, const SoilGasScreen& screen, RandomGenerator& random);
 
 struct SoilGasPage {
     const SoilGasPlot* Plot = nullptr;
