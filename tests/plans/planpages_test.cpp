@@ -431,5 +431,20 @@ TEST_F(PlanPagesTest, WaterSupplyPageOfASiteWhoseReceptorsWereDeletedSaysThereAr
     EXPECT_EQ(FindText(page, QStringLiteral("YES*: PWSW within 1,000 feet.")), nullptr);
 }
 
+TEST_F(PlanPagesTest, AFaultEndsEachSectionWithOneMessageInItsOwnForm)
+{
+    // Counts that promise more elements than the lists hold.
+    project_.derived.NumMWPoints = 3;
+    project_.derived.MWPoints.Redim(1);
+    project_.site.NumDWWReceptors = 2;
+    project_.site.DWWReceptors.Redim(1);
+    RecordingJob job(kWidth, kHeight, metrics_);
+    PrtNonGranGWMonPlan::PrtNonGranGWMonPlan(job, project_);
+    EXPECT_EQ(dialogs_.TakeTexts(), QStringList{QStringLiteral("Subscript out of range, 9")});
+    PrtWSSGWMonitoringPlan::PrintWSSMonitoringPlan(job, project_, [](const QString&) {});
+    EXPECT_EQ(dialogs_.TakeTexts(), QStringList{QStringLiteral("Error during printing, Subscript out of range, 9")});
+    EXPECT_FALSE(job.JobOpen());
+}
+
 }  // namespace
 }  // namespace strativa
