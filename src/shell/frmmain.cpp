@@ -20,6 +20,7 @@
 #include "model/bedrockcategory.h"
 #include "model/constants.h"
 #include "model/project.h"
+#include "plans/frmnongranulargwmonplan.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/printerdevice.h"
@@ -191,7 +192,8 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdPGWSMWSelect"), P::Main, RefuseNonGranular, {}},
         {QStringLiteral("CmdGranBedGWReceptDetails"), P::Main, RefuseNonGranular, {}},
         {QStringLiteral("CmdGranReceptorMonMap"), P::Main, RefuseNonGranular, {}},
-        {QStringLiteral("CmdNonGranGWMonPlan"), P::Main, RefuseGranular, {}},
+        {QStringLiteral("CmdNonGranGWMonPlan"), P::Main, RefuseGranular,
+         [] { SingleInstance<FrmNonGranularGWMonPlan>::Get().StartUp(); }},
         {QStringLiteral("CmdNonGranMonitoringMap"), P::Main, RefuseGranular, {}},
         {QStringLiteral("CmdRCGWSLGWI"), P::Main, {}, [] { SingleInstance<FrmGWISLGWI>::Get().StartUp(); }},
         {QStringLiteral("CmdWSSWells"), P::Main, {}, [] { SingleInstance<FrmWSSRiskClass>::Get().StartUp(); }},

@@ -24,6 +24,19 @@ void ReportSection::SetColumns(double leftMarginCm, const std::vector<double>& w
     x_.assign(1, static_cast<float>(leftMarginCm * kTwipsPerCm));
     for (double w : widthsCm)
         x_.push_back(static_cast<float>(static_cast<double>(x_.back()) + w * kTwipsPerCm));
+    SetCentres();
+}
+
+void ReportSection::SetColumnsTwips(float left, const std::vector<float>& widths)
+{
+    x_.assign(1, left);
+    for (float w : widths)
+        x_.push_back(x_.back() + w);
+    SetCentres();
+}
+
+void ReportSection::SetCentres()
+{
     c_.assign(x_.size(), 0.0f);
     for (std::size_t i = 1; i < x_.size(); ++i)
         c_[i] = (x_[i - 1] + x_[i]) / 2;
@@ -122,19 +135,25 @@ void ReportSection::RowLoop(int rowCount, const std::function<float(int)>& rowHe
 void ReportSection::PrintBoxedText(const QString& text, const std::function<void()>& heading,
                                    const std::function<void()>& labelAtPageEnd)
 {
+    PrintBoxedText(text, left_, right_, heading, labelAtPageEnd);
+}
+
+void ReportSection::PrintBoxedText(const QString& text, float frameLeft, float frameRight,
+                                   const std::function<void()>& heading, const std::function<void()>& labelAtPageEnd)
+{
     std::vector<QString> lines;
     const VbArray<QString> paragraphs = GridTools::SplitParagraphs(text);
     for (int p = 1; p <= paragraphs.UBound(); ++p) {
-        const VbArray<QString> wrapped = GridTools::WrapTextToWidth(P(), right_ - left_ - 100, paragraphs[p]);
+        const VbArray<QString> wrapped = GridTools::WrapTextToWidth(P(), frameRight - frameLeft - 100, paragraphs[p]);
         for (int i = 1; i <= wrapped.UBound(); ++i)
             lines.push_back(wrapped[i]);
     }
-    auto closeFrame = [this](float top) {
+    auto closeFrame = [this, frameLeft, frameRight](float top) {
         P().CurrentY += 40;
         const float bottom = P().CurrentY;
-        P().Line(left_, top, left_, bottom);
-        P().Line(right_, top, right_, bottom);
-        P().Line(left_, bottom, right_, bottom);
+        P().Line(frameLeft, top, frameLeft, bottom);
+        P().Line(frameRight, top, frameRight, bottom);
+        P().Line(frameLeft, bottom, frameRight, bottom);
     };
     float top = 0;
     auto frameHeading = [&] {
@@ -146,7 +165,7 @@ void ReportSection::PrintBoxedText(const QString& text, const std::function<void
     RowLoop(
         static_cast<int>(lines.size()), [](int) { return 0.0f; }, frameHeading,
         [&](int i) {
-            P().CurrentX = left_ + 50;
+            P().CurrentX = frameLeft + 50;
             P().Print(lines[static_cast<std::size_t>(i - 1)], true);
         },
         [&] {

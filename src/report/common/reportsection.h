@@ -30,6 +30,8 @@ public:
     // is the previous one plus width x 567, computed in double and held in single
     // precision; centres c(i) = (x(i-1) + x(i)) / 2.
     void SetColumns(double leftMarginCm, const std::vector<double>& widthsCm);
+    // The same from a left edge and column widths in twips, each edge held in single precision.
+    void SetColumnsTwips(float left, const std::vector<float>& widths);
     int Columns() const { return static_cast<int>(x_.size()) - 1; }
     float X(int i) const { return x_.at(static_cast<std::size_t>(i)); }
     float C(int i) const { return c_.at(static_cast<std::size_t>(i)); }
@@ -83,8 +85,14 @@ public:
     // prints the page's label before a new page begins.
     void PrintBoxedText(const QString& text, const std::function<void()>& heading,
                         const std::function<void()>& labelAtPageEnd = {});
+    // The same in a frame between frameLeft and frameRight, for a section whose text block is
+    // not as wide as its table.
+    void PrintBoxedText(const QString& text, float frameLeft, float frameRight, const std::function<void()>& heading,
+                        const std::function<void()>& labelAtPageEnd = {});
 
 private:
+    void SetCentres();
+
     PrintJob& printer_;
     float bottomLimit_ = 0;
     std::vector<float> x_, c_;
