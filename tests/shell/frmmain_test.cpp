@@ -80,7 +80,9 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdSoilGasMethods",
                              "CmdGWPlumeContour",
                              "CmdSoilPlumeContouring",
-                             "CmdSoilGasContouring"};
+                             "CmdSoilGasContouring",
+                             "cmdSoilGasMPTable",
+                             "cmdSoilGasMonitoringPlan"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {
