@@ -21,6 +21,8 @@
 #include "model/constants.h"
 #include "model/project.h"
 #include "plans/frmnongranulargwmonplan.h"
+#include "plans/frmsoilgasmonplan.h"
+#include "plans/soilgasmpsumtable.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/printerdevice.h"
@@ -203,8 +205,11 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdSVSoilPWLRiskClass"), P::Main, {}, [] { SingleInstance<SVPWLRCFrm>::Get().StartUp(); }},
         {QStringLiteral("CmdGranGWMonPlan"), P::Main, RefuseNonGranular, {}},
         {QStringLiteral("CmdSLCAM"), P::Main, RefuseWithoutSoil, {}},
-        {QStringLiteral("cmdSoilGasMPTable"), P::Main, {}, {}},
-        {QStringLiteral("cmdSoilGasMonitoringPlan"), P::Main, {}, {}},
+        {QStringLiteral("cmdSoilGasMPTable"), P::Main, {}, [] { SingleInstance<SoilGasMPSumTable>::Get().StartUp(); }},
+        {QStringLiteral("cmdSoilGasMonitoringPlan"),
+         P::Main,
+         {},
+         [] { SingleInstance<frmSoilGasMonPlan>::Get().StartUp(); }},
         {QStringLiteral("CmdGWPlumeContour"), P::Main, {}, [] { SingleInstance<GWPlumeContour>::Get().StartUp(); }},
         {QStringLiteral("CmdSoilPlumeContouring"),
          P::Main,

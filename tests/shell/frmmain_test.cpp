@@ -81,7 +81,9 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdGWPlumeContour",
                              "CmdSoilPlumeContouring",
                              "CmdSoilGasContouring",
-                             "CmdNonGranGWMonPlan"};
+                             "CmdNonGranGWMonPlan",
+                             "cmdSoilGasMPTable",
+                             "cmdSoilGasMonitoringPlan"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {

@@ -116,12 +116,13 @@ void EntryWindow::BuildEditCommands(QMenu* menu)
     }
 }
 
-void EntryWindow::ConnectGrid(FlexGrid& grid, GridEntry& entry)
+void EntryWindow::ConnectGrid(FlexGrid& grid, GridEntry& entry, bool popUpMenu)
 {
     connect(&grid, &FlexGrid::KeyDown, this, [&entry](int& keyCode, int shift) { entry.KeyDown(keyCode, shift); });
     connect(&grid, &FlexGrid::KeyPress, this, [&entry](int& keyAscii) { entry.KeyPress(keyAscii); });
     connect(&grid, &FlexGrid::RowColChange, this, [&entry] { entry.RowColChange(); });
     connect(&grid, &FlexGrid::GotFocus, this, [&entry] { entry.GotFocus(); });
+    if (!popUpMenu) return;
     connect(&grid, &FlexGrid::MouseDown, this, [this, &grid](int button, int, float x, float y) {
         if (button == 2) PopUpEditMenu(grid, x, y);
     });
@@ -210,7 +211,8 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::FocusOut) {
             // Another application or a menu taking the keyboard for a while is no leaving.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) txtEdit_LostFocus();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !KeepsEditBoxOnLeave())
+                txtEdit_LostFocus();
         }
     }
     return WorkingWindow::eventFilter(watched, event);

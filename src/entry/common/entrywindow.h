@@ -69,6 +69,9 @@ protected:
     virtual GridEntry& CurrentEntry() = 0;
     // Whether a failed insert (its message shown) leaves the Insert Rows panel open.
     virtual bool KeepsPanelAfterFailedInsert() const { return false; }
+    // Whether the edit box keeps its text, enabled, when the focus leaves it: Enter in it
+    // later still writes to the cell F2 was pressed on. Otherwise leaving drops the edit.
+    virtual bool KeepsEditBoxOnLeave() const { return false; }
 
     // The hint label (named `hintName`) at its design place, as wide as its caption needs,
     // and the edit box right of it: at its design place unless the hint needs the room.
@@ -79,8 +82,9 @@ protected:
     // The five commands of the Edit menu: into `menu` when given, else onto the window (their
     // shortcuts work and the right button pops them up).
     void BuildEditCommands(QMenu* menu);
-    // A grid of the window: its events go to its entry, the right button pops up the Edit menu.
-    void ConnectGrid(FlexGrid& grid, GridEntry& entry);
+    // A grid of the window: its events go to its entry; the right button pops up the Edit
+    // menu unless the window has no pop-up menu.
+    void ConnectGrid(FlexGrid& grid, GridEntry& entry, bool popUpMenu = true);
     // Every column at least as wide as its widest heading line needs in the grid's font.
     static void FitHeadingWidths(FlexGrid& grid, const EntryLayout& layout);
     // The columns of free text (neither display-formatted nor number columns) as wide as the

@@ -22,7 +22,7 @@ QChar FirstUpper(const QString& text)
 }  // namespace
 
 GridEntry::GridEntry(GridText& grid, const EntryLayout& layout, GridEntryHost& host, QString prefix, ErrorForm form)
-    : grid_(grid), layout_(layout), host_(host), prefix_(std::move(prefix)), form_(form)
+    : grid_(grid), layout_(layout), host_(host), prefix_(std::move(prefix)), form_(form), pasteForm_(form)
 {
 }
 
@@ -31,14 +31,14 @@ void GridEntry::Say(const QString& text) const
     MsgBox(prefix_ + text);
 }
 
-bool GridEntry::Trap(const std::function<void()>& handler) const
+bool GridEntry::Trap(ErrorForm form, const std::function<void()>& handler) const
 {
     try {
         handler();
         return true;
     } catch (const std::exception& e) {
         host_.ResetPointer();
-        ReportError(e, form_, prefix_);
+        ReportError(e, form, prefix_);
         return false;
     }
 }
@@ -264,7 +264,7 @@ void GridEntry::Cut()
 
 void GridEntry::Paste()
 {
-    Trap([&] {
+    Trap(pasteForm_, [&] {
         const QString text = SystemClipboard().GetText();
         GridTools::PasteResult result = GridTools::PasteResult::Nothing;
         host_.Bulk([&] { result = GridTools::PasteBlock(grid_, text); });

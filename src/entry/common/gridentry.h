@@ -92,7 +92,11 @@ public:
     // A message of the window: the prefix, then the text.
     void Say(const QString& text) const;
     // Runs a handler under the trap; false after a failure.
-    bool Trap(const std::function<void()>& handler) const;
+    bool Trap(const std::function<void()>& handler) const { return Trap(form_, handler); }
+    bool Trap(ErrorForm form, const std::function<void()>& handler) const;
+
+    // The form of Paste's failure message where a window's differs from its other commands'.
+    void SetPasteErrorForm(ErrorForm form) { pasteForm_ = form; }
 
 private:
     void DeleteKey();
@@ -103,6 +107,7 @@ private:
     GridEntryHost& host_;
     QString prefix_;
     ErrorForm form_;
+    ErrorForm pasteForm_;
     std::function<void(int row)> defaultsRule_;
     std::function<void(int firstRow, int lastRow, std::int16_t& confirmed)> confirmDelete_;
     strativa::PendingText pending_;
