@@ -216,6 +216,18 @@ void MapFormWindow::ZoomScaling()
     ViewWindow = MapForm::ZoomScaling(zoomBox_, ScreenTransform, members_.smallestSide, ViewWindow);
 }
 
+void MapFormWindow::ChooseView(std::int16_t mode, const ExtentsRecord& full)
+{
+    if (mode == 1) {
+        ViewWindow.MinX = full.MinX;
+        ViewWindow.MaxX = full.MaxX;
+        ViewWindow.MinY = full.MinY;
+        ViewWindow.MaxY = full.MaxY;
+    } else if (mode == 2) {
+        ZoomScaling();
+    }
+}
+
 void MapFormWindow::PlotPicture_MouseDown(int, int, float x, float y)
 {
     PlotPicture->HideRubberBand();

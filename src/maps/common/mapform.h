@@ -84,6 +84,9 @@ protected:
     virtual void Scaling_PlotOnScreen(std::int16_t mode) = 0;
     // The view window from the zoom box, with the window's smallest side.
     virtual void ZoomScaling();
+    // The view of a redraw: mode 1 the full view given, mode 2 the zoom box, any other the
+    // view as it is.
+    void ChooseView(std::int16_t mode, const ExtentsRecord& full);
     // The line of the print panel that names what will be printed.
     virtual QString PrintedItemText() const = 0;
     // The box the page is placed by: centred in it, or by the map point typed.

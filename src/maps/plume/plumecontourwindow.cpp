@@ -459,15 +459,7 @@ void PlumeContourWindow::Scaling_PlotOnScreen(std::int16_t mode)
         PlotPicture->HideRubberBand();
         Surface& picture = PlotPicture->Picture();
         picture.Cls();
-        if (mode == 1) {
-            const ExtentsRecord& full = plot_.Extents[kFullExtents];
-            ViewWindow.MinX = full.MinX;
-            ViewWindow.MaxX = full.MaxX;
-            ViewWindow.MinY = full.MinY;
-            ViewWindow.MaxY = full.MaxY;
-        } else if (mode == 2) {
-            ZoomScaling();
-        }
+        ChooseView(mode, plot_.Extents[kFullExtents]);
         ScreenPlot::SetScreenScale(picture, ViewWindow, ScreenTransform);
         for (int k = 1; k <= plot_.NumLevels; ++k) {
             QString label = plot_.LevelLabels[k];

@@ -433,15 +433,7 @@ void SoilGasContouring::Scaling_PlotOnScreen(std::int16_t mode)
     PlotPicture->HideRubberBand();
     Surface& picture = PlotPicture->Picture();
     picture.Cls();
-    if (mode == 1) {
-        const ExtentsRecord& full = extents_[kFullExtents];
-        ViewWindow.MinX = full.MinX;
-        ViewWindow.MaxX = full.MaxX;
-        ViewWindow.MinY = full.MinY;
-        ViewWindow.MaxY = full.MaxY;
-    } else if (mode == 2) {
-        ZoomScaling();
-    }
+    ChooseView(mode, extents_[kFullExtents]);
     if (mode == 1 || mode == 2) ScreenPlot::SetScreenScale(picture, ViewWindow, ScreenTransform);
     const std::vector<SoilGasMap::SoilGasPoint> points = Points();
     SoilGasMap::SoilGasScreen screen;
