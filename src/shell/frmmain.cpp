@@ -20,6 +20,7 @@
 #include "model/bedrockcategory.h"
 #include "model/constants.h"
 #include "model/project.h"
+#include "plans/frmgranulargwmonplan.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/printerdevice.h"
@@ -199,7 +200,8 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdGWVaporRiskClass"), P::Main, RefuseWithoutSoilGas,
          [] { SingleInstance<FrmGWVaporToEnclosedSpaceRiskClass>::Get().StartUp(); }},
         {QStringLiteral("CmdSVSoilPWLRiskClass"), P::Main, {}, [] { SingleInstance<SVPWLRCFrm>::Get().StartUp(); }},
-        {QStringLiteral("CmdGranGWMonPlan"), P::Main, RefuseNonGranular, {}},
+        {QStringLiteral("CmdGranGWMonPlan"), P::Main, RefuseNonGranular,
+         [] { SingleInstance<FrmGranularGWMonPlan>::Get().StartUp(); }},
         {QStringLiteral("CmdSLCAM"), P::Main, RefuseWithoutSoil, {}},
         {QStringLiteral("cmdSoilGasMPTable"), P::Main, {}, {}},
         {QStringLiteral("cmdSoilGasMonitoringPlan"), P::Main, {}, {}},

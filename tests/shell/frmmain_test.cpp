@@ -80,7 +80,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdSoilGasMethods",
                              "CmdGWPlumeContour",
                              "CmdSoilPlumeContouring",
-                             "CmdSoilGasContouring"};
+                             "CmdSoilGasContouring",
+                             "CmdGranGWMonPlan"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {
