@@ -81,6 +81,20 @@ void ModGranGWMonPlan::BuildFromEvaluation(const DerivedData& derived, const Eva
     const int n = table.UBound();
     plan.Redim(wells, kGranPlanLastColumn);
 
+    // Which receptors count for each chemical, and their level texts, are found once
+    // rather than per well.
+    VbArray2<std::uint8_t> counts(n, kGranPlanLastColumn);
+    VbArray2<QString> sentryLevels(n, kGranPlanLastColumn);
+    VbArray<QString> sourceLevels(kGranPlanLastColumn);
+    for (int c = 1; c <= kGranPlanLastColumn && n >= 1; ++c) {
+        sourceLevels[c] = LevelText(table[1].TargetLevels[c]);
+        for (int r = 1; r <= n; ++r) {
+            counts(r, c) = Counts(results, r, c) ? 1 : 0;
+            sentryLevels(r, c) = PositiveLevelText(table[r].TargetLevels[c]);
+        }
+    }
+    const QString notApplicable = QStringLiteral("N/A");
+
     for (int w = 1; w <= wells; ++w) {
         GranPlanCell& summary = plan(w, 0);
         summary.Entries.Allocate(n);
@@ -98,44 +112,39 @@ void ModGranGWMonPlan::BuildFromEvaluation(const DerivedData& derived, const Eva
             cell.WellLabel = m.Label;
             cell.RecentValueText = m.LatestText;
             for (int r = 1; r <= n; ++r) {
-                if (!Counts(results, r, c)) continue;
+                if (counts(r, c) == 0) continue;
                 const GWIReceptorRecord& receptor = table[r];
-                GranPlanReceptorEntry e;
-                auto recordRole = [&] {
-                    cell.Used = 1;
-                    e.Included = 1;
-                    summary.Used = 1;
-                    summary.Entries.Set(r).Included = 1;
-                };
-                if (receptor.TWellFlags(w, c) == 1) {
-                    e.RoleT = 1;
-                    recordRole();
+                const bool roleT = receptor.TWellFlags(w, c) == 1;
+                const bool roleSentry = receptor.GWellFlags(w, c) == 1;
+                // The E role: the protected groundwater source only, at a well that is
+                // neither of its T nor G/Sentry wells and stands at no water-well receptor,
+                // whose latest value exceeds the source's level plus 0.01 taken as single.
+                const bool roleE = r == 1 && wellFlags[w] == 0 && !roleT && !roleSentry && m.HasData > 0 &&
+                                   ExceedsWithMargin(m.LatestValue, table[1].TargetLevels[c], kGWMargin);
+                if (!roleT && !roleSentry && !roleE) continue;
+
+                // Only a receptor with a role at the well is held; the others read empty.
+                GranPlanReceptorEntry& e = cell.Entries.Set(r);
+                e.RoleT = roleT ? 1 : 0;
+                e.TValue = r == 1 ? sourceLevels[c] : notApplicable;
+                e.RoleSentry = roleSentry ? 1 : 0;
+                e.SentryValue = sentryLevels(r, c);
+                if (roleE) {
+                    e.RoleE = 1;
+                    e.EValue = sourceLevels[c];
                 }
-                e.TValue = r == 1 ? LevelText(table[1].TargetLevels[c]) : QStringLiteral("N/A");
-                if (receptor.GWellFlags(w, c) == 1) {
-                    e.RoleSentry = 1;
-                    recordRole();
-                }
-                e.SentryValue = PositiveLevelText(receptor.TargetLevels[c]);
-                if (r == 1) {
-                    const float level = table[1].TargetLevels[c];
-                    if (wellFlags[w] == 0 && table[1].TWellFlags(w, c) == 0 && table[1].GWellFlags(w, c) == 0 &&
-                        m.HasData > 0 && ExceedsWithMargin(m.LatestValue, level, kGWMargin)) {
-                        e.RoleE = 1;
-                        e.EValue = LevelText(level);
-                        recordRole();
-                    }
-                }
-                if (e.Included != 1) continue;
+                e.Included = 1;
                 e.Risk = results.GWIRecClassText(r, c);
                 e.TypeName = receptor.TypeName;
                 e.ShortLabel = receptor.ShortLabel;
                 e.Description = receptor.Description;
                 GranPlanReceptorEntry& s = summary.Entries.Set(r);
+                s.Included = 1;
                 s.TypeName = receptor.TypeName;
                 s.ShortLabel = receptor.ShortLabel;
                 s.Description = receptor.Description;
-                cell.Entries.Set(r) = std::move(e);
+                cell.Used = 1;
+                summary.Used = 1;
             }
             if (cell.Used == 1) {
                 std::int32_t& count = plan(0, c).Used;
