@@ -20,6 +20,7 @@
 #include "model/bedrockcategory.h"
 #include "model/constants.h"
 #include "model/project.h"
+#include "plans/frmgranulargwmonplan.h"
 #include "plans/frmnongranulargwmonplan.h"
 #include "plans/frmsoilgasmonplan.h"
 #include "plans/soilgasmpsumtable.h"
@@ -203,7 +204,8 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdGWVaporRiskClass"), P::Main, RefuseWithoutSoilGas,
          [] { SingleInstance<FrmGWVaporToEnclosedSpaceRiskClass>::Get().StartUp(); }},
         {QStringLiteral("CmdSVSoilPWLRiskClass"), P::Main, {}, [] { SingleInstance<SVPWLRCFrm>::Get().StartUp(); }},
-        {QStringLiteral("CmdGranGWMonPlan"), P::Main, RefuseNonGranular, {}},
+        {QStringLiteral("CmdGranGWMonPlan"), P::Main, RefuseNonGranular,
+         [] { SingleInstance<FrmGranularGWMonPlan>::Get().StartUp(); }},
         {QStringLiteral("CmdSLCAM"), P::Main, RefuseWithoutSoil, {}},
         {QStringLiteral("cmdSoilGasMPTable"), P::Main, {}, [] { SingleInstance<SoilGasMPSumTable>::Get().StartUp(); }},
         {QStringLiteral("cmdSoilGasMonitoringPlan"),

@@ -83,7 +83,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdSoilGasContouring",
                              "CmdNonGranGWMonPlan",
                              "cmdSoilGasMPTable",
-                             "cmdSoilGasMonitoringPlan"};
+                             "cmdSoilGasMonitoringPlan",
+                             "CmdGranGWMonPlan"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {
