@@ -35,28 +35,39 @@ QtFontMetrics::QtFontMetrics(QPaintDevice* device)
 
 QtFontMetrics::~QtFontMetrics() = default;
 
-const QFontMetricsF& QtFontMetrics::For(const FontSpec& font) const
+QtFontMetrics::Measured& QtFontMetrics::For(const FontSpec& font) const
 {
+    if (last_ && font == lastFont_) return *last_;
     const QString key = font.name + QLatin1Char('|') + QString::number(font.size) + QLatin1Char('|') +
-                        QString::number(font.bold) + QString::number(font.italic);
+                        QString::number(font.bold) + QString::number(font.italic) + QString::number(font.underline) +
+                        QString::number(font.strikethrough);
     auto it = cache_.find(key);
-    if (it == cache_.end()) it = cache_.insert(key, std::make_shared<QFontMetricsF>(ToQFont(font), device_));
-    return **it;
+    if (it == cache_.end()) it = cache_.insert(key, std::make_shared<Measured>(ToQFont(font), device_));
+    lastFont_ = font;
+    last_ = it->get();
+    return *last_;
 }
 
 float QtFontMetrics::TextWidthTwips(const FontSpec& font, const QString& text) const
 {
-    return static_cast<float>(For(font).horizontalAdvance(text) * twipsPerUnitX_);
+    constexpr qsizetype kMostWidths = 100000;  // per font; the cache starts again beyond it
+    Measured& m = For(font);
+    auto it = m.widths.constFind(text);
+    if (it == m.widths.cend()) {
+        if (m.widths.size() >= kMostWidths) m.widths.clear();
+        it = m.widths.insert(text, m.metrics.horizontalAdvance(text));
+    }
+    return static_cast<float>(*it * twipsPerUnitX_);
 }
 
 float QtFontMetrics::LineHeightTwips(const FontSpec& font) const
 {
-    return static_cast<float>(For(font).lineSpacing() * twipsPerUnitY_);
+    return static_cast<float>(For(font).metrics.lineSpacing() * twipsPerUnitY_);
 }
 
 float QtFontMetrics::AscentTwips(const FontSpec& font) const
 {
-    return static_cast<float>(For(font).ascent() * twipsPerUnitY_);
+    return static_cast<float>(For(font).metrics.ascent() * twipsPerUnitY_);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/recording.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <memory>
 
@@ -29,10 +30,19 @@ public:
     float AscentTwips(const FontSpec& font) const override;
 
 private:
-    const QFontMetricsF& For(const FontSpec& font) const;
+    // One font's metrics and the widths measured with it so far (a page measures the same
+    // dates, labels and numbers over and over; shaping a text is the costly part).
+    struct Measured {
+        explicit Measured(const QFont& font, QPaintDevice* device) : metrics(font, device) {}
+        QFontMetricsF metrics;
+        QHash<QString, qreal> widths;
+    };
+    Measured& For(const FontSpec& font) const;
     QPaintDevice* device_;
     double twipsPerUnitX_, twipsPerUnitY_;
-    mutable QHash<QString, std::shared_ptr<QFontMetricsF>> cache_;
+    mutable QHash<QString, std::shared_ptr<Measured>> cache_;
+    mutable FontSpec lastFont_;
+    mutable Measured* last_ = nullptr;
 };
 
 // How recorded twips become painter units.
