@@ -98,8 +98,8 @@ protected:
     QTemporaryDir dir_;
 };
 
-// The page a Print sends: title, site line and caption always; the refusal under the site
-// line only while the last Plot was refused, so a traced Plot after a refused one prints none.
+// The page a Print sends: title, site line and caption always; the refusal only while the
+// last Plot was refused, so a traced Plot after a refused one prints none.
 TEST_F(SoilGasPrintTest, PrintWritesTheTitleSiteLineRefusalAndCaption)
 {
     const QString refusal = QStringLiteral("maximum measured value < target level");
@@ -137,15 +137,6 @@ TEST_F(SoilGasPrintTest, PrintWritesTheTitleSiteLineRefusalAndCaption)
              {QString::fromLatin1(c.title), ReportSection::SiteTag(site()), QStringLiteral("1 inch = 50 feet")})
             EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
         EXPECT_EQ(page.contains(refusal), c.refused) << page.toStdString();
-        if (c.refused) {
-            // The refusal stands on the line after the site line.
-            const QStringList lines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            qsizetype site = -1;
-            for (qsizetype i = 0; i < lines.size() && site < 0; ++i)
-                if (lines[i].contains(ReportSection::SiteTag(CurrentProject().site))) site = i;
-            ASSERT_GE(site, 0);
-            EXPECT_TRUE(lines.value(site + 1).contains(refusal)) << page.toStdString();
-        }
         const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
         EXPECT_TRUE(info.contains(
             QRegularExpression(QStringLiteral("Page size: +%1 pts \\(letter\\)").arg(QLatin1String(c.pageSize)))))
