@@ -11,6 +11,18 @@
 //  - DXF: the export of a plot of benzene on a grid of 800 x 800 nodes traced at 14 levels:
 //    the map's entities collected and the file written to a temporary folder; counters: the
 //    polylines, their vertices and the file's bytes.
+// The soil gas contour map on a field of 2,000 soil gas samples (Arg 1: 2,000 probes sampled
+// once; Arg 2: 1,000 probes sampled twice), benzene and toluene around and above their target
+// levels, with every Tier-2 source ticked:
+//  - SoilGasOpen: StartUp of the window, until it is shown; counter refresh_s, the refresh of
+//    the soil gas data that StartUp begins with (locations, values and the fits, whose cost
+//    is cubic in the locations), timed once more on its own after each opening;
+//  - SoilGasRefresh: that refresh alone;
+//  - SoilGasPlot: Plot of benzene over the field with 200 intervals each way, until the
+//    picture is painted; counters draw_s, the redraw of the picture alone, and grid_s, the
+//    evaluation of the grid alone (nodes and cell centres, every location a term of each);
+//  - SoilGasShowSources: the groundwater "Show Sources" box ticked or cleared, until the
+//    picture is painted again.
 // Message boxes and the progress box are small stand-ins installed by main(); a message that
 // a case does not expect ends the case with an error.
 
@@ -20,13 +32,17 @@
 #include "maps/plume/gwplumecontour.h"
 #include "maps/plume/plumedxf.h"
 #include "maps/plume/plumeplot.h"
+#include "maps/plume/soilgascontouring.h"
+#include "model/constants.h"
 #include "model/project.h"
 #include "platform/dialogs.h"
 #include "platform/picturebox.h"
 #include "platform/progress.h"
 #include "processing/deriveddata.h"
+#include "processing/messageboxes.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
+#include "processing/soilgasdata.h"
 #include "shell/frmmain.h"
 #include "shell/mainglobal.h"
 
@@ -36,9 +52,12 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -388,6 +407,258 @@ void BM_DXF(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 BENCHMARK(BM_DXF)->Unit(benchmark::kMillisecond);
+
+// ---- The soil gas contour map ----
+
+constexpr int kGasSamples = 2000;
+constexpr float kGasFieldX = 1500, kGasFieldY = 1200;
+
+// Benzene and toluene in ug/m3 at (x, y): two vapour sources (the tank pit and a former
+// dispenser island) over a background under the floors of 597,000 and 9,203,750,
+// so that the target levels of 600,000 and 9,250,000 are crossed around both.
+double GasBenzene(double x, double y)
+{
+    const double a = std::hypot(x - 450, y - 500), b = std::hypot(x - 1100, y - 800);
+    return 450000.0 + 1800000.0 * std::exp(-a * a / (2 * 140.0 * 140.0)) +
+           900000.0 * std::exp(-b * b / (2 * 90.0 * 90.0));
+}
+double GasToluene(double x, double y)
+{
+    const double a = std::hypot(x - 470, y - 520), b = std::hypot(x - 1080, y - 790);
+    return 7.5e6 + 2.4e7 * std::exp(-a * a / (2 * 120.0 * 120.0)) + 1.1e7 * std::exp(-b * b / (2 * 100.0 * 100.0));
+}
+
+// 2,000 soil gas samples: `events` sampling events at 2,000 / events probes spread over a
+// field of 1,500 x 1,200 ft (a jittered grid, so no two probes are within the 10.1 ft that
+// makes one location of two), each result varied by up to 20 %. A few wells and borings give
+// the map its Tier-2 source locations, all of them ticked.
+const SiteData& GasSite(int events)
+{
+    static std::map<int, SiteData> sites;
+    auto found = sites.find(events);
+    if (found != sites.end()) return found->second;
+    Project p;
+    ResetProjectData(p);
+    SiteData s = p.site;
+    std::mt19937 random(20240917u + static_cast<unsigned>(events));
+    auto uniform = [&random] { return static_cast<double>(random()) / 4294967296.0; };
+    const int probes = kGasSamples / events;
+    const int across = static_cast<int>(std::ceil(std::sqrt(probes * kGasFieldX / kGasFieldY)));
+    const double step = kGasFieldX / across;
+    std::vector<std::pair<float, float>> places;
+    for (int k = 0; k < probes; ++k) {
+        const double x = (k % across + 0.5 + 0.4 * (uniform() - 0.5)) * step;
+        const double y = (k / across + 0.5 + 0.4 * (uniform() - 0.5)) * step;
+        places.emplace_back(std::round(static_cast<float>(x) * 10.0f) / 10.0f,
+                            std::round(static_cast<float>(y) * 10.0f) / 10.0f);
+    }
+    std::vector<SoilGasSample> gas;
+    for (int e = 0; e < events; ++e)
+        for (int k = 0; k < probes; ++k) {
+            const auto [x, y] = places[static_cast<std::size_t>(k)];
+            const double vary = 0.8 + 0.4 * uniform();
+            gas.push_back(test::GasAt(QStringLiteral("SG-%1").arg(k + 1), test::Day(2022, 3, 8) + 120 * e, x, y,
+                                      LabText(GasBenzene(x, y) * vary), LabText(GasToluene(x, y) * vary)));
+        }
+    test::SetSoilGasSamples(s, gas);
+    std::vector<GWSample> wells;
+    std::vector<SoilSample> borings;
+    for (int w = 0; w < 8; ++w) {
+        const float x = 300.0f + 120.0f * w, y = 400.0f + 60.0f * (w % 3);
+        const double b = 3000.0 / (1 + w);
+        wells.push_back(test::WaterAt(QStringLiteral("MW-%1").arg(w + 1), test::Day(2022, 3, 1), x, y,
+                                      {LabText(b), LabText(1.4 * b), LabText(0.3 * b), LabText(0.9 * b), LabText(5 * b),
+                                       LabText(0.5 * b), LabText(0.05 * b)}));
+        borings.push_back(test::SoilAt(QStringLiteral("SB-%1").arg(w + 1), test::Day(2022, 3, 2), x + 40, y - 30,
+                                       {LabText(b / 100), LabText(b / 50), LabText(b / 200), LabText(b / 80),
+                                        LabText(b), LabText(b / 2), LabText(b / 10)}));
+    }
+    test::SetGWSamples(s, wells);
+    test::SetSoilSamples(s, borings);
+    s.SGGWSourcePlotMask = 0x3F;
+    s.SGSoilSourcePlotMask = 0x3F;
+    return sites.emplace(events, std::move(s)).first->second;
+}
+
+void LoadGasSite(int events)
+{
+    Project& p = CurrentProject();
+    p.site = GasSite(events);
+    Processing::RecomputeAfterLoad(p);
+}
+
+// The window with its redraw of the picture timed.
+class TimedSoilGas : public SoilGasContouring {
+public:
+    double drawSeconds = 0;
+
+protected:
+    void Scaling_PlotOnScreen(std::int16_t mode) override
+    {
+        Stopwatch watch(drawSeconds);
+        SoilGasContouring::Scaling_PlotOnScreen(mode);
+    }
+};
+
+TimedSoilGas& OpenGasWindow()
+{
+    TimedSoilGas& w = SingleInstance<TimedSoilGas>::Get();
+    w.StartUp();
+    QApplication::processEvents();
+    return w;
+}
+
+void UnloadGasWindow()
+{
+    if (TimedSoilGas* w = SingleInstance<TimedSoilGas>::Loaded()) w->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// The refresh of the soil gas data that the opening starts with: the locations, their values
+// and the fitted point sets.
+void RefreshSoilGasData()
+{
+    Project& p = CurrentProject();
+    SoilGasData::SoilGasLocationDateSort(p, Processing::MessageBoxes());
+    SoilGasData::GetSoilGasLocationValues(p);
+    SoilGasData::GetSoilGasContourData(p, Processing::MessageBoxes());
+}
+
+// The range boxes typed over the whole field, 200 intervals each way, then Plot of benzene.
+constexpr int kGasIntervals = 200;
+
+TimedSoilGas& OpenGasPlotted()
+{
+    TimedSoilGas& w = OpenGasWindow();
+    const QString texts[] = {
+        QStringLiteral("0"), QString::number(kGasFieldX), QString::number(kGasFieldX / kGasIntervals),
+        QStringLiteral("0"), QString::number(kGasFieldY), QString::number(kGasFieldY / kGasIntervals)};
+    const int boxes[] = {0, 1, 5, 2, 3, 7};
+    for (int i = 0; i < 6; ++i)
+        w.findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(boxes[i]))->setText(texts[i]);
+    w.CmdPlot_Click();
+    QApplication::processEvents();
+    return w;
+}
+
+bool GasPlotTraced(benchmark::State& state, const TimedSoilGas& w)
+{
+    const SoilGasMap::SoilGasPlot& plot = w.Plot();
+    if (w.GetPlotDone() == 1 && plot.PlottedChem == 1 && plot.ContourDrawn == 1 &&
+        plot.SurfaceGrid.X.UBound() == kGasIntervals + 1 && plot.SurfaceGrid.Y.UBound() == kGasIntervals + 1)
+        return true;
+    state.SkipWithError(
+        ("the Plot did not trace benzene on 201 x 201 nodes: " + plot.PlotStatusText.toStdString()).c_str());
+    return false;
+}
+
+void GasCounters(benchmark::State& state, const TimedSoilGas& w)
+{
+    const SoilGasMap::SoilGasPlot& plot = w.Plot();
+    int vertices = 0;
+    for (int l = 1; l <= plot.Level.NumLines; ++l)
+        vertices += plot.Level.Lines[l].NumPoints;
+    state.counters["locations"] = CurrentProject().derived.NumSoilGasLocations;
+    state.counters["lines"] = plot.Level.NumLines;
+    state.counters["vertices"] = vertices;
+}
+
+// Arg: the sampling events (2,000 probes once, or 1,000 probes twice).
+void BM_SoilGasOpen(benchmark::State& state)
+{
+    const int events = static_cast<int>(state.range(0));
+    LoadGasSite(events);
+    TheDialogs().texts.clear();
+    double refreshSeconds = 0;
+    for (auto _ : state) {
+        TimedSoilGas& w = OpenGasWindow();
+        state.PauseTiming();
+        const bool opened = w.isVisible() && w.GWSourceList().UBound() >= 1;
+        UnloadGasWindow();
+        {
+            Stopwatch watch(refreshSeconds);
+            RefreshSoilGasData();
+        }
+        state.ResumeTiming();
+        if (!NoMessage(state)) break;
+        if (!opened) {
+            state.SkipWithError("the window did not open with its sources");
+            break;
+        }
+    }
+    state.counters["locations"] = CurrentProject().derived.NumSoilGasLocations;
+    state.counters["refresh_s"] = benchmark::Counter(refreshSeconds, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SoilGasOpen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The refresh alone, as the opening runs it.
+void BM_SoilGasRefresh(benchmark::State& state)
+{
+    LoadGasSite(static_cast<int>(state.range(0)));
+    TheDialogs().texts.clear();
+    for (auto _ : state) {
+        RefreshSoilGasData();
+        if (!NoMessage(state)) break;
+    }
+    state.counters["locations"] = CurrentProject().derived.NumSoilGasLocations;
+}
+BENCHMARK(BM_SoilGasRefresh)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// OK/Back of the plot panel and Plot of benzene again on the same range, until the picture is
+// painted; draw_s is the redraw of the picture alone, grid_s the grid evaluation alone.
+void BM_SoilGasPlot(benchmark::State& state)
+{
+    LoadGasSite(static_cast<int>(state.range(0)));
+    TheDialogs().texts.clear();
+    TimedSoilGas& w = OpenGasPlotted();
+    if (!GasPlotTraced(state, w)) return UnloadGasWindow();
+    auto* okBack = w.findChild<QPushButton*>(QStringLiteral("CmdPlotOKBack"));
+    w.drawSeconds = 0;
+    for (auto _ : state) {
+        okBack->click();
+        w.CmdPlot_Click();
+        QApplication::processEvents();
+        if (!NoMessage(state) || !GasPlotTraced(state, w)) break;
+    }
+    state.counters["draw_s"] = benchmark::Counter(w.drawSeconds, benchmark::Counter::kAvgIterations);
+    // The grid evaluation of the Plot alone, on the same data and range.
+    const PlumeMaps::PlumeDataSets sets =
+        PlumeMaps::GetSoilGasContourData(CurrentProject().derived, Consts().SoilGasTargetLevels);
+    InterpolationGrid range;
+    ScreenPlot::SetGridRange(range, 0, kGasFieldX, 0, kGasFieldY, kGasFieldX / kGasIntervals,
+                             kGasFieldY / kGasIntervals);
+    ContourGrid values;
+    constexpr int kGridRuns = 5;
+    double gridSeconds = 0;
+    for (int k = 0; k < kGridRuns; ++k) {
+        Stopwatch watch(gridSeconds);
+        Contour::InterpolateGrid(sets.ContourData[1], range, values);
+    }
+    state.counters["grid_s"] = gridSeconds / kGridRuns;
+    GasCounters(state, w);
+    UnloadGasWindow();
+}
+BENCHMARK(BM_SoilGasPlot)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A Show Sources box ticked or cleared, until the picture is painted again.
+void BM_SoilGasShowSources(benchmark::State& state)
+{
+    LoadGasSite(static_cast<int>(state.range(0)));
+    TheDialogs().texts.clear();
+    TimedSoilGas& w = OpenGasPlotted();
+    if (!GasPlotTraced(state, w)) return UnloadGasWindow();
+    auto* box = w.findChild<QCheckBox*>(QStringLiteral("ChkPlotSources_0"));
+    for (auto _ : state) {
+        box->setChecked(!box->isChecked());
+        w.ChkPlotSources_Click();
+        QApplication::processEvents();
+        if (!NoMessage(state)) break;
+    }
+    GasCounters(state, w);
+    UnloadGasWindow();
+}
+BENCHMARK(BM_SoilGasShowSources)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace strativa
