@@ -143,6 +143,29 @@ TEST(ReportSection, BoxedTextWrapsToTheTableAndContinuesOnANewPage)
     EXPECT_EQ(ops0[ops0.size() - 3].y1, 330) << "the left vertical starts at the frame's top";
 }
 
+TEST(ReportSection, BoxedTextIsWrappedInTheFontItsHeadingLeaves)
+{
+    test::FixedMetrics metrics;  // 100 twips a character at 10 points, 50 at 5
+    RecordingJob job(11520, 15120, metrics);
+    ReportSection s(job);
+    s.SetUp(Orientation::Portrait, 1000);
+    s.P().SetFontSize(10);
+    s.SetColumns(0, {1000.0 / 567.0 + 100.0 / 567.0});  // wrap width 1,000 twips
+    auto heading = [&] {
+        s.P().CurrentX = 0;
+        s.P().Print(QStringLiteral("H"), true);
+        s.P().SetFontSize(5);  // the text is printed in the heading's font
+    };
+    s.PrintBoxedText(QStringLiteral("aaaa bbbb cccc dddd"), heading, {});
+    job.EndDoc();
+    std::vector<QString> lines;
+    for (const DrawOp& op : job.Jobs().at(0).at(0).ops)
+        if (op.kind == DrawOp::Kind::Text && op.text != QStringLiteral("H")) lines.push_back(op.text);
+    // At 5 points "aaaa " is 250 twips: all four words fit the 1,000 twips of one line.
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], QStringLiteral("aaaa bbbb cccc dddd"));
+}
+
 }  // namespace
 }  // namespace strativa
 

@@ -141,13 +141,6 @@ void ReportSection::PrintBoxedText(const QString& text, const std::function<void
 void ReportSection::PrintBoxedText(const QString& text, float frameLeft, float frameRight,
                                    const std::function<void()>& heading, const std::function<void()>& labelAtPageEnd)
 {
-    std::vector<QString> lines;
-    const VbArray<QString> paragraphs = GridTools::SplitParagraphs(text);
-    for (int p = 1; p <= paragraphs.UBound(); ++p) {
-        const VbArray<QString> wrapped = GridTools::WrapTextToWidth(P(), frameRight - frameLeft - 100, paragraphs[p]);
-        for (int i = 1; i <= wrapped.UBound(); ++i)
-            lines.push_back(wrapped[i]);
-    }
     auto closeFrame = [this, frameLeft, frameRight](float top) {
         P().CurrentY += 40;
         const float bottom = P().CurrentY;
@@ -156,11 +149,23 @@ void ReportSection::PrintBoxedText(const QString& text, float frameLeft, float f
         P().Line(frameLeft, bottom, frameRight, bottom);
     };
     float top = 0;
+    bool headed = false;  // the first heading is printed before the text is wrapped
     auto frameHeading = [&] {
-        heading();
+        if (!headed) heading();
+        headed = false;
         top = P().CurrentY;
         P().CurrentY += 40;
     };
+    // The lines are wrapped in the font the heading leaves, the font they are printed in.
+    heading();
+    headed = true;
+    std::vector<QString> lines;
+    const VbArray<QString> paragraphs = GridTools::SplitParagraphs(text);
+    for (int p = 1; p <= paragraphs.UBound(); ++p) {
+        const VbArray<QString> wrapped = GridTools::WrapTextToWidth(P(), frameRight - frameLeft - 100, paragraphs[p]);
+        for (int i = 1; i <= wrapped.UBound(); ++i)
+            lines.push_back(wrapped[i]);
+    }
     // A line needs no room of its own: it starts wherever the position is still above the limit.
     RowLoop(
         static_cast<int>(lines.size()), [](int) { return 0.0f; }, frameHeading,
