@@ -5,7 +5,7 @@
 // that takes the place of the questions. Left only through OK/BACK.
 
 #include "questions/questionwindow.h"
-#include "questions/surfacewaterinspection.h"
+#include "questions/swbguanswers.h"
 
 #include <array>
 

@@ -5,12 +5,12 @@
 #include "questions/swbduquestions.h"
 #include "questions/swbguquestions.h"
 
-#include "inspectioncases.h"
 #include "model/projectfile/projectfileio.h"
 #include "platform/windowlayout.h"
 #include "shell/projectload.h"
 #include "support/clippedcaptions.h"
 #include "support/guifixture.h"
+#include "swbguanswercases.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "questions/surfacewaterinspection.h"
+#include "questions/swbguanswers.h"
 
 #include "runtime/errors.h"
 

@@ -1,8 +1,8 @@
-#include "questions/surfacewaterinspection.h"
+#include "questions/swbguanswers.h"
 
-#include "inspectioncases.h"
 #include "model/swbclasses.h"
 #include "runtime/errors.h"
+#include "swbguanswercases.h"
 
 #include <gtest/gtest.h>
 
