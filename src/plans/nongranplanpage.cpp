@@ -1,5 +1,6 @@
 #include "plans/nongranplanpage.h"
 
+#include "model/sitetag.h"
 #include "plans/nongranplanrows.h"
 #include "platform/printerdevice.h"
 #include "report/common/printtext.h"
@@ -109,7 +110,7 @@ private:
     {
         P().CurrentY = y;
         P().SetFontBold(true);
-        s_.PrintRightAligned(P().ScaleWidth(), ReportSection::SiteTag(project_.site), 1000, true);
+        s_.PrintRightAligned(P().ScaleWidth(), SiteTag(project_.site), 1000, true);
         P().CurrentX = 1000;
         P().Print(kTitle, true);
         P().CurrentY += 30;

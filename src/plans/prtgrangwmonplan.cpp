@@ -1,5 +1,6 @@
 #include "plans/prtgrangwmonplan.h"
 
+#include "model/sitetag.h"
 #include "plans/granplan.h"
 #include "plans/granplanrows.h"
 #include "report/common/printtext.h"
@@ -50,7 +51,7 @@ public:
         p.SetFontSize(12);
         p.CurrentY = y;
         p.CurrentX = s_.X(0);
-        p.Print(kTitle + QStringLiteral("   ") + ReportSection::SiteTag(site_), true);
+        p.Print(kTitle + QStringLiteral("   ") + SiteTag(site_), true);
         p.CurrentY += kPad;
         const float r = p.CurrentY;
         s_.RuleAcross(r);

@@ -2,6 +2,7 @@
 
 #include "model/project.h"
 #include "model/sitedata.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "report/common/runsection.h"
 #include "runtime/text.h"
@@ -102,7 +103,7 @@ private:
         p_.SetFontBold(true);
         p_.CurrentX = s_.Left();
         p_.Print(title, false);
-        s_.PrintRightAligned(s_.Right(), ReportSection::SiteTag(site_), kSiteTagMargin, true);
+        s_.PrintRightAligned(s_.Right(), SiteTag(site_), kSiteTagMargin, true);
         p_.CurrentY += 50;
         const float y2 = p_.CurrentY;
         s_.RuleAcross(y2);

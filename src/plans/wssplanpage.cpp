@@ -1,5 +1,6 @@
 #include "plans/wssplanpage.h"
 
+#include "model/sitetag.h"
 #include "plans/wssplanrows.h"
 #include "platform/printerdevice.h"
 #include "processing/messageboxes.h"
@@ -75,7 +76,7 @@ private:
         P().CurrentY = y;
         QString title = QStringLiteral("Water Supply Wells, Water Monitoring Plan ");
         if (continued) title += QStringLiteral("(continued) ");
-        title += QStringLiteral("   ") + ReportSection::SiteTag(project_.site);
+        title += QStringLiteral("   ") + SiteTag(project_.site);
         P().SetFontBold(true);
         P().SetFontSize(11);
         P().CurrentX = s_.X(0) + 100;

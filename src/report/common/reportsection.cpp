@@ -1,8 +1,6 @@
 #include "report/common/reportsection.h"
 
 #include "entry/common/gridtools.h"
-#include "model/constants.h"
-#include "model/sitedata.h"
 
 namespace strativa {
 
@@ -12,9 +10,9 @@ constexpr double kTwipsPerCm = 567.0;
 
 ReportSection::ReportSection(PrintJob& printer) : printer_(printer) {}
 
-void ReportSection::SetUp(Orientation orientation, float bottomMargin)
+void ReportSection::SetUp(Orientation orientation, float bottomMargin, Scale scale)
 {
-    P().SetScaleMode(1);
+    P().SetScaleMode(static_cast<int>(scale));
     printer_.SetOrientation(orientation);
     bottomLimit_ = P().ScaleHeight() - bottomMargin;
 }
@@ -48,11 +46,6 @@ void ReportSection::BreakPage()
 {
     ++n;
     printer_.NewPage();
-}
-
-QString ReportSection::SiteTag(const SiteData& site)
-{
-    return Consts().VersionTag + QStringLiteral(", ") + site.SiteInfo.LustNumber;
 }
 
 QString ReportSection::PageLabel(const QString& pageNumber, int continuation)

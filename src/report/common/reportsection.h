@@ -1,9 +1,10 @@
 #pragma once
-// The frame every printed report section is drawn on: page set-up in twips, column
-// arithmetic in single precision, the site tag, the page label with its continuation
-// letter, the page-break rule, rules and boxes, text placement, the row loop of table
-// pages and the boxed text block.
+// The frame every printed report section is drawn on: page set-up in twips or centimetres,
+// column arithmetic in single precision, the page label with its continuation letter, the
+// page-break rule, rules and boxes, text placement, the row loop of table pages and the
+// boxed text block.
 
+#include "model/sitetag.h"
 #include "platform/printjob.h"
 
 #include <QString>
@@ -22,8 +23,12 @@ public:
     Surface& P() { return printer_.Page(); }
     PrintJob& Printer() { return printer_; }
 
-    // Scale mode twips, the orientation, and the bottom limit ScaleHeight less the margin.
-    void SetUp(Orientation orientation, float bottomMargin);
+    // The scale mode of a page: twips (1), or centimetres (7, 567 twips each) for a page laid
+    // out in absolute centimetres.
+    enum class Scale { Twips = 1, Centimetres = 7 };
+    // The scale mode, the orientation, and the bottom limit ScaleHeight less the margin, both
+    // in the scale's units.
+    void SetUp(Orientation orientation, float bottomMargin, Scale scale = Scale::Twips);
     float BottomLimit() const { return bottomLimit_; }
 
     // Column edges x(0..k) from a left margin and column widths in centimetres: each edge
@@ -46,8 +51,8 @@ public:
     // measure of the position reached is strictly below the bottom limit.
     bool PastBottom(float measure) const { return measure > bottomLimit_; }
 
-    // The version tag, ", " and the LUST number as typed.
-    static QString SiteTag(const SiteData& site);
+    // The site line of model/sitetag.h, for the map windows that still reach it here.
+    static QString SiteTag(const SiteData& site) { return strativa::SiteTag(site); }
     // The page number, followed on continuation pages by the character of code 96 + n.
     static QString PageLabel(const QString& pageNumber, int continuation);
     QString PageLabel(const QString& pageNumber) const { return PageLabel(pageNumber, n); }

@@ -1,6 +1,7 @@
 #include "report/tables/gwdatapage.h"
 
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "processing/deriveddata.h"
 #include "report/common/runsection.h"
@@ -41,7 +42,7 @@ private:
             s_,
             WaterSampleFrame(s_, QStringLiteral("Strativa, Groundwater Analytical Data at Monitoring Wells (ug/L)"),
                              QStringLiteral("10")),
-            ReportSection::SiteTag(site_));
+            SiteTag(site_));
     }
 
     void PrintGwWellRows(int s)

@@ -1,6 +1,7 @@
 #include "report/tables/receptorlistpage.h"
 
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "report/common/runsection.h"
 #include "report/tables/receptorlistrows.h"
@@ -95,7 +96,7 @@ private:
         p_.Print(continued ? QStringLiteral("LIST OF RECEPTORS ENTERED (CONTINUED)")
                            : QStringLiteral("LIST OF RECEPTORS ENTERED"),
                  false);
-        const QString siteLine = ReportSection::SiteTag(site_);
+        const QString siteLine = SiteTag(site_);
         s_.PrintRightAligned(p_.ScaleWidth(), siteLine, 1000, true);
         p_.SetFontSize(size);
         const float below = p_.CurrentY;

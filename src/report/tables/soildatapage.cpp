@@ -2,6 +2,7 @@
 
 #include "model/concentrationtext.h"
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "processing/deriveddata.h"
 #include "report/common/runsection.h"
@@ -53,7 +54,7 @@ private:
         frame.groupRuleFrom = 2;
         frame.groupRuleTo = 11;
         frame.edgeLevels = {0, 1, 1, 2, 2, 1, 2, 2, 2, 1, 2, 1, 1, 0};
-        PrintDataTableFrame(s_, frame, ReportSection::SiteTag(site_));
+        PrintDataTableFrame(s_, frame, SiteTag(site_));
     }
 
     void PrintSoilRows(int s)

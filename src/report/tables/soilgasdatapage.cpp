@@ -2,6 +2,7 @@
 
 #include "entry/common/gridtools.h"
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
@@ -109,7 +110,7 @@ private:
         p_.CurrentY = kTopMargin;
         TimesNewRoman10(p_, true);
         s_.PrintInCell(s_.X(0), QStringLiteral("Strativa, Soil Gas Analytical Data"), false, 0);
-        s_.PrintRightAligned(s_.X(10), ReportSection::SiteTag(site_), 0, true);
+        s_.PrintRightAligned(s_.X(10), SiteTag(site_), 0, true);
         const float top = p_.CurrentY + kPad;
 
         HeadingBand first;

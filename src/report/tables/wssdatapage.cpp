@@ -1,6 +1,7 @@
 #include "report/tables/wssdatapage.h"
 
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "processing/deriveddata.h"
 #include "processing/groundwaterprep.h"
@@ -44,7 +45,7 @@ private:
             s_,
             WaterSampleFrame(s_, QStringLiteral("Strativa, Water Sample Data at Water Supply Wells (ug/L)"),
                              QStringLiteral("11")),
-            ReportSection::SiteTag(site_));
+            SiteTag(site_));
     }
 
     void PrintSampleRow(int s)
