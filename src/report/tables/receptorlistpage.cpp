@@ -56,10 +56,8 @@ public:
         } else {
             for (int r = 1; r <= n; ++r) {
                 PrintTableRows(y, r, rows);
-                if (y > s_.BottomLimit() && r != n) {
-                    s_.BreakPage();
-                    newPage(true);
-                }
+                s_.BreakAfterRow(
+                    r == n, [&] { return s_.PastBottom(y); }, [&] { newPage(true); });
             }
             p_.CurrentX = 1100;
             p_.Print(QStringLiteral("YES*: PWSW within 1,000 feet."), true);
