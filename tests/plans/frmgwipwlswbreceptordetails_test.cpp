@@ -8,6 +8,7 @@
 #include "plans/frmgwipwlswbreceptordetails.h"
 
 #include "evaluation/classcodes.h"
+#include "evaluation/evalsites.h"
 #include "evaluation/gwireceptors.h"
 #include "plans/frmtgwellsprintmenu.h"
 #include "processing/pipeline.h"
@@ -257,6 +258,19 @@ TEST_F(ReceptorDetailsTest, PrintMenuIsPreparedHiddenFlipsTheSelectedCellsAndKee
     menu = SingleInstance<FrmTGWellsPrintMenu>::Loaded();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Find<FlexGrid>(menu, "GrdTGWellPrintMenu")->TextMatrix(1, 1), QStringLiteral("NO"));
+}
+
+TEST_F(ReceptorDetailsTest, AFailedOpeningReportsAndClosesBothWindows)
+{
+    Granular();
+    AddWell(CurrentProject(), 0, 0);
+    CurrentProject().derived.NumMWPoints = 2;  // one well more than the list holds
+    EXPECT_EQ(Open(), nullptr);
+    ProcessDeletes();
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Subscript out of range, 9")});
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(SingleInstance<FrmGWIPWLSWBReceptorDetails>::Loaded(), nullptr);
+    EXPECT_EQ(SingleInstance<FrmTGWellsPrintMenu>::Loaded(), nullptr);
 }
 
 TEST_F(ReceptorDetailsTest, SendToPrinterWritesTheMarkedBlocksToOnePdfOfTwoPages)

@@ -237,5 +237,22 @@ TEST_F(TGWellsPageTest, NothingMarkedPrintsOnePageWithItsHeaderAlone)
         (QStringList{"SVA,V-1.20, LUST-9", "GRANULAR BEDROCK, GW INGESTION, GW TO PWL, GW TO SWB, MONITORING WELLS"}));
 }
 
+TEST_F(TGWellsPageTest, AFailureIsReportedAndEndsTheJobWithTheBlocksPrintedSoFar)
+{
+    Site(1);
+    // A marked row past the receptor table: its block fails after the source's block.
+    marks_.SetRows(kReceptors + 2);
+    Mark(kTablesSource, kTablesBenzene);
+    Mark(kReceptors + 1, kTablesBenzene);
+    TGWellsPage::SendToPrinter(job_, CurrentProject(), marks_, flags_);
+    EXPECT_EQ(ProgramTest::Texts(), QStringList{QStringLiteral("Subscript out of range, 9")});
+    EXPECT_FALSE(job_.JobOpen());
+    ASSERT_EQ(job_.Jobs().size(), 1u);
+    ASSERT_EQ(job_.Jobs()[0].size(), 1u);
+    const QStringList texts = Strings(Texts(job_.Jobs()[0][0]));
+    EXPECT_TRUE(texts.contains(QStringLiteral("PGWS / PGWS / PGWS")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("E Wells")));
+}
+
 }  // namespace
 }  // namespace strativa::test
