@@ -5,6 +5,8 @@
 #include "report/common/printtext.h"
 #include "report/common/runsection.h"
 
+#include <algorithm>
+
 namespace strativa {
 
 namespace {
@@ -15,6 +17,7 @@ constexpr float kTop = 800;            // where every page begins
 constexpr float kBottomMargin = 1000;  // the bottom limit above the printable area's foot
 constexpr float kPad = 30;             // between texts and rules
 constexpr float kCellInset = 100;      // a cell's text from its left rule
+constexpr float kCellCut = 150;        // a cell's text is narrower than its column less this
 
 // The two heading lines of the seven columns.
 const char* const kHeadings[GranPlanCol::Count][2] = {
@@ -75,7 +78,7 @@ public:
         p.CurrentY += kPad;
         for (int line = 0; line < 2; ++line) {
             for (int i = 0; i < GranPlanCol::Count; ++i)
-                s_.PrintInCell(s_.X(i), QString::fromLatin1(kHeadings[i][line]), false, kCellInset);
+                PrintHeading(i, QString::fromLatin1(kHeadings[i][line]));
             p.Print();
             p.CurrentY += kPad;
         }
@@ -83,6 +86,19 @@ public:
         s_.RuleAcross(bottom);
         s_.ColumnRules(top, bottom);
         y = bottom;
+    }
+
+    // A heading starts where the cells' texts start, unless it would then come nearer its right
+    // rule than a cell's text may; it moves left to keep that gap, and is centred in its column
+    // when it cannot keep the gap on both sides.
+    void PrintHeading(int i, const QString& text)
+    {
+        const float width = s_.P().TextWidth(text);
+        const float left = s_.X(i), right = s_.X(i + 1);
+        const float keepRight = right - (kCellCut - kCellInset) - width;
+        const float centred = left + (right - left - width) / 2;
+        s_.P().CurrentX = std::min(left + kCellInset, std::max(keepRight, centred));
+        s_.P().Print(text, false);
     }
 
     // Row k boxed, each text cut at its end to stay 150 twips narrower than its column.
@@ -95,7 +111,7 @@ public:
         p.CurrentY += kPad;
         for (int i = 0; i < GranPlanCol::Count; ++i) {
             const QString text = PrtSLT2ReceptorSummary::FitTextToPrintWidth(p, table[k][static_cast<std::size_t>(i)],
-                                                                             s_.X(i + 1) - s_.X(i) - 150);
+                                                                             s_.X(i + 1) - s_.X(i) - kCellCut);
             s_.PrintInCell(s_.X(i), text, false, kCellInset);
         }
         p.Print();
