@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,6 +17,8 @@
 namespace strativa::WindowMetrics {
 
 namespace {
+
+constexpr double kTitlePoints = 9;  // the smallest title font of the usual desktops
 
 QStringList Lines(const QString& text)
 {
@@ -58,6 +61,25 @@ QMargins FrameMargins(const QWidget* window)
     return QMargins(border, title + border, border, border);
 }
 
+int TitleBarWidth(const QWidget* window)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    font.setPointSizeF(std::max(kTitlePoints, window->font().pointSizeF()));
+    const QMargins frame = FrameMargins(window);
+    const int bar = std::max(frame.top(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    constexpr int kBarSquares = 5;  // the icon, three buttons and the caption's margins
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kBarSquares * bar + frame.left() +
+           frame.right();
+}
+
+QRect WideEnoughForTitle(const QWidget* window, QRect outer)
+{
+    const int missing = TitleBarWidth(window) - outer.width();
+    if (missing > 0) outer.adjust(-missing / 2, 0, missing - missing / 2, 0);
+    return outer;
+}
+
 QRect FitWithin(QRect outer, const QRect& workArea)
 {
     outer.setWidth(std::min(outer.width(), workArea.width()));
@@ -71,7 +93,7 @@ QRect FitWithin(QRect outer, const QRect& workArea)
 
 void SetOuterGeometry(QWidget* window, const QRect& outer)
 {
-    const QRect fitted = FitWithin(outer, WorkArea());
+    const QRect fitted = FitWithin(WideEnoughForTitle(window, outer), WorkArea());
     const QMargins frame = FrameMargins(window);
     // The client area is what is left inside the frame; a window's position is its frame's.
     window->resize(fitted.size().shrunkBy(frame).expandedTo(QSize(0, 0)));
@@ -104,10 +126,11 @@ void CentreOnScreen(QWidget* window)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const QSize outer = window->size().grownBy(FrameMargins(window));
-    const QPoint topLeft((g.width() - outer.width()) / 2, (g.height() - outer.height()) / 2);
-    const QRect fitted = FitWithin(QRect(topLeft, outer), WorkArea());
+    const QSize wanted = WideEnoughForTitle(window, QRect(QPoint(), outer)).size();
+    const QPoint topLeft((g.width() - wanted.width()) / 2, (g.height() - wanted.height()) / 2);
+    const QRect fitted = FitWithin(QRect(topLeft, wanted), WorkArea());
     if (fitted.size() != outer)
-        SetOuterGeometry(window, fitted);  // larger than the work area
+        SetOuterGeometry(window, fitted);  // widened for its title, or larger than the work area
     else
         window->move(fitted.topLeft());
 }
