@@ -48,17 +48,29 @@ QMargins FrameMargins(const QWidget* window)
 {
     const QMargins real = RealFrame(window);
     if (!real.isNull()) return real;
-    // The window manager gives every window of the program the same frame.
+    // The window manager gives every window of the program the same frame: that of a shown
+    // window, else the one a hidden window had when it was last shown (the main window is
+    // hidden while a working window opens).
+    QMargins hidden;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == window || !other->isVisible() || other->windowType() != Qt::Window) continue;
+        if (other == window || other->windowType() != Qt::Window) continue;
         const QMargins seen = RealFrame(other);
-        if (!seen.isNull()) return seen;
+        if (seen.isNull()) continue;
+        if (other->isVisible()) return seen;
+        if (hidden.isNull()) hidden = seen;
     }
+    if (!hidden.isNull()) return hidden;
     const QStyle* style = window->style();
     const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     const int border = std::max(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window),
                                 style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window));
     return QMargins(border, title + border, border, border);
+}
+
+QRect OuterRect(const QWidget* window)
+{
+    if (!RealFrame(window).isNull()) return window->frameGeometry();
+    return QRect(window->geometry().topLeft(), window->size().grownBy(FrameMargins(window)));
 }
 
 int TitleBarWidth(const QWidget* window)

@@ -14,10 +14,16 @@ class QWidget;
 namespace strativa::WindowMetrics {
 
 // The frame the window manager puts around the window: the real one once the window has
-// been decorated, else that of a decorated window of the program, else an estimate from
-// the style (title bar and frame width). A hidden window's frame geometry equals its
-// geometry until it is first shown, so sizing by it alone would leave the frame out.
+// been decorated, else that of a decorated window of the program (shown, or hidden since),
+// else an estimate from the style (title bar and frame width). A hidden window's frame
+// geometry equals its geometry until it is first shown, so sizing by it alone would leave
+// the frame out.
 QMargins FrameMargins(const QWidget* window);
+// The window's outer rectangle (pixels), frame included: the one the window manager drew
+// once it has framed the window; before that (a window just shown on X11, or a platform
+// without frames) the window's place with the frame it gets. Until the window manager has
+// framed a window, Qt reports its client area where its frame goes.
+QRect OuterRect(const QWidget* window);
 // The outer width (pixels) the title bar needs to show the window's caption whole: the
 // caption, and beside it the room of the window menu's icon, the three buttons and the
 // caption's margins, each about as wide as the title bar is high. The window manager's own
