@@ -77,8 +77,10 @@ public:
         s_.RuleAcross(top);
         p.CurrentY += kPad;
         for (int line = 0; line < 2; ++line) {
-            for (int i = 0; i < GranPlanCol::Count; ++i)
-                PrintHeading(i, QString::fromLatin1(kHeadings[i][line]));
+            for (int i = 0; i < GranPlanCol::Count; ++i) {
+                p.CurrentX = HeadingX(i);
+                p.Print(QString::fromLatin1(kHeadings[i][line]), false);
+            }
             p.Print();
             p.CurrentY += kPad;
         }
@@ -88,17 +90,20 @@ public:
         y = bottom;
     }
 
-    // A heading starts where the cells' texts start, unless it would then come nearer its right
-    // rule than a cell's text may; it moves left to keep that gap, and is centred in its column
-    // when it cannot keep the gap on both sides.
-    void PrintHeading(int i, const QString& text)
+    // Both heading lines of column i start where the cells' texts start, unless a line would
+    // then come nearer the right rule than a cell's text may: they move left to keep that
+    // gap, no further than the wider line centred in the column.
+    float HeadingX(int i) const
     {
-        const float width = s_.P().TextWidth(text);
         const float left = s_.X(i), right = s_.X(i + 1);
-        const float keepRight = right - (kCellCut - kCellInset) - width;
-        const float centred = left + (right - left - width) / 2;
-        s_.P().CurrentX = std::min(left + kCellInset, std::max(keepRight, centred));
-        s_.P().Print(text, false);
+        float x = left + kCellInset;
+        for (const char* heading : kHeadings[i]) {
+            const float width = s_.P().TextWidth(QString::fromLatin1(heading));
+            const float keepRight = right - (kCellCut - kCellInset) - width;
+            const float centred = left + (right - left - width) / 2;
+            x = std::min(x, std::max(keepRight, centred));
+        }
+        return x;
     }
 
     // Row k boxed, each text cut at its end to stay 150 twips narrower than its column.

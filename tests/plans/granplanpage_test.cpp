@@ -246,9 +246,10 @@ TEST_F(GranPlanPageTest, RealFontsKeepEveryTextInsideItsColumn)
         }
     }
     EXPECT_GT(cells, 100);
-    // The two headings too wide to start where the cells' texts start, on every page.
+    // The two columns whose headings are too wide to start where the cells' texts start; both
+    // lines of a column start together.
     EXPECT_EQ(std::set<std::string>(headings.begin(), headings.end()),
-              (std::set<std::string>{"Chemical", "Level(ug/L)"}));
+              (std::set<std::string>{"Chemical", "Risk", "Target", "Level(ug/L)"}));
     EXPECT_GE(job.Jobs()[0].size(), 2u);
 }
 
