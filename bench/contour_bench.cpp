@@ -23,10 +23,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace strativa {
@@ -177,7 +180,8 @@ BENCHMARK(BM_Eval)
 
 // The grid evaluation's pairs, one thread, with only some steps of each term (lanesteps.h),
 // then with the whole term (the lane sums themselves): what the correctly rounded square root
-// and division cost of the per-pair time. The squared Y differences are made once, outside
+// and division cost of the per-pair time, and how far the lane sums overlap them with the
+// rest of the term. The squared Y differences are made once, outside
 // the timing; the per-pair counter is BM_Eval's.
 struct StepBlock {
     int lanes;
@@ -208,10 +212,30 @@ std::vector<StepBlock> StepBlocks(const std::vector<float>& pointY, int g)
     return blocks;
 }
 
-// Arguments: step (lanesteps::Step, then the whole term), points, nodes per side.
+// Seconds of thread time per pair of each step case, for the whole term's case of the same
+// points and grid (the steps run first).
+std::map<std::tuple<int, int, int>, double>& StepSeconds()
+{
+    static std::map<std::tuple<int, int, int>, double> seconds;
+    return seconds;
+}
+
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Arguments: step (lanesteps::Step, then the whole term), points, nodes per side. Counters:
+// per_pair as BM_Eval's; cpu_per_pair, the thread's own time per pair (a shared machine takes
+// the processor away now and then: that time is left out); for the whole term, the divider
+// alone (sqrt+divide) and the rest alone from the same run, and overlap: the whole term over
+// the larger of the two (1 when the two parts overlap perfectly, up to 2 when they add up).
 void BM_EvalSteps(benchmark::State& state)
 {
-    static const char* const names[] = {"frame", "sqrt", "divide", "sqrt+divide", "whole term"};
+    static const char* const names[] = {"frame", "sqrt", "divide", "sqrt+divide", "rest", "whole term"};
+    constexpr int kWhole = 5;
     const int step = static_cast<int>(state.range(0));
     const int n = static_cast<int>(state.range(1)), g = static_cast<int>(state.range(2));
     const MapContourData d = Fit(RandomPoints(n));
@@ -225,10 +249,11 @@ void BM_EvalSteps(benchmark::State& state)
     const std::vector<StepBlock> blocks = StepBlocks(y, g);
     double sums[Contour::lanes::kBlock];
     float terms[Contour::lanes::kBlock];
+    const double start = ThreadSeconds();
     for (auto _ : state) {
         for (const StepBlock& b : blocks) {
             for (const float column : b.xs) {
-                if (step == 4) {
+                if (step == kWhole) {
                     Contour::lanes::Sum(points, b.dy2.data(), column, b.lanes, terms);
                     benchmark::DoNotOptimize(terms);
                 } else {
@@ -238,12 +263,22 @@ void BM_EvalSteps(benchmark::State& state)
             }
         }
     }
+    const double perPair = (ThreadSeconds() - start) / (static_cast<double>(state.iterations()) * Pairs(g, n));
+    StepSeconds()[{step, n, g}] = perPair;
     state.counters["per_pair"] =
         benchmark::Counter(Pairs(g, n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["cpu_per_pair"] = perPair;
+    const auto divider = StepSeconds().find({static_cast<int>(lanesteps::Step::SqrtDivide), n, g});
+    const auto rest = StepSeconds().find({static_cast<int>(lanesteps::Step::Rest), n, g});
+    if (step == kWhole && divider != StepSeconds().end() && rest != StepSeconds().end()) {
+        state.counters["divider"] = divider->second;
+        state.counters["rest"] = rest->second;
+        state.counters["overlap"] = perPair / std::max(divider->second, rest->second);
+    }
     state.SetLabel(std::string(names[step]) + (Contour::lanes::HasAvx512() ? ", AVX-512" : ", portable"));
 }
 BENCHMARK(BM_EvalSteps)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {20, 100, 500}, {200, 800}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {20, 100, 500}, {200, 800}})
     ->ArgNames({"step", "n", "grid"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
