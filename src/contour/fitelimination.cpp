@@ -46,9 +46,50 @@ double Pivot(double value)
     return value;
 }
 
-// Step p inside the panel of columns p..end-1: rows p + 1..n-1 less their multiple of row p,
-// the multipliers stored in column p.
-STRATIVA_FIT_CLONES void EliminatePanelStep(double* W, std::size_t ld, int n, int p, int end, double pivot)
+// The row below `from` whose entry in column `column` is the largest with its sign; the
+// uppermost of equal ones. The largest so far is kept beside its row, so that no comparison
+// waits for a load.
+int PivotRow(const double* W, std::size_t ld, int n, int from, int column)
+{
+    int best = from;
+    double largest = W[static_cast<std::size_t>(from) * ld + static_cast<std::size_t>(column)];
+    for (int r = from + 1; r < n; ++r) {
+        const double v = W[static_cast<std::size_t>(r) * ld + static_cast<std::size_t>(column)];
+        if (v > largest) {
+            best = r;
+            largest = v;
+        }
+    }
+    return best;
+}
+
+// Step p inside the panel of columns k0..k0+kPanel-1 (a whole panel, k0 a multiple of 8):
+// rows p + 1..n-1 less their multiple of row p in columns p + 1 on, the multipliers stored in
+// column p. Each row's panel columns are taken whole, the columns up to p kept as they are, so
+// that the loop has a fixed length. Returns the pivot row of the next column (p + 1), found
+// among the rows as they are updated.
+STRATIVA_FIT_CLONES int EliminatePanelStep(double* W, std::size_t ld, int n, int p, int k0, double pivot)
+{
+    const double* pivotRow = W + static_cast<std::size_t>(p) * ld + k0;
+    const int first = p + 1 - k0;  // the first column updated, within the panel
+    int best = p + 1;
+    double largest = 0;
+    for (int r = p + 1; r < n; ++r) {
+        double* row = W + static_cast<std::size_t>(r) * ld + k0;
+        const double f = row[p - k0] / pivot;
+        for (int c = 0; c < kPanel; ++c)
+            row[c] = c >= first ? row[c] - f * pivotRow[c] : row[c];
+        row[p - k0] = f;
+        if (first < kPanel && (r == p + 1 || row[first] > largest)) {
+            best = r;
+            largest = row[first];
+        }
+    }
+    return best;
+}
+
+// The same for a panel narrower than kPanel (the last one), columns p + 1..end-1.
+void EliminateNarrowPanelStep(double* W, std::size_t ld, int n, int p, int end, double pivot)
 {
     const double* pivotRow = W + static_cast<std::size_t>(p) * ld;
     for (int r = p + 1; r < n; ++r) {
@@ -189,14 +230,16 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
     // The panel of columns k0..k1-1 eliminated step by step, its row exchanges made in its
     // own columns only.
     auto factorPanel = [=, this](int k0, int k1) {
+        int best = k0 < n_ - 1 ? PivotRow(W, ld, n_, k0, k0) : k0;
         for (int p = k0; p < std::min(k1, n_ - 1); ++p) {
-            // The largest entry with its sign; the uppermost of equal ones.
-            int best = p;
-            for (int r = p + 1; r < n_; ++r)
-                if (At(r, p) > At(best, p)) best = r;
             exchange_[static_cast<std::size_t>(p)] = best;
             exchangeRows(p, p + 1, k0, k1);
-            EliminatePanelStep(W, ld, n_, p, k1, Pivot(At(p, p)));
+            if (k1 - k0 == kPanel) {
+                best = EliminatePanelStep(W, ld, n_, p, k0, Pivot(At(p, p)));
+            } else {
+                EliminateNarrowPanelStep(W, ld, n_, p, k1, Pivot(At(p, p)));
+                best = p + 1 < n_ ? PivotRow(W, ld, n_, p + 1, p + 1) : p + 1;
+            }
         }
     };
     // Panel by panel, with a look-ahead: the threads bring the pivots of panel k0..k1-1 to
