@@ -18,6 +18,9 @@ namespace {
 // a thread, so that the threads finish together (each task takes the squared Y differences
 // of its rows anew: a task of 16 columns spends about a sixtieth of its time on them).
 constexpr int kMostColumns = 64, kFewestColumns = 16;
+// Below this many (grid point, data point) pairs, about a fifth of a millisecond, a grid is
+// evaluated on the calling thread: waking the workers would cost more than they save.
+constexpr double kThreadedPairs = 262144;
 
 struct Points {
     std::vector<float> x, y, w;
@@ -148,6 +151,9 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
         };
         return tasks(ny, nx) + tasks(ny - 1, nx - 1);
     };
+    const double pairs =
+        (static_cast<double>(nx) * ny + static_cast<double>(nx - 1) * (ny - 1)) * static_cast<double>(p.x.size());
+    if (pairs < kThreadedPairs) threads = 1;
     int columnsPerTask = kMostColumns;
     while (columnsPerTask > kFewestColumns && taskCount(columnsPerTask) < 8LL * TaskThreads(threads))
         columnsPerTask /= 2;
