@@ -1,5 +1,6 @@
-// The contouring engine's speed: the weight fit, the grid evaluation and the share of its
-// division and square root, the tracing of 14 levels and the memory of an 800 x 800 map.
+// The contouring engine's speed: the weight fit, the grid evaluation beside the peers' limit
+// loop and the share of its division and square root, the tracing of 14 levels and the
+// memory of an 800 x 800 map.
 //
 //   contour_bench [Google Benchmark options]   the benchmark table
 //   contour_bench --peers DATA_DIR             the peers' inputs (points_n*.csv, nodes800_n100.f32,
@@ -12,6 +13,9 @@
 #include "contour/gridrange.h"
 #include "contour/lanesums.h"
 #include "contour/linking.h"
+#ifdef STRATIVA_HAVE_LIBMVEC
+#include "evallimit.h"
+#endif
 #include "lanesteps.h"
 
 #include <benchmark/benchmark.h>
@@ -155,7 +159,69 @@ void BM_Fit(benchmark::State& state)
 }
 BENCHMARK(BM_Fit)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// Arguments: points, nodes per side, threads (0 = every core).
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Thread seconds per pair of the limit of each case, for BM_Eval's case of the same points and
+// grid on one thread (the limit runs first).
+std::map<std::pair<int, int>, double>& LimitSeconds()
+{
+    static std::map<std::pair<int, int>, double> seconds;
+    return seconds;
+}
+
+#ifdef STRATIVA_HAVE_LIBMVEC
+// Arguments: points, nodes per side. The peers' "limit-vec256-f64" loop (evallimit.h) on the
+// same points, weights and grid as BM_Eval; counters per_pair and cpu_per_pair as
+// BM_EvalSteps'.
+void BM_EvalLimit(benchmark::State& state)
+{
+    if (!evallimit::Runs()) return state.SkipWithError("this processor lacks AVX2 and FMA");
+    const int n = static_cast<int>(state.range(0)), g = static_cast<int>(state.range(1));
+    const MapContourData d = Fit(RandomPoints(n));
+    std::vector<double> x, y, w;
+    for (int k = 1; k <= n; ++k) {
+        x.push_back(d.X[k]);
+        y.push_back(d.Y[k]);
+        w.push_back(d.Weight[k]);
+    }
+    const double spacing = 1000.0 / (g - 1);
+    std::vector<double> nodes, centres;
+    for (int j = 0; j < g; ++j)
+        nodes.push_back(j * spacing);
+    for (int j = 0; j + 1 < g; ++j)
+        centres.push_back((j + 0.5) * spacing);
+    std::vector<evallimit::Row> rows;
+    for (int r = 0; r < g; ++r)
+        rows.push_back({r * spacing, &nodes});
+    for (int r = 0; r + 1 < g; ++r)
+        rows.push_back({(r + 0.5) * spacing, &centres});
+    std::vector<double> values;
+    const double start = ThreadSeconds();
+    for (auto _ : state) {
+        evallimit::Evaluate(x, y, w, d.Range, rows, values);
+        benchmark::DoNotOptimize(values.data());
+    }
+    const double perPair = (ThreadSeconds() - start) / (static_cast<double>(state.iterations()) * Pairs(g, n));
+    LimitSeconds()[{n, g}] = perPair;
+    state.counters["per_pair"] =
+        benchmark::Counter(Pairs(g, n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["cpu_per_pair"] = perPair;
+    state.SetLabel("limit-vec256-f64 loop, 1 thread");
+}
+BENCHMARK(BM_EvalLimit)
+    ->ArgsProduct({{20, 100, 500}, {200, 800}})
+    ->ArgNames({"n", "grid"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
+
+// Arguments: points, nodes per side, threads (0 = every core). On one thread, where the limit
+// ran: cpu_per_pair, the thread's own time per pair, and vs_limit, that over the limit's.
 void BM_Eval(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0)), g = static_cast<int>(state.range(1));
@@ -163,6 +229,7 @@ void BM_Eval(benchmark::State& state)
     const MapContourData d = Fit(RandomPoints(n));
     const InterpolationGrid r = SquareGrid(g);
     ContourGrid grid;
+    const double start = ThreadSeconds();
     for (auto _ : state) {
         Contour::InterpolateGrid(d, r, grid, threads);
         benchmark::DoNotOptimize(grid.Z(1, 1));
@@ -170,6 +237,12 @@ void BM_Eval(benchmark::State& state)
     // Seconds per (grid point, sample) pair: shown as e.g. "1.8n".
     state.counters["per_pair"] =
         benchmark::Counter(Pairs(g, n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const auto limit = LimitSeconds().find({n, g});
+    if (threads == 1 && limit != LimitSeconds().end()) {
+        const double perPair = (ThreadSeconds() - start) / (static_cast<double>(state.iterations()) * Pairs(g, n));
+        state.counters["cpu_per_pair"] = perPair;
+        state.counters["vs_limit"] = perPair / limit->second;
+    }
     state.SetLabel(threads == 1 ? "1 thread" : std::to_string(Cores()) + " threads");
 }
 BENCHMARK(BM_Eval)
@@ -218,13 +291,6 @@ std::map<std::tuple<int, int, int>, double>& StepSeconds()
 {
     static std::map<std::tuple<int, int, int>, double> seconds;
     return seconds;
-}
-
-double ThreadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // Arguments: step (lanesteps::Step, then the whole term), points, nodes per side. Counters:
