@@ -73,6 +73,17 @@ MapContourData Fit(const Points& p)
     return d;
 }
 
+// The fitted points' X, Y and weights as lists from index 0.
+template <class T>
+void PointLists(const MapContourData& d, std::vector<T>& x, std::vector<T>& y, std::vector<T>& w)
+{
+    for (int k = 1; k <= d.Count; ++k) {
+        x.push_back(d.X[k]);
+        y.push_back(d.Y[k]);
+        w.push_back(d.Weight[k]);
+    }
+}
+
 // g x g nodes over the 1000 ft square.
 InterpolationGrid SquareGrid(int g)
 {
@@ -184,11 +195,7 @@ void BM_EvalLimit(benchmark::State& state)
     const int n = static_cast<int>(state.range(0)), g = static_cast<int>(state.range(1));
     const MapContourData d = Fit(RandomPoints(n));
     std::vector<double> x, y, w;
-    for (int k = 1; k <= n; ++k) {
-        x.push_back(d.X[k]);
-        y.push_back(d.Y[k]);
-        w.push_back(d.Weight[k]);
-    }
+    PointLists(d, x, y, w);
     const double spacing = 1000.0 / (g - 1);
     std::vector<double> nodes, centres;
     for (int j = 0; j < g; ++j)
@@ -306,11 +313,7 @@ void BM_EvalSteps(benchmark::State& state)
     const int n = static_cast<int>(state.range(1)), g = static_cast<int>(state.range(2));
     const MapContourData d = Fit(RandomPoints(n));
     std::vector<float> x, y, w;
-    for (int k = 1; k <= n; ++k) {
-        x.push_back(d.X[k]);
-        y.push_back(d.Y[k]);
-        w.push_back(d.Weight[k]);
-    }
+    PointLists(d, x, y, w);
     const Contour::lanes::Points points{x.data(), w.data(), x.size(), d.Range};
     const std::vector<StepBlock> blocks = StepBlocks(y, g);
     double sums[Contour::lanes::kBlock];
