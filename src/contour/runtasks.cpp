@@ -60,7 +60,11 @@ public:
                 jobs_.push_back(&job);
                 queued_.store(static_cast<int>(jobs_.size()), std::memory_order_release);
             }
-            if (sleeping_.load(std::memory_order_acquire) > 0) wake_.notify_all();
+            // As many sleeping workers woken as the call wants; the ones watching for work
+            // see it without being woken.
+            const int sleeping = sleeping_.load(std::memory_order_acquire);
+            for (int i = 0; i < std::min(helpers, sleeping); ++i)
+                wake_.notify_one();
         }
         job.Work();
         if (helpers > 0) {
