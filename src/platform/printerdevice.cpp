@@ -150,6 +150,7 @@ void PrinterDevice::Reset()
     RecordingJob::Reset();
     collecting_ = false;
     collected_.clear();
+    runPdf_.clear();
     printer_->setPageLayout(LetterLayout(QPageLayout::Portrait));
     projectFile_.clear();
     chosenPdf_.clear();
@@ -162,26 +163,34 @@ void PrinterDevice::Finished(std::vector<RecordedPage> pages)
     if (collecting_)
         collected_.push_back(std::move(pages));
     else
-        Deliver(pages);
+        Deliver(pages, QString());
 }
 
-void PrinterDevice::BeginCollecting()
+bool PrinterDevice::BeginCollecting()
 {
     if (JobOpen()) EndDoc();
+    runPdf_.clear();
+    if (destination_ == PrintDestination::PdfFile) {
+        runPdf_ = AskPdfPath();
+        if (runPdf_.isEmpty()) return false;
+    }
     collecting_ = true;
     collected_.clear();
+    return true;
 }
 
 void PrinterDevice::EndCollecting()
 {
     if (JobOpen()) EndDoc();
+    if (!collecting_) return;
     collecting_ = false;
     std::vector<RecordedPage> pages;
     for (auto job = collected_.rbegin(); job != collected_.rend(); ++job)
         for (RecordedPage& p : *job)
             pages.push_back(std::move(p));
     collected_.clear();
-    if (!pages.empty()) Deliver(pages);
+    if (!pages.empty()) Deliver(pages, runPdf_);
+    runPdf_.clear();
 }
 
 QString PrinterDevice::AskPdfPath()
@@ -201,14 +210,14 @@ QString PrinterDevice::AskPdfPath()
     return *path;
 }
 
-void PrinterDevice::Deliver(const std::vector<RecordedPage>& pages)
+void PrinterDevice::Deliver(const std::vector<RecordedPage>& pages, QString path)
 {
     QString error;
     if (destination_ == PrintDestination::SystemPrinter) {
         if (!PrintOnSystemPrinter(pages, &error)) MsgBox(QStringLiteral("Printing failed: ") + error);
         return;
     }
-    const QString path = AskPdfPath();
+    if (path.isEmpty()) path = AskPdfPath();
     if (path.isEmpty()) return;  // the user chose not to write the file
     if (!WritePdf(pages, path, &error)) MsgBox(QStringLiteral("The PDF file could not be written: ") + error);
 }

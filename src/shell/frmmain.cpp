@@ -41,6 +41,7 @@
 #include "questions/swbguquestions.h"
 #include "questions/textfortable3.h"
 #include "questions/vesquestionsfrm.h"
+#include "report/summaries/frmmainformprintmenu.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/filehandling.h"
 #include "shell/mainglobal.h"
@@ -222,7 +223,10 @@ std::vector<MainCommand> FrmMain::Commands()
          {},
          [] { SingleInstance<SoilGasContouring>::Get().StartUp(); }},
         {QStringLiteral("CmdDeficiencies"), P::Main, {}, [] { SingleInstance<FrmDeficiencies>::Get().StartUp(); }},
-        {QStringLiteral("CmdMainFormPrintMenu"), P::None, {}, {}},
+        {QStringLiteral("CmdMainFormPrintMenu"),
+         P::None,
+         {},
+         [this] { SingleInstance<FrmMainFormPrintMenu>::Get().StartUp(this); }},
     };
 }
 
