@@ -256,7 +256,7 @@ TEST(PathwaySummary, FailedSoilGasAtTheSourceMarksTheSoilVapourRowsOfThatChemica
         }
     }
     EXPECT_GE(marked, 5);  // the four vapour rows at the source and the house
-    EXPECT_EQ(RowAt(sum, 5, 1).Classes[1], QStringLiteral("L/FSG"));  // "L" and the mark, no blank
+    EXPECT_EQ(RowAt(sum, 5, 1).Classes[1], QStringLiteral("L/FSG"));            // "L" and the mark, no blank
     EXPECT_FALSE(RowAt(sum, 5, 5).Classes[1].contains(QStringLiteral("FSG")));  // plastic water line at the source
 }
 
