@@ -6,6 +6,7 @@
 #include "report/summaries/frmmainformprintmenu.h"
 
 #include "report/common/runsection.h"
+#include "support/clippedcaptions.h"
 #include "support/guifixture.h"
 #include "support/pdftext.h"
 
@@ -97,6 +98,7 @@ TEST_F(PrintMenuTest, MainWindowButtonShowsTheMenuModallyWithTheMainWindowBehind
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(menu->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Strativa, Main Form Print Menu"));
+    EXPECT_EQ(ClippedCaptions(menu), std::vector<std::string>{});
     struct Box {
         int index;
         const char* caption;

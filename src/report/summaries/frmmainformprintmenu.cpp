@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <iterator>
 
 namespace strativa {
@@ -76,7 +77,17 @@ FrmMainFormPrintMenu::FrmMainFormPrintMenu()
     connect(CmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(CmdSelectAll, &QPushButton::clicked, this, [this] { CmdSelectAll_Click(); });
     connect(CmdClearAll, &QPushButton::clicked, this, [this] { CmdClearALl_Click(); });
-    centralWidget()->setFixedSize(TwipsToPixelsX(kInnerWidth), TwipsToPixelsY(kInnerHeight));
+    // Every caption shown whole: a control narrower than its caption grows, and the frame and
+    // the window with it.
+    int right = 0;
+    for (QWidget* control : Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+        right = std::max(right, control->geometry().right());
+    }
+    Frame1->resize(std::max(Frame1->width(), right + TwipsToPixelsX(120)), Frame1->height());
+    centralWidget()->setFixedSize(
+        std::max(TwipsToPixelsX(kInnerWidth), Frame1->geometry().right() + TwipsToPixelsX(570)),
+        TwipsToPixelsY(kInnerHeight));
     adjustSize();
     setWindowModality(Qt::ApplicationModal);
     SetItems(ReportPrintOrder());
