@@ -45,6 +45,7 @@
 #include "shell/chemtypesrequired.h"
 #include "shell/filehandling.h"
 #include "shell/mainglobal.h"
+#include "shell/reportprintorder.h"
 #include "shell/siteid.h"
 
 #include <QApplication>
@@ -226,7 +227,11 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdMainFormPrintMenu"),
          P::None,
          {},
-         [this] { SingleInstance<FrmMainFormPrintMenu>::Get().StartUp(this); }},
+         [this] {
+             FrmMainFormPrintMenu& menu = SingleInstance<FrmMainFormPrintMenu>::Get();
+             menu.SetItems(ReportPrintOrder());
+             menu.StartUp(this);
+         }},
     };
 }
 

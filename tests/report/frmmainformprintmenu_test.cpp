@@ -6,6 +6,7 @@
 #include "report/summaries/frmmainformprintmenu.h"
 
 #include "report/common/runsection.h"
+#include "shell/reportprintorder.h"
 #include "support/clippedcaptions.h"
 #include "support/guifixture.h"
 #include "support/pdftext.h"
@@ -27,6 +28,8 @@ protected:
     FrmMainFormPrintMenu& Menu()
     {
         FrmMainFormPrintMenu& menu = SingleInstance<FrmMainFormPrintMenu>::Get();
+        if (!itemsGiven_) menu.SetItems(ReportPrintOrder());  // as the main window's button does
+        itemsGiven_ = true;
         if (!menu.isVisible()) menu.StartUp(&main());
         return menu;
     }
@@ -86,6 +89,7 @@ protected:
     QTemporaryDir dir_;
     QString pdf_ = dir_.filePath(QStringLiteral("report.pdf"));
     std::vector<int> printed_;
+    bool itemsGiven_ = false;
 };
 
 TEST_F(PrintMenuTest, MainWindowButtonShowsTheMenuModallyWithTheMainWindowBehindIt)

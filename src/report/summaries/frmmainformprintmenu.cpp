@@ -90,7 +90,7 @@ FrmMainFormPrintMenu::FrmMainFormPrintMenu()
         TwipsToPixelsY(kInnerHeight));
     adjustSize();
     setWindowModality(Qt::ApplicationModal);
-    SetItems(ReportPrintOrder());
+    SetItems({});
 }
 
 void FrmMainFormPrintMenu::SetItems(std::vector<ReportItem> items)

@@ -34,7 +34,8 @@ public:
     void cmdClose_Click();
 
     QCheckBox* Check(int box) const { return Check1.at(static_cast<std::size_t>(box)); }
-    // The items printed, in print order (the report's own unless a test gives others).
+    // The items printed, in print order; the boxes of items with a printer are enabled, the
+    // others disabled (all of them until the items are given).
     void SetItems(std::vector<ReportItem> items);
 
 protected:

@@ -1,4 +1,4 @@
-#include "report/summaries/reportitems.h"
+#include "shell/reportprintorder.h"
 
 #include "plans/nongranplanpage.h"
 #include "plans/soilgasplanpage.h"
