@@ -59,8 +59,12 @@ public:
     // The text measuring of the destination device (twips).
     const FontMetricsSource& Metrics() const;
 
-    // Writes pages to a PDF file through a temporary file; false with a reason on failure.
+    // Writes pages to a PDF file, replacing it through a temporary file synced to the disk;
+    // false with a reason on failure.
     bool WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error) const;
+    // The PDF document of the pages. A long document is written in page ranges side by side,
+    // one per core, joined in page order; every page as one job would give it.
+    bool RenderPdf(const std::vector<RecordedPage>& pages, QByteArray* document, QString* error) const;
 
 protected:
     void Finished(std::vector<RecordedPage> pages) override;
