@@ -2,6 +2,7 @@
 #include "model/projectfile/filereplace.h"
 #include "model/projectfile/projectwriter.h"
 #include "projectfiletest.h"
+#include "support/failingalloc.h"
 #include "support/failingcalls.h"
 #include "support/filesizelimit.h"
 #include "support/raised.h"
@@ -289,6 +290,44 @@ TEST_F(ProjectFileOnDisk, MemoryRunningOutWhileReadingEndsTheLoadWithoutAName)
         << report.messages[0].toStdString();
     EXPECT_EQ(project.ProjectFileName, QString());
     EXPECT_EQ(Differences(project.site, ResetSite()), std::vector<std::string>{});
+}
+
+// Memory that runs out at any allocation of the recomputation after a load ends it with
+// one message, and leaves the derived data empty, never half built (a handled step used to
+// report it and the next step failed on what it had left).
+TEST(ProjectLoad, MemoryRunningOutInTheRecomputationEndsItWithOneMessageAndNoDerivedData)
+{
+    const QByteArray file = WriteProject(FilledSite(), kPath);
+    Project whole;
+    std::int64_t start = -1;
+    const auto first = [&](const QString&) {
+        if (start < 0) start = Allocations();
+    };
+    ASSERT_EQ(LoadProjectBytes(whole, kPath, file, first).messages, std::vector<QString>{});
+    const std::int64_t allocations = Allocations() - start;
+    ASSERT_GT(allocations, 100);
+    DerivedData empty;
+    ResetDerivedData(empty);
+    ASSERT_FALSE(whole.derived == empty);
+    const std::vector<QString> expected{
+        QStringLiteral("7, Out of memory\n\nThe data derived from the samples could not be computed and are left "
+                       "empty. Open the file again when more memory is free.")};
+    int failed = 0;
+    for (std::int64_t n = 1; n <= allocations; n += 1 + n / 64) {
+        Project project;
+        bool armed = false;
+        const LoadReport report = LoadProjectBytes(project, kPath, file, [&](const QString&) {
+            if (!armed) FailAllocation(n);
+            armed = true;
+        });
+        StopFailingAllocations();
+        if (!AllocationFailed()) continue;
+        ++failed;
+        EXPECT_EQ(report.messages, expected) << "allocation " << n;
+        EXPECT_TRUE(project.derived == empty) << "allocation " << n;
+        EXPECT_EQ(project.ProjectFileName, kPath);  // the site itself was read whole
+    }
+    EXPECT_GT(failed, 100);
 }
 
 }  // namespace
