@@ -1,7 +1,9 @@
 #include "platform/printerdevice.h"
 
+#include "model/projectfile/filereplace.h"
 #include "platform/dialogs.h"
 #include "platform/qtdrawing.h"
+#include "runtime/errors.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,7 +14,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace strativa {
 
@@ -215,13 +216,17 @@ void PrinterDevice::Deliver(const std::vector<RecordedPage>& pages)
 
 bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
+    return WritePdf(pages, path, error, ProjectFile::SystemCalls());
+}
+
+bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error,
+                             ProjectFile::FileSystemCalls& calls) const
+{
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(kTwipsPerInch);
         pdf.setCreator(QStringLiteral("Strativa"));
         QPageLayout layout = printer_->pageLayout();
@@ -233,7 +238,6 @@ bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QStri
             if (i == 0) {
                 if (!painter.begin(&pdf)) {
                     if (error) *error = QStringLiteral("cannot start the PDF");
-                    file.cancelWriting();
                     return false;
                 }
             } else {
@@ -243,8 +247,10 @@ bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QStri
         }
         painter.end();
     }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
+    try {
+        ProjectFile::ReplaceFile(path, bytes, calls, QStringLiteral("in the Print to PDF dialog"));
+    } catch (const std::exception& e) {
+        if (error) *error = AsRuntimeError(e).description();
         return false;
     }
     return true;
