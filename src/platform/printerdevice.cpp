@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/pdfjoin.h"
 #include "platform/qtdrawing.h"
+#include "runtime/errors.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -296,12 +297,18 @@ bool PrinterDevice::RenderPdf(const std::vector<RecordedPage>& pages, QByteArray
 
 bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error) const
 {
+    return WritePdf(pages, path, error, ProjectFile::SystemCalls());
+}
+
+bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error,
+                             ProjectFile::FileSystemCalls& calls) const
+{
     QByteArray document;
     if (!RenderPdf(pages, &document, error)) return false;
     try {
-        ProjectFile::ReplaceFile(path, document, ProjectFile::SystemCalls(), QStringLiteral("when printing again"));
-    } catch (const RuntimeError& e) {
-        if (error) *error = e.description();
+        ProjectFile::ReplaceFile(path, document, calls, QStringLiteral("in the Print to PDF dialog"));
+    } catch (const std::exception& e) {
+        if (error) *error = AsRuntimeError(e).description();
         return false;
     }
     return true;

@@ -13,6 +13,10 @@
 
 class QPrinter;
 
+namespace strativa::ProjectFile {
+class FileSystemCalls;
+}
+
 namespace strativa {
 
 class QtFontMetrics;
@@ -59,9 +63,13 @@ public:
     // The text measuring of the destination device (twips).
     const FontMetricsSource& Metrics() const;
 
-    // Writes pages to a PDF file, replacing it through a temporary file synced to the disk;
-    // false with a reason on failure.
+    // Writes pages to a PDF file as the project file is written (ReplaceFile): through a
+    // temporary file that is synced before it takes the file's name, so a failure at any
+    // step leaves the previous file as it was. False on failure, with a reason that names
+    // the file, the folder and what went wrong.
     bool WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error) const;
+    bool WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error,
+                  ProjectFile::FileSystemCalls& calls) const;
     // The PDF document of the pages. A long document is written in page ranges side by side,
     // one per core, joined in page order; every page as one job would give it.
     bool RenderPdf(const std::vector<RecordedPage>& pages, QByteArray* document, QString* error) const;

@@ -2,12 +2,14 @@
 
 #include "platform/qtdialogs.h"
 
+#include "support/failingcalls.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 
 #include <gtest/gtest.h>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -92,6 +94,64 @@ TEST(PrinterDevice, ALongDocumentKeepsEveryPagesPlaceOrientationAndText)
         const QString size = i % 3 == 0 ? QStringLiteral("792 x 612") : QStringLiteral("612 x 792");
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +%1 size: +%2").arg(i).arg(size)))) << i;
     }
+}
+
+// A PDF that cannot be written says which file, in which folder, and why, as a project
+// file does; it is written as a project file is, so a sync that fails is reported too and
+// any failure before the rename leaves the previous file as it was.
+TEST(PrinterDevice, APdfThatCannotBeWrittenNamesTheFileAndTheFolder)
+{
+    test::ScriptedDialogs dialogs;
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.Reset();
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("none"));
+    dialogs.AnswerFile(QDir(missing).filePath(QStringLiteral("report.pdf")));
+    printer.Page().Print(QStringLiteral("a page"));
+    printer.EndDoc();
+    EXPECT_EQ(
+        dialogs.TakeTexts(),
+        QStringList{QStringLiteral("The PDF file could not be written: Path not found\n\n\"report.pdf\" could not be "
+                                   "saved in the folder \"%1\": the folder does not exist; choose another in the "
+                                   "Print to PDF dialog. No file was written.")
+                        .arg(QDir::toNativeSeparators(missing))});
+
+    printer.Page().Print(QStringLiteral("a page"));
+    const std::vector<RecordedPage> pages{printer.CurrentPage()};
+    struct Case {
+        const char* name;
+        test::Step step;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the disk does not confirm the file", test::Step::Sync, EIO, "the disk reported a write error"},
+        {"the disk is full", test::Step::Write, ENOSPC, "the disk is full"},
+        {"the file may not take the name", test::Step::Rename, EPERM, "you have no permission to write there"},
+    };
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile previous(path);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write("previous");
+        previous.close();
+        test::FailingCalls calls(c.step, c.error);
+        QString error;
+        EXPECT_FALSE(printer.WritePdf(pages, path, &error, calls));
+        EXPECT_TRUE(error.contains(QStringLiteral("\"report.pdf\" could not be saved in the folder \"%1\": %2")
+                                       .arg(QDir::toNativeSeparators(dir.path()), QLatin1String(c.reason))))
+            << error.toStdString();
+        EXPECT_TRUE(error.endsWith(QStringLiteral("The previous file is unchanged."))) << error.toStdString();
+        ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+        EXPECT_EQ(previous.readAll(), "previous");
+        previous.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    }
+    QString error;
+    EXPECT_TRUE(printer.WritePdf(pages, path, &error)) << error.toStdString();
+    EXPECT_TRUE(test::PdfPageTexts(path).value(0).contains(QStringLiteral("a page")));
+    printer.Reset();
 }
 
 TEST(PrinterDevice, PdfFileIsNamedAfterTheProject)
