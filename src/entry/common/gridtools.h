@@ -18,7 +18,9 @@ namespace strativa::GridTools {
 
 // The display form of a concentration as it is being typed: "N" for a text holding the
 // letter N, thousands grouped in the whole part of a number, the decimals as typed, a
-// leading "<" kept; any other text unchanged.
+// leading "<" kept; any other text unchanged. So is a number whose whole part grouping
+// would not show with its own digits (an exponent, more digits than the form keeps): the
+// form never changes what the next key typed makes of the text.
 QString FormatConcentrationText(const QString& text);
 
 // A typed concentration: "N..." (not analysed), a number of at least 1E-06, or "<" and such

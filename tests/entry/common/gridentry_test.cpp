@@ -3,6 +3,7 @@
 // the trap's message.
 
 #include "entry/common/gridentry.h"
+#include "entry/common/gridtools.h"
 #include "entry/samples/gwrows.h"
 #include "platform/keycodes.h"
 #include "support/scripteddialogs.h"
@@ -68,6 +69,46 @@ TEST_F(GridEntryTest, DeleteEmptiesTheBlockAndStartsANewText)
     EXPECT_EQ(grid.Selection(), (GridRange{2, 3, 2, 3}));
     Type(QStringLiteral("5"));
     EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("5"));
+}
+
+// A number typed key by key into a column shown in its display form: the form groups what
+// it can show with the same digits, and never changes what the next key makes of the text.
+// What it cannot show stays as typed, and the check at OK/Back reads the shown text as it
+// reads the typed one (as it reads a pasted one).
+TEST_F(GridEntryTest, TheDisplayFormNeverChangesWhatATypedNumberMeans)
+{
+    const int x = GWRows::Layout().Column(3), benzene = GWRows::Layout().Column(5);
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1234.5", "1,234.5"},
+        {"<12345", "<12,345"},
+        {"1E+39", "1E+39"},
+        {"1E3", "1E3"},
+        {"<1E+39", "<1E+39"},
+        {"2.5E+39", "2.5E+39"},
+        {"1D3", "1D3"},
+        {"123456789012345", "123,456,789,012,345"},
+        {"12345678901234567", "123,456,789,012,34567"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        for (const int col : {x, benzene}) {
+            SCOPED_TRACE(testing::Message() << c.typed << " in column " << col);
+            grid.Select(1, col);
+            entry.RowColChange();
+            Type(typed);
+            EXPECT_EQ(grid.TextMatrix(1, col).toStdString(), c.shown);
+            const auto check = col == x ? GridTools::ValidateNumber : GridTools::ValidateConcentration;
+            ValueTriple asShown, asTyped;
+            QString shownMessage, typedMessage;
+            EXPECT_EQ(check(grid.TextMatrix(1, col), asShown, shownMessage), check(typed, asTyped, typedMessage));
+            EXPECT_EQ(asShown, asTyped);
+            EXPECT_EQ(shownMessage, typedMessage);
+        }
+    }
 }
 
 // Past 32,767 data rows nothing grows: the move, the insert and the paste are refused whole
