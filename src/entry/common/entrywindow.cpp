@@ -190,7 +190,14 @@ void EntryWindow::mnuInsertRows_Click()
 void EntryWindow::cmdInsertRowsOK_Click()
 {
     const GridEntry::InsertResult result = CurrentEntry().InsertRows(txtInsertRows->text(), Option1[1]->isChecked());
-    if (result == GridEntry::InsertResult::Failed && KeepsPanelAfterFailedInsert()) return;
+    if (result == GridEntry::InsertResult::Failed) {
+        // The command stopped at the refused count: the panel stays, its count selected, so
+        // that what the user types next goes into the box, never over a cell of the grid.
+        InsertRowsFrame->raise();
+        txtInsertRows->setFocus();
+        txtInsertRows->selectAll();
+        return;
+    }
     InsertRowsFrame->hide();
 }
 

@@ -67,8 +67,6 @@ public:
 protected:
     virtual FlexGrid& CurrentGrid() = 0;
     virtual GridEntry& CurrentEntry() = 0;
-    // Whether a failed insert (its message shown) leaves the Insert Rows panel open.
-    virtual bool KeepsPanelAfterFailedInsert() const { return false; }
     // Whether the edit box keeps its text, enabled, when the focus leaves it: Enter in it
     // later still writes to the cell F2 was pressed on. Otherwise leaving drops the edit.
     virtual bool KeepsEditBoxOnLeave() const { return false; }

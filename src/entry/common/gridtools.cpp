@@ -1,5 +1,6 @@
 #include "entry/common/gridtools.h"
 
+#include "entry/common/entrylayout.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/numbertext.h"
@@ -232,7 +233,9 @@ PasteResult PasteBlock(GridText& grid, const QString& clipboardText)
     if (down == 0 || across == 0) return PasteResult::Incompatible;
     if (sel.col1 + across * width - 1 > grid.Cols() - 1) return PasteResult::PastLastColumn;
     const long long lastRow = sel.row1 + down * height - 1;
-    if (lastRow + 1 > GridText::MaxRows) Raise(err::Overflow);
+    if (lastRow + 1 > GridText::MaxRows)
+        RaiseRowsOverflow(QStringLiteral("cannot paste %1 rows from row %2")
+                              .arg(RowCountText(static_cast<double>(down * height)), RowCountText(sel.row1)));
     if (lastRow > grid.Rows() - 1) grid.SetRows(static_cast<int>(lastRow + 1));
 
     for (long long i = 0; i < down; ++i) {

@@ -66,8 +66,8 @@ enum class PasteResult {
 // Lays a clipboard block (TAB between cells; CR, LF or CR LF after each row) into the grid:
 // repeated over a selection that is a whole multiple of it, once at a one-row or one-column
 // selection; the grid grows by the rows the block needs. Double quotes become two
-// apostrophes, as in typed text. A grid that would pass GridText::MaxRows raises error 6
-// before anything changes.
+// apostrophes, as in typed text. A grid that would pass GridText::MaxRows raises error 6,
+// saying the rows and the bound, before anything changes.
 PasteResult PasteBlock(GridText& grid, const QString& clipboardText);
 // The message of a refused paste; empty for the other results.
 QString PasteMessage(PasteResult result);

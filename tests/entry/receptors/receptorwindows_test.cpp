@@ -579,9 +579,9 @@ TEST_F(ReceptorWindowsTest, InsertRowsGoBeforeOrAfterTheFirstSelectedRow)
         {Win::SurfaceWater, "2.5", "2.5", false, {5, 1, 5, 1}, {5, 6}, 7, {}},
         {Win::Vapour, "abc", "abc", false, {5, 1, 5, 1}, {}, 5, {}},
         {Win::SurfaceWater, "0", "0", false, {5, 1, 5, 1}, {}, 5, {}},
-        {Win::Vapour, "70000", "70000", false, {5, 1, 5, 1}, {}, 5, "6 Overflow"},
-        {Win::Lines, "99999", "99999", false, {5, 1, 5, 1}, {}, 5, "6 Overflow"},
-        {Win::SurfaceWater, "32767", "32767", true, {5, 1, 5, 1}, {}, 5, "6 Overflow"},
+        {Win::Vapour, "70000", "70000", false, {5, 1, 5, 1}, {}, 5, "6 Overflow: cannot insert 70,000 rows"},
+        {Win::Lines, "99999", "99999", false, {5, 1, 5, 1}, {}, 5, "6 Overflow: cannot insert 99,999 rows"},
+        {Win::SurfaceWater, "32767", "32767", true, {5, 1, 5, 1}, {}, 5, "6 Overflow: cannot insert 32,767 rows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.win)) + " " + c.typed.toStdString());
@@ -605,7 +605,8 @@ TEST_F(ReceptorWindowsTest, InsertRowsGoBeforeOrAfterTheFirstSelectedRow)
         EXPECT_TRUE(w.InsertRowsFrame->isVisible()) << "Enter runs nothing";
         w.Option1[c.after ? 1 : 0]->click();
         w.cmdInsertRowsOK->click();
-        EXPECT_EQ(Texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        const QString bound = QStringLiteral("; the grid has %1 rows and holds at most 32,767.").arg(rows - 1);
+        EXPECT_EQ(Texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message + bound});
         EXPECT_EQ(w.InsertRowsFrame->isVisible(), !c.message.isEmpty());
         EXPECT_EQ(g.Rows(), rows + static_cast<int>(c.emptyRows.size()));
         EXPECT_TRUE(NumberedInOrder(g));
@@ -658,13 +659,15 @@ TEST_F(ReceptorWindowsTest, AFullListOpensWholeAndRefusesEveryRowMore)
     clipboard_.SetText(QStringLiteral("a\rb\r"));
     g.Select(32767, 1);
     Trigger(&w, "mnuPaste");
-    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6 Overflow: cannot paste 2 rows from row 32,767; the grid holds at most 32,767 rows."});
     EXPECT_EQ(g.TextMatrix(32767, 1), QStringLiteral("M"));
 
     Trigger(&w, "mnuInsertRows");
     TypeInto(w.txtInsertRows, QStringLiteral("1"));
     w.cmdInsertRowsOK->click();
-    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6 Overflow: cannot insert 1 row; the grid has 32,767 rows and holds at most 32,767."});
     EXPECT_TRUE(w.InsertRowsFrame->isVisible());
     EXPECT_EQ(g.Rows(), GridText::MaxRows);
     EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("M"));
@@ -802,7 +805,8 @@ TEST_F(ReceptorWindowsTest, CopyAndPasteMoveBlocksBetweenClasses)
     clipboard_.SetText(huge);
     actual.Select(2, 2);
     Trigger(&w, "mnuPaste");
-    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6 Overflow: cannot paste 100,000 rows from row 2; the grid holds at most 32,767 rows."});
     EXPECT_EQ(actual.Rows(), 17);
     EXPECT_EQ(actual.TextMatrix(2, 2), QString());
     CancelYes(w);

@@ -70,6 +70,16 @@ protected:
     }
     LGWData& OpenGW() { return Open<LGWData>("CmdGWData"); }
     LSoilData& OpenSoil() { return Open<LSoilData>("CmdSoilData"); }
+    // The soil or the groundwater window, opened by its button.
+    SampleGridWindow* OpenByButton(const char* button)
+    {
+        Find(&main(), button)->click();
+        SampleGridWindow* w = SingleInstance<LSoilData>::Loaded();
+        if (!w) w = SingleInstance<LGWData>::Loaded();
+        EXPECT_NE(w, nullptr);
+        QApplication::processEvents();
+        return w;
+    }
 
     // The derived data as a fresh load would compute them from the stored samples.
     static DerivedData FreshDerived()
@@ -284,7 +294,8 @@ TEST_F(SampleWindowsTest, ClipboardCommandsMoveBlocksAndGrowTheGrid)
     clipboard_.SetText(huge);
     g.Select(1, 1);
     Trigger(&w, "mnuPaste");
-    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6 Overflow: cannot paste 40,000 rows from row 1; the grid holds at most 32,767 rows."});
     EXPECT_EQ(g.Rows(), 53);
     EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("A"));
     g.SetSelection({1, 1, 1, 2});
@@ -328,6 +339,38 @@ TEST_F(SampleWindowsTest, InsertAndDeleteRowsRenumberAndKeepTheMinimum)
     EXPECT_EQ(g.Rows(), 26);
     EXPECT_EQ(g.TextMatrix(25, 0), QStringLiteral("25"));
     EXPECT_EQ((std::pair{g.Row(), g.Col()}), (std::pair{1, 1}));
+}
+
+// A count the grid has no room for stops Insert Rows where it failed: the message says the
+// count and the bound, and the panel stays in front with the count selected, so that what
+// the user types next goes into the box, never over a cell.
+TEST_F(SampleWindowsTest, ARefusedInsertKeepsItsPanelOpenWithTheCountSelected)
+{
+    for (const char* button : {"CmdSoilData", "CmdGWData"}) {
+        SCOPED_TRACE(button);
+        SampleGridWindow* w = OpenByButton(button);
+        ASSERT_NE(w, nullptr);
+        FlexGrid& g = *w->Grid1;
+        g.Select(1, 1);
+        w->mnuInsertRows_Click();
+        w->txtInsertRows->setText(QStringLiteral("40000"));
+        w->cmdInsertRowsOK_Click();
+        EXPECT_EQ(Texts(),
+                  QStringList{"6 Overflow: cannot insert 40,000 rows; the grid has 51 rows and holds at most 32,767."});
+        EXPECT_EQ(g.Rows(), 52);
+        EXPECT_TRUE(w->InsertRowsFrame->isVisible());
+        ASSERT_EQ(w->focusWidget(), w->txtInsertRows);
+        EXPECT_EQ(w->txtInsertRows->selectedText(), QStringLiteral("40000"));
+        QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QApplication::sendEvent(w->focusWidget(), &seven);
+        EXPECT_EQ(w->txtInsertRows->text(), QStringLiteral("7"));
+        EXPECT_EQ(g.TextMatrix(1, 1), QString());
+        w->cmdInsertRowsOK_Click();
+        EXPECT_EQ(g.Rows(), 59);
+        EXPECT_FALSE(w->InsertRowsFrame->isVisible());
+        w->Unload();
+        ProcessDeletes();
+    }
 }
 
 TEST_F(SampleWindowsTest, OKBackRefusesABadRowThenStoresAndRecomputes)
@@ -639,11 +682,8 @@ TEST_F(SampleWindowsTest, ScreenshotsShowEveryHeadingAndCellUnclipped)
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("screenshots")));
     for (const char* button : {"CmdSoilData", "CmdGWData"}) {
         SCOPED_TRACE(button);
-        Find(&main(), button)->click();
-        SampleGridWindow* w = SingleInstance<LSoilData>::Loaded();
-        if (!w) w = SingleInstance<LGWData>::Loaded();
+        SampleGridWindow* w = OpenByButton(button);
         ASSERT_NE(w, nullptr);
-        QApplication::processEvents();
         EXPECT_TRUE(w->grab().save(QStringLiteral("screenshots/%1.png").arg(w->objectName())));
         EXPECT_EQ(ClippedCells(*w->Grid1), std::vector<std::string>{});
         w->mnuInsertRows_Click();
