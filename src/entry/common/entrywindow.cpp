@@ -89,6 +89,11 @@ void EntryWindow::BuildInsertPanel(const QPointF& at, bool digitsOnly, bool ente
 
 void EntryWindow::BuildEditCommands(QMenu* menu)
 {
+    if (!menu) {
+        menu = new QMenu(QStringLiteral("Edit"), this);
+        menu->setObjectName(QStringLiteral("mnuEdit"));
+    }
+    editMenu_ = menu;
     struct Command {
         const char* name;
         const char* caption;
@@ -108,11 +113,8 @@ void EntryWindow::BuildEditCommands(QMenu* menu)
         if (c.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
         const auto handler = c.handler;
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        if (menu)
-            menu->addAction(action);
-        else
-            addAction(action);  // reached by its shortcut and the pop-up menu
-        editCommands_.push_back(action);
+        menu->addAction(action);
+        addAction(action);  // its shortcut works whether or not the menu bar shows the menu
     }
 }
 
@@ -130,11 +132,15 @@ void EntryWindow::ConnectGrid(FlexGrid& grid, GridEntry& entry, bool popUpMenu)
 
 void EntryWindow::PopUpEditMenu(FlexGrid& grid, float x, float y)
 {
+    // The window's Edit menu itself: its commands as it holds them now, Cancel and OK/Back
+    // too where it has them.
+    const QList<QAction*> actions = editMenu_->actions();
     std::vector<PopupItem> items;
-    for (QAction* action : editCommands_)
-        items.push_back({action->text(), action->isEnabled()});
+    for (const QAction* action : actions)
+        items.push_back({action->isSeparator() ? QStringLiteral("-") : action->text(), action->isEnabled(),
+                         action->shortcut().toString(QKeySequence::NativeText)});
     const int chosen = Popups().Choose(items, grid.mapToGlobal(QPoint(TwipsToPixelsX(x), TwipsToPixelsY(y))));
-    if (Choosable(items, chosen)) editCommands_[static_cast<std::size_t>(chosen)]->trigger();
+    if (Choosable(items, chosen)) actions[chosen]->trigger();
 }
 
 void EntryWindow::FitHeadingWidths(FlexGrid& grid, const EntryLayout& layout)

@@ -77,8 +77,9 @@ protected:
     // The Insert Rows panel at its top left corner (twips); the count box takes only digits
     // and Backspace when digitsOnly, and Enter in it runs OK when enterRunsOK.
     void BuildInsertPanel(const QPointF& at, bool digitsOnly, bool enterRunsOK);
-    // The five commands of the Edit menu: into `menu` when given, else onto the window (their
-    // shortcuts work and the right button pops them up).
+    // The five commands of the Edit menu: into `menu` (of the menu bar) when given, else into
+    // an Edit menu the menu bar does not show; either way their shortcuts work and the right
+    // button pops that menu up, with whatever else the window adds to it.
     void BuildEditCommands(QMenu* menu);
     // A grid of the window: its events go to its entry; the right button pops up the Edit
     // menu unless the window has no pop-up menu.
@@ -98,7 +99,7 @@ protected:
 private:
     void PopUpEditMenu(FlexGrid& grid, float x, float y);
 
-    std::vector<QAction*> editCommands_;
+    QMenu* editMenu_ = nullptr;       // the Edit menu the right button pops up
     GridEntry* editEntry_ = nullptr;  // the entry whose cell the edit box edits
 };
 

@@ -815,11 +815,7 @@ TEST_F(ReceptorWindowsTest, CopyAndPasteMoveBlocksBetweenClasses)
     ReceptorGridForm& s = Open(Win::SurfaceWater);
     auto rightClick = [&](FlexGrid& g, const char* item) {
         popups_.AnswerChoice(QString::fromLatin1(item));
-        QWidget* viewport = g.MainView()->viewport();
-        const QPointF at(5, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
+        RightClick(g);
     };
     s.Grid1[0]->Select(1, 1);
     s.Grid1[0]->SetSelection({1, 1, 1, 7});

@@ -373,6 +373,27 @@ TEST_F(SampleWindowsTest, ARefusedInsertKeepsItsPanelOpenWithTheCountSelected)
     }
 }
 
+// The right button pops up the window's Edit menu itself: the soil window's holds Cancel and
+// OK/Back, and a choice runs the command; the groundwater window's holds the five commands.
+TEST_F(SampleWindowsTest, TheRightButtonPopsUpTheWindowsOwnEditMenu)
+{
+    LGWData& gw = OpenGW();
+    popups_.AnswerDismiss();
+    RightClick(*gw.Grid1);
+    gw.Unload();
+    ProcessDeletes();
+    LSoilData& soil = OpenSoil();
+    popups_.AnswerChoice(QStringLiteral("Cancel"));
+    dialogs_.AnswerMessage(MsgResult::Yes);
+    RightClick(*soil.Grid1);
+    EXPECT_EQ(Texts(), QStringList{"Ignore changes and exit Strativa, Soil Sample Data form?"});
+    EXPECT_EQ(SingleInstance<LSoilData>::Loaded(), nullptr);
+    ASSERT_EQ(popups_.offered().size(), 2u);
+    EXPECT_EQ(popups_.offered()[0], (QStringList{"Copy", "Paste", "Cut", "Insert Rows", "Delete Rows"}));
+    EXPECT_EQ(popups_.offered()[1],
+              (QStringList{"Copy", "Paste", "Cut", "Insert Rows", "Delete Rows", "Cancel", "OK/Back"}));
+}
+
 TEST_F(SampleWindowsTest, OKBackRefusesABadRowThenStoresAndRecomputes)
 {
     SetUpSite();

@@ -78,11 +78,7 @@ protected:
     void RightClick(FlexGrid& g)
     {
         popups_.AnswerChoice(popups_.offered().size() % 2 == 0 ? QStringLiteral("Copy") : QStringLiteral("Paste"));
-        QWidget* viewport = g.MainView()->viewport();
-        const QPointF at(5, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
+        test::RightClick(g);
     }
 
     static QStringList Column(const FlexGrid& g, int col, int rows)
