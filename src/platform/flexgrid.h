@@ -84,6 +84,10 @@ public:
     // True when the cell's text does not fit: a line wider than the column less the cell's
     // margins, or more lines than the row is high, in the grid's font.
     bool TextClipped(int row, int col) const;
+    // What the cell draws of its text: the lines its row can show, of each what its column
+    // can show (LF between lines); and the bounded part of a cut text that its tooltip shows.
+    QString ShownPart(int row, int col) const;
+    QString ToolTipPart(int row, int col) const;
     // The height in twips that shows the heading and every row whole, frame included.
     int WholeRowsHeightTwips() const;
     void SetFocus();
@@ -167,6 +171,9 @@ private:
     void ApplyScroll();
 
     void OwnKeyHandling(int keyCode, Qt::KeyboardModifiers modifiers);
+    // More characters than a line of the column can show; the lines a row can show.
+    int ShownChars(int col) const;
+    int ShownLines(int row) const;
     bool StartEditing(const QString* typed);
     // Ends an edit; keep stores its text after ValidateEdit, which may keep the editor open
     // when mayRefuse is set and otherwise drops the edit.
