@@ -164,6 +164,14 @@ int FlexGrid::WholeRowsHeightTwips() const
     return static_cast<int>(std::ceil(PixelsToTwipsY(pixels)));
 }
 
+int FlexGrid::WholeColumnsWidthTwips() const
+{
+    int pixels = 2 * main_->frameWidth() + main_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, main_);
+    for (int c = 0; c < Cols(); ++c)
+        pixels += TwipsToPixelsX(ColWidth(c));
+    return static_cast<int>(std::ceil(PixelsToTwipsX(pixels)));
+}
+
 void FlexGrid::BeginBulk()
 {
     if (bulk_++ > 0) return;

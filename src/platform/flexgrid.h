@@ -90,6 +90,9 @@ public:
     QString ToolTipPart(int row, int col) const;
     // The height in twips that shows the heading and every row whole, frame included.
     int WholeRowsHeightTwips() const;
+    // The width in twips that shows every column whole beside the vertical scroll bar,
+    // frame included.
+    int WholeColumnsWidthTwips() const;
     void SetFocus();
     // Scrolls the least needed for the cell to be in view; in a bulk update, when it ends.
     void ShowCell(int row, int col);

@@ -174,6 +174,13 @@ void EntryWindow::FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int 
             }
 }
 
+void EntryWindow::GrowGridToColumns(FlexGrid& grid, double rightMargin)
+{
+    const double room = WM::InnerWidth(this) - WM::Left(&grid) - rightMargin;
+    const double width = std::min(static_cast<double>(grid.WholeColumnsWidthTwips()), room);
+    if (width > WM::Width(&grid)) PlaceTwips(&grid, WM::Left(&grid), WM::Top(&grid), width, WM::Height(&grid));
+}
+
 void EntryWindow::Busy(std::optional<BusyCursor>& busy, bool ownPointer)
 {
     if (ownPointer)

@@ -91,6 +91,9 @@ protected:
     // text shows whole in the cell's tooltip), and a row whose text has several lines as
     // high as they need.
     static void FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int rows);
+    // A grid as wide as its columns need, where the window has the room: never narrower than
+    // it is, never past the window's inner width less the margin on its right (twips).
+    void GrowGridToColumns(FlexGrid& grid, double rightMargin);
     // The hourglass on this window's own pointer, or on the screen's.
     void Busy(std::optional<BusyCursor>& busy, bool ownPointer);
 

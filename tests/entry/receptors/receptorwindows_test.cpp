@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -555,6 +557,22 @@ TEST_F(ReceptorWindowsTest, TheEditBoxWritesItsCellOnEnterOnly)
     EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("wide run"));
     EXPECT_EQ(w.Grid1[1]->TextMatrix(0, 0), QStringLiteral(" \r\nCount"));
     EXPECT_EQ(Row(*w.Grid1[1], 1), (QStringList{"Lake", "warm lake", "Y", "7", "8", "9", "10"}));
+}
+
+// A long stored description widens its column on opening, and the grid grows with its
+// columns to the window's room: every column in view. (Run on a screen wide enough for the
+// columns; skipped on a narrow one.)
+TEST_F(ReceptorWindowsTest, TheGridGrowsWithItsColumnsWhereTheWindowHasRoom)
+{
+    std::vector<ReceptorRecord> lines(1);
+    Line(lines[0], "L-1", "service line from the main on Oak Avenue to the school kitchen", 0, {0, 0, 100, 0});
+    SetList(site().PWLReceptorList, site().NumPWLReceptors, lines);
+    ReceptorGridForm& w = Open(Win::Lines);
+    FlexGrid& g = *w.Grid1[0];
+    EXPECT_GT(g.ColWidth(2), 3000) << "the description column widened to the stored text";
+    if (QGuiApplication::primaryScreen()->geometry().width() < 1400) GTEST_SKIP() << "a screen too narrow";
+    EXPECT_EQ(g.MainView()->horizontalScrollBar()->maximum(), 0) << "every column in view";
+    EXPECT_LT(g.geometry().right(), g.parentWidget()->width());
 }
 
 // The panel opens afresh each time; the rows go before or after the first selected row. The
