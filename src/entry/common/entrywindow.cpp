@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -27,6 +28,23 @@ namespace WM = WindowMetrics;
 namespace {
 
 constexpr double kPanelWidth = 5055, kPanelHeight = 1575;  // twips
+
+// The Insert Rows panel stands over the grid: filled with the window's colour and edged all
+// round. A group box's own frame leaves the strip of its title open, which over the first
+// rows of a grid reads as part of the grid.
+class InsertPanel : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QGroupBox::paintEvent(event);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 }  // namespace
 
@@ -48,7 +66,7 @@ void EntryWindow::BuildEditStrip(const QString& hintName, const QString& hint, c
 
 void EntryWindow::BuildInsertPanel(const QPointF& at, bool digitsOnly, bool enterRunsOK)
 {
-    InsertRowsFrame = new QGroupBox(QStringLiteral("Insert Rows"), Client());
+    InsertRowsFrame = new InsertPanel(QStringLiteral("Insert Rows"), Client());
     InsertRowsFrame->setObjectName(QStringLiteral("InsertRowsFrame"));
     InsertRowsFrame->setAutoFillBackground(true);  // it stands over the grid
     auto* label = new QLabel(QStringLiteral("Number of Rows to Insert"), InsertRowsFrame);

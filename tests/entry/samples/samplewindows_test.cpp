@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -370,6 +371,44 @@ TEST_F(SampleWindowsTest, ARefusedInsertKeepsItsPanelOpenWithTheCountSelected)
         EXPECT_FALSE(w->InsertRowsFrame->isVisible());
         w->Unload();
         ProcessDeletes();
+    }
+}
+
+// The Insert Rows panel stands over the grid: nothing of the grid shows through it, and it
+// is edged all round, its title's strip too, so that over the first rows it never reads as
+// part of the grid.
+TEST_F(SampleWindowsTest, TheInsertRowsPanelIsOpaqueAndEdgedAllRound)
+{
+    LGWData& w = OpenGW();
+    FlexGrid& g = *w.Grid1;
+    g.Select(1, 1);
+    g.SetSelection({1, 1, g.Rows() - 1, g.Cols() - 1});  // every cell highlighted
+    w.mnuInsertRows_Click();
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    const QRect panel(w.InsertRowsFrame->mapTo(&w, QPoint(0, 0)), w.InsertRowsFrame->size());
+    const QPalette& colours = g.MainView()->palette();
+    auto highlighted = [&](QPoint at) {
+        const QRgb c = shot.pixel(at);
+        return c == colours.color(QPalette::Active, QPalette::Highlight).rgb() ||
+               c == colours.color(QPalette::Inactive, QPalette::Highlight).rgb();
+    };
+    ASSERT_TRUE(highlighted(panel.bottomRight() + QPoint(20, 20))) << "the cells below it are highlighted";
+    int through = 0;
+    for (int y = panel.top(); y <= panel.bottom(); ++y)
+        for (int x = panel.left(); x <= panel.right(); ++x)
+            through += highlighted(QPoint(x, y)) ? 1 : 0;
+    EXPECT_EQ(through, 0) << "highlighted cells show through the panel";
+    const QRgb edge = w.InsertRowsFrame->palette().color(QPalette::Dark).rgb();
+    for (const auto& [name, from, step, count] :
+         {std::tuple{"top", panel.topLeft(), QPoint(1, 0), panel.width()},
+          std::tuple{"bottom", panel.bottomLeft(), QPoint(1, 0), panel.width()},
+          std::tuple{"left", panel.topLeft(), QPoint(0, 1), panel.height()},
+          std::tuple{"right", panel.topRight(), QPoint(0, 1), panel.height()}}) {
+        int edged = 0;
+        for (int i = 0; i < count; ++i)
+            edged += shot.pixel(from + i * step) == edge ? 1 : 0;
+        EXPECT_EQ(edged, count) << "the " << name << " edge";
     }
 }
 
