@@ -18,8 +18,9 @@
 // Handlers that receive a reference must be connected directly (same thread, the default).
 //
 // A display-only grid (SetDisplayOnly) shows its texts and nothing more: no current cell, no
-// selected block, no keyboard focus. A cell whose text does not fit its column or row shows
-// the whole text as a tooltip.
+// selected block, no keyboard focus. A cell draws only the part of its text that can show;
+// a cell whose text does not fit its column or row shows it as a tooltip (of a very long
+// text, its beginning).
 //
 // Rows and columns that come or go move only themselves in the views. A window that fills
 // a grid row by row or cell by cell holds a BulkUpdate while it does: the views then follow

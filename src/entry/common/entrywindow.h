@@ -88,8 +88,8 @@ protected:
     static void FitHeadingWidths(FlexGrid& grid, const EntryLayout& layout);
     // The columns of free text (neither display-formatted nor number columns) as wide as the
     // longest of the first `rows` rows needs, up to three times their design width (a longer
-    // text shows whole in the cell's tooltip), and a row whose text has several lines as
-    // high as they need.
+    // text shows in the cell's tooltip), and a row whose text has several lines as high as
+    // they need.
     static void FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int rows);
     // A grid as wide as its columns need, where the window has the room: never narrower than
     // it is, never past the window's inner width less the margin on its right (twips).
