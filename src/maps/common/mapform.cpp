@@ -1,9 +1,9 @@
 #include "maps/common/mapform.h"
 
-#include "contour/mapdrawing.h"
-#include "contour/mapforms.h"
+#include "contour/checkmessages.h"
 #include "contour/printscale.h"
 #include "contour/prtpreviewfrm.h"
+#include "contour/transforms.h"
 #include "maps/common/dxfwriter.h"
 #include "model/project.h"
 #include "platform/busycursor.h"

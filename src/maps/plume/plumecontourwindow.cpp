@@ -1,9 +1,11 @@
 #include "maps/plume/plumecontourwindow.h"
 
-#include "contour/mapdrawing.h"
-#include "contour/mapforms.h"
+#include "contour/checkmessages.h"
+#include "contour/leveldrawing.h"
 #include "contour/prtpreviewfrm.h"
-#include "maps/common/mapdrawings.h"
+#include "contour/scalebar.h"
+#include "contour/transforms.h"
+#include "maps/common/maptexts.h"
 #include "maps/plume/plumedxf.h"
 #include "maps/plume/plumeframes.h"
 #include "maps/plume/plumepage.h"
@@ -16,7 +18,6 @@
 #include "report/common/reportsection.h"
 #include "runtime/numparse.h"
 #include "runtime/random.h"
-#include "runtime/text.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -461,26 +462,20 @@ void PlumeContourWindow::Scaling_PlotOnScreen(std::int16_t mode)
         picture.Cls();
         ChooseView(mode, plot_.Extents[kFullExtents]);
         ScreenPlot::SetScreenScale(picture, ViewWindow, ScreenTransform);
+        const std::int32_t red = RGB(255, 0, 0);
         for (int k = 1; k <= plot_.NumLevels; ++k) {
-            QString label = plot_.LevelLabels[k];
-            DrawContours(picture, plot_.ContourLevels[k], ScreenTransform, {255, 0, 0}, label);
+            const ContourLevel& level = plot_.ContourLevels[k];
+            ScreenPlot::DrawContourLevel(picture, level, ScreenTransform, plot_.LevelLabels[k],
+                                         ScreenPlot::LabelVertices(level, ProgramRandom()), {red, red, false});
         }
         PlotPointsAndLabels(picture, ScreenTransform);
         RcptIDTools::DrawScaleBar(picture, ScreenTransform);
-        MapDrawing::PrintTextAt(picture, plot_.NotPlottedList);
+        MapTexts::PrintTextAt(picture, plot_.NotPlottedList);
         SetPlotWindowFromRange();
     });
     RestoreAllCursors(this);
     lblContouring->hide();
     PlotPicture->update();
-}
-
-void PlumeContourWindow::DrawContours(Surface& device, const ContourLevel& level, const PlotTransform& xf,
-                                      const std::array<std::int16_t, 3>& colour, QString& label)
-{
-    label = Trim(label);
-    const std::int32_t rgb = RGB(colour[0], colour[1], colour[2]);
-    MapDrawing::DrawContours(device, level, xf, rgb, rgb, label, ProgramRandom());
 }
 
 void PlumeContourWindow::PlotPointsAndLabels(Surface& device, const PlotTransform& xf)
@@ -496,7 +491,7 @@ void PlumeContourWindow::PlotPointsAndLabels(Surface& device, const PlotTransfor
         label->setText(p.Caption);
         label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
         label->adjustSize();
-        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, p.X, p.Y);
+        const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, p.X, p.Y);
         if (!place.Inside) continue;
         device.ForeColor = blue;
         device.Circle(place.X, place.Y, 60);
@@ -530,7 +525,7 @@ void PlumeContourWindow::ComposePage(Surface& device, const PlotTransform& xf)
 {
     const PlumeMaps::PlumePageTexts texts{PlumeMaps::PageTitle(members_.map, plot_.PlottedChem),
                                           ReportSection::SiteTag(CurrentProject().site),
-                                          PlumeMaps::ScaleCaption(ToSingle(txtPrintScale->text()))};
+                                          MapTexts::ScaleCaption(ToSingle(txtPrintScale->text()))};
     PlumeMaps::ComposePlumePage(device, plot_, points_, OptPrintLabel[0]->isChecked(), xf, texts);
 }
 

@@ -85,8 +85,6 @@ private:
     void ValidateUserContourLevels(std::int16_t& ok);
     bool GetUserInterPolationRange();
     void Contouring_PlotOnScreen();
-    void DrawContours(Surface& device, const ContourLevel& level, const PlotTransform& xf,
-                      const std::array<std::int16_t, 3>& colour, QString& label);
     void PlotPointsAndLabels(Surface& device, const PlotTransform& xf);
     void SetPlotWindowFromRange();
     // Back to the main window after a refusal or failure at opening: nothing is stored.

@@ -60,10 +60,9 @@ struct MapPoint {
 // with its entry for chemical `chem`, whether or not it holds data for it.
 std::vector<MapPoint> PlumePoints(const DerivedData& derived, PlumeLevels::PlumeMap map, int chem);
 
-// The page's titles: "19. Soil Contamination Plume Map: Benzene(mg/kg)" or
-// "20. Groundwater Contamination Map: Benzene(ug/L)", and "1 inch = 50 feet".
+// The page's title: "19. Soil Contamination Plume Map: Benzene(mg/kg)" or
+// "20. Groundwater Contamination Map: Benzene(ug/L)".
 QString PageTitle(PlumeLevels::PlumeMap map, int chem);
-QString ScaleCaption(float feetPerInch);
 
 }  // namespace PlumeMaps
 }  // namespace strativa

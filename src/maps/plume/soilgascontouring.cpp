@@ -1,8 +1,9 @@
 #include "maps/plume/soilgascontouring.h"
 
-#include "contour/mapdrawing.h"
-#include "contour/mapforms.h"
+#include "contour/checkmessages.h"
 #include "contour/prtpreviewfrm.h"
+#include "contour/transforms.h"
+#include "maps/common/maptexts.h"
 #include "maps/plume/plumeframes.h"
 #include "maps/plume/plumesettings.h"
 #include "maps/plume/soilgaspage.h"
@@ -477,7 +478,7 @@ void SoilGasContouring::ComposePage(Surface& device, const PlotTransform& xf)
     page.Printing = Printing();
     page.Texts = {SoilGasMap::PageTitle(Consts().ChemNames[plot_.PlottedChem]),
                   ReportSection::SiteTag(CurrentProject().site),
-                  PlumeMaps::ScaleCaption(ToSingle(txtPrintScale->text())), QString()};
+                  MapTexts::ScaleCaption(ToSingle(txtPrintScale->text())), QString()};
     SoilGasMap::ComposeSoilGasPage(device, xf, page);
 }
 

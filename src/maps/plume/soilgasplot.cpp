@@ -2,6 +2,7 @@
 
 #include "contour/fit.h"
 #include "contour/gridinterp.h"
+#include "contour/leveldrawing.h"
 #include "maps/common/contourtrace.h"
 #include "model/concentrationtext.h"
 #include "model/constants.h"
@@ -54,10 +55,7 @@ void ContourSoilGas(int chem, const PlumeMaps::PlumeDataSets& sets, ScreenPlot::
     plot.PlotStatusText.clear();
     MapContouring::TraceWork work;
     MapContouring::TraceLevel(plot.SurfaceGrid, grid.NumIntervalsX, grid.NumIntervalsY, level, work, plot.Level);
-    plot.PageLabelVertex.Redim(plot.Level.NumLines);
-    for (int l = 1; l <= plot.Level.NumLines; ++l)
-        if (plot.Level.Lines[l].NumPoints >= 1)
-            plot.PageLabelVertex[l] = static_cast<std::int16_t>(RandomIndex(plot.Level.Lines[l].NumPoints, random));
+    plot.PageLabelVertex = ScreenPlot::LabelVertices(plot.Level, random);
     VbArray<ContourLevel> levels(1);
     levels[1] = plot.Level;
     MapExtents::TakeLevels(contourExtents, levels, 1);

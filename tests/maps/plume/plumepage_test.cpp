@@ -1,6 +1,7 @@
 #include "maps/plume/plumepage.h"
 
-#include "contour/mapdrawing.h"
+#include "contour/transforms.h"
+#include "maps/common/maptexts.h"
 #include "maps/plume/plumedata.h"
 #include "maps/plume/plumelevels.h"
 #include "model/project.h"
@@ -131,21 +132,6 @@ TEST_F(PlumePageTest, LegendTitleAtTheTopLeftSiteLineAtTheRightCaptionAndInchBar
     EXPECT_EQ(open.pen.color, RGB(0, 0, 0));
 }
 
-TEST(PlumeScaleCaption, FeetPerInchInTheirShortestForm)
-{
-    const struct {
-        float feetPerInch;
-        const char* caption;
-    } cases[] = {
-        {50, "1 inch = 50 feet"},
-        {ToSingle(QStringLiteral("50.0")), "1 inch = 50 feet"},
-        {12.5f, "1 inch = 12.5 feet"},
-        {1000, "1 inch = 1000 feet"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PlumeMaps::ScaleCaption(c.feetPerInch), QString::fromLatin1(c.caption)) << c.feetPerInch;
-}
-
 // The fixture site's benzene plume under the monitoring wells, as a Plot of the groundwater
 // map traces it on the default grid.
 class ComposedPlumePageTest : public PlumePageTest {
@@ -185,7 +171,7 @@ protected:
     static PlumeMaps::PlumePageTexts Texts()
     {
         return {PlumeMaps::PageTitle(PlumeMap::Groundwater, 1), QStringLiteral("LUST 04711"),
-                PlumeMaps::ScaleCaption(50)};
+                MapTexts::ScaleCaption(50)};
     }
 
     Project project_;

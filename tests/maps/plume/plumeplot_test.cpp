@@ -317,17 +317,11 @@ TEST(PlumePointsTest, EachPointTakesItsEntryForTheChemical)
     }
 }
 
-TEST(PlumePageTest, TitlesNameTheMapTheChemicalAndTheScale)
+TEST(PlumePageTest, TitlesNameTheMapAndTheChemical)
 {
     EXPECT_EQ(PlumeMaps::PageTitle(PlumeMap::Soil, 1), "19. Soil Contamination Plume Map: Benzene(mg/kg)");
     EXPECT_EQ(PlumeMaps::PageTitle(PlumeMap::Groundwater, 1), "20. Groundwater Contamination Map: Benzene(ug/L)");
     EXPECT_EQ(PlumeMaps::PageTitle(PlumeMap::Groundwater, 5), "20. Groundwater Contamination Map: TEH-D(ug/L)");
-    const struct {
-        float feetPerInch;
-        const char* caption;
-    } cases[] = {{50, "1 inch = 50 feet"}, {12.5f, "1 inch = 12.5 feet"}, {0.1f, "1 inch = 0.1 feet"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(PlumeMaps::ScaleCaption(c.feetPerInch), QString::fromLatin1(c.caption)) << c.caption;
 }
 
 }  // namespace
