@@ -145,8 +145,7 @@ void PlumeContourWindow::StartUp()
         GetGlobalContourData(ok);
         if (ok == 0) {
             busy.Restore();
-            MsgBox(PlumeMaps::NoFeasibleChemicalMessage(
-                members_.map == PlumeMap::Soil ? PlumeMaps::PlumeKind::Soil : PlumeMaps::PlumeKind::Groundwater));
+            MsgBox(PlumeMaps::NoFeasibleChemicalMessage(members_.map));
             CloseUnstored();
             return;
         }
@@ -241,9 +240,7 @@ void PlumeContourWindow::LoadMWLabels()
 
 void PlumeContourWindow::GetGlobalContourData(std::int16_t& ok)
 {
-    sets_ = PlumeMaps::GetGlobalContourData(CurrentProject().derived, members_.map == PlumeMap::Soil
-                                                                          ? PlumeMaps::PlumeKind::Soil
-                                                                          : PlumeMaps::PlumeKind::Groundwater);
+    sets_ = PlumeMaps::GetPlumeContourData(CurrentProject().derived, members_.map);
     ok = sets_.AnyFeasible;
 }
 

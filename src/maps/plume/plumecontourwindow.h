@@ -58,7 +58,7 @@ public:
 
     // What a test or the benchmark reads back.
     const PlumeMaps::PlumePlot& Plot() const { return plot_; }
-    const PlumeMaps::PlumeDataSets& DataSets() const { return sets_; }
+    const MapDataSets& DataSets() const { return sets_; }
     std::int16_t SelectedChemical() const { return selectedChem_; }
     const QList<QLabel*>& PointLabels() const { return pointLabels_; }
 
@@ -93,7 +93,7 @@ private:
     void BuildPlottingColumn();
 
     PlumeWindowMembers members_;
-    PlumeMaps::PlumeDataSets sets_;
+    MapDataSets sets_;
     PlumeLevels::LevelSelection levels_;
     InterpolationGrid defaultGrid_, currentGrid_;
     MapViewExtents defaultWindow_, currentWindow_;

@@ -115,9 +115,9 @@ PlumePlot HandPlot(const std::vector<std::pair<QString, std::vector<std::vector<
     return plot;
 }
 
-PlumeMaps::MapContourData DataSet(const std::vector<std::tuple<QString, float, float, QString>>& points)
+MapContourData DataSet(const std::vector<std::tuple<QString, float, float, QString>>& points)
 {
-    PlumeMaps::MapContourData data;
+    MapContourData data;
     data.Count = static_cast<std::int16_t>(points.size());
     for (auto* a : {&data.X, &data.Y, &data.Weight})
         a->Redim(data.Count);
@@ -305,16 +305,15 @@ protected:
     }
 
     // A benzene plot of the map at the default grid.
-    static PlumePlot Plot(PlumeMap map, const std::vector<float>& levels, PlumeMaps::MapContourData& data)
+    static PlumePlot Plot(PlumeMap map, const std::vector<float>& levels, MapContourData& data)
     {
-        const auto sets = PlumeMaps::GetGlobalContourData(
-            project_->derived, map == PlumeMap::Soil ? PlumeMaps::PlumeKind::Soil : PlumeMaps::PlumeKind::Groundwater);
+        const auto sets = PlumeMaps::GetPlumeContourData(project_->derived, map);
         InterpolationGrid grid;
         MapViewExtents window;
         PlumeMaps::DefaultInterpolationRange(sets.ChemStatus[0], grid, window);
         ExtentsList extents;
         extents[static_cast<std::size_t>(PlumeMaps::LocationEntry(map))] = sets.Locations;
-        PlumeMaps::MapChemStatus status = sets.ChemStatus[1];
+        MapChemStatus status = sets.ChemStatus[1];
         data = sets.ContourData[1];
         PlumePlot plot;
         PlumeMaps::ContourPlume(map, 1, data, grid, levels, extents, status, plot);
@@ -345,7 +344,7 @@ Project* PlumeDxfSiteTest::project_ = nullptr;
 
 TEST_F(PlumeDxfSiteTest, EveryLevelSkippedWritesNoLineButEverythingElse)
 {
-    PlumeMaps::MapContourData data;
+    MapContourData data;
     const PlumePlot plot = Plot(PlumeMap::Soil, {100, 1000, 5000}, data);
     ASSERT_EQ(plot.NumLevels, 0) << "the soil plume peaks at " << plot.ZMax << " mg/kg";
     DxfWriter dxf;
@@ -368,7 +367,7 @@ TEST_F(PlumeDxfSiteTest, EveryLevelSkippedWritesNoLineButEverythingElse)
 // when that is set, with the counts that check expects beside it; to a temporary folder otherwise.
 TEST_F(PlumeDxfSiteTest, GroundwaterMapFileHoldsWhatThePlotHolds)
 {
-    PlumeMaps::MapContourData data;
+    MapContourData data;
     const PlumePlot plot = Plot(PlumeMap::Groundwater, {10, 100, 1000, 5000}, data);
     ASSERT_EQ(plot.NumLevels, 3) << "the benzene plume peaks at " << plot.ZMax << " ug/L";
     ASSERT_EQ(plot.NotPlottedList.size(), 1);

@@ -141,7 +141,7 @@ protected:
         PlumePageTest::SetUp();
         project_.site = test::MapSite();
         ASSERT_EQ(Processing::RecomputeAfterLoad(project_), std::vector<QString>{});
-        sets_ = PlumeMaps::GetGlobalContourData(project_.derived, PlumeMaps::PlumeKind::Groundwater);
+        sets_ = PlumeMaps::GetPlumeContourData(project_.derived, PlumeLevels::PlumeMap::Groundwater);
         MapViewExtents window;
         PlumeMaps::DefaultInterpolationRange(sets_.ChemStatus[0], grid_, window);
         points_ = PlumeMaps::PlumePoints(project_.derived, PlumeMap::Groundwater, 1);
@@ -175,7 +175,7 @@ protected:
     }
 
     Project project_;
-    PlumeMaps::PlumeDataSets sets_;
+    MapDataSets sets_;
     InterpolationGrid grid_;
     std::vector<PlumeMaps::MapPoint> points_;
 };

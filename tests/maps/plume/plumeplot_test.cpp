@@ -55,15 +55,14 @@ protected:
     }
 
     struct Map {
-        PlumeMaps::PlumeDataSets sets;
+        MapDataSets sets;
         InterpolationGrid grid;
     };
 
     static Map MapOf(PlumeMap map)
     {
         Map m;
-        m.sets = PlumeMaps::GetGlobalContourData(
-            project_->derived, map == PlumeMap::Soil ? PlumeMaps::PlumeKind::Soil : PlumeMaps::PlumeKind::Groundwater);
+        m.sets = PlumeMaps::GetPlumeContourData(project_->derived, map);
         MapViewExtents window;
         PlumeMaps::DefaultInterpolationRange(m.sets.ChemStatus[0], m.grid, window);
         return m;
@@ -78,10 +77,10 @@ protected:
     }
 
     static PlumePlot Plot(PlumeMap map, const std::vector<float>& levels, const ExtentsList& extents,
-                          PlumeMaps::MapChemStatus* statusOut = nullptr)
+                          MapChemStatus* statusOut = nullptr)
     {
         Map m = MapOf(map);
-        PlumeMaps::MapChemStatus status = m.sets.ChemStatus[1];
+        MapChemStatus status = m.sets.ChemStatus[1];
         PlumePlot plot;
         PlumeMaps::ContourPlume(map, 1, m.sets.ContourData[1], m.grid, levels, extents, status, plot);
         if (statusOut) *statusOut = status;
@@ -107,7 +106,7 @@ TEST_F(PlumePlotTest, LevelsFromMinimumToMaximumAreTracedAndTheOthersNoted)
     ASSERT_LT(zmax, 5000.0f);
     ASSERT_GT(zmax, 100.0f);
 
-    PlumeMaps::MapChemStatus status;
+    MapChemStatus status;
     const PlumePlot plot = Plot(PlumeMap::Groundwater, {-500, -200, zmin, 100, 100, zmax, 5000, 10000},
                                 Locations(PlumeMap::Groundwater, MapOf(PlumeMap::Groundwater).sets.Locations), &status);
     EXPECT_EQ(plot.PlottedChem, 1);

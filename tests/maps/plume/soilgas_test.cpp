@@ -226,7 +226,7 @@ protected:
         project_ = nullptr;
     }
 
-    static PlumeMaps::PlumeDataSets Sets()
+    static MapDataSets Sets()
     {
         return PlumeMaps::GetSoilGasContourData(project_->derived, Consts().SoilGasTargetLevels);
     }
@@ -245,7 +245,7 @@ protected:
         ExtentsRecord contour;
     };
 
-    static Run Plot(int chem, const PlumeMaps::PlumeDataSets& sets, SoilGasPlot plot = {})
+    static Run Plot(int chem, const MapDataSets& sets, SoilGasPlot plot = {})
     {
         Run r;
         r.plot = std::move(plot);
@@ -263,7 +263,7 @@ Project* SoilGasPlotTest::project_ = nullptr;
 
 TEST_F(SoilGasPlotTest, BenzeneIsTracedAtItsTargetLevel)
 {
-    const PlumeMaps::PlumeDataSets sets = Sets();
+    const MapDataSets sets = Sets();
     ASSERT_EQ(sets.ChemStatus[1].MaxValue, 720000.0f);
     ASSERT_EQ(sets.ChemStatus[1].TargetLevel, 600000.0f);
     const Run r = Plot(1, sets);
@@ -305,13 +305,13 @@ TEST_F(SoilGasPlotTest, BenzeneIsTracedAtItsTargetLevel)
 // and a refusal clears what an earlier Plot traced.
 TEST_F(SoilGasPlotTest, RefusalsNameTheirReasonAndClearTheLastContour)
 {
-    const PlumeMaps::PlumeDataSets sets = Sets();
+    const MapDataSets sets = Sets();
     const SoilGasPlot drawn = Plot(1, sets).plot;
     ASSERT_EQ(drawn.ContourDrawn, 1);
 
-    PlumeMaps::PlumeDataSets tooFew = sets, noPoint = sets, below = sets, above = sets, atMaximum = sets;
-    tooFew.ChemStatus[1].Status = PlumeMaps::kTooFewPoints;
-    noPoint.ChemStatus[1].Status = PlumeMaps::kNoPoint;
+    MapDataSets tooFew = sets, noPoint = sets, below = sets, above = sets, atMaximum = sets;
+    tooFew.ChemStatus[1].Status = MapData::kTooFewPoints;
+    noPoint.ChemStatus[1].Status = MapData::kNoPoint;
     // The grid interpolates from about 592,000 to 715,000.
     below.ChemStatus[1].TargetLevel = 300000;
     above.ChemStatus[1].TargetLevel = 716000;
@@ -319,7 +319,7 @@ TEST_F(SoilGasPlotTest, RefusalsNameTheirReasonAndClearTheLastContour)
     const struct {
         const char* what;
         int chem;
-        const PlumeMaps::PlumeDataSets* sets;
+        const MapDataSets* sets;
         QString text;
         bool interpolated;
     } cases[] = {
@@ -350,7 +350,7 @@ TEST_F(SoilGasPlotTest, RefusalsNameTheirReasonAndClearTheLastContour)
 // finds no line, so the Plot counts as drawn with no contour box.
 TEST_F(SoilGasPlotTest, LevelsAtTheInterpolatedEndsAreTraced)
 {
-    const PlumeMaps::PlumeDataSets sets = Sets();
+    const MapDataSets sets = Sets();
     float zmin = 0, zmax = 0;
     Contour::GetGridMinMax(Plot(1, sets).plot.SurfaceGrid, zmin, zmax);
     const struct {
@@ -359,7 +359,7 @@ TEST_F(SoilGasPlotTest, LevelsAtTheInterpolatedEndsAreTraced)
         bool lines;
     } cases[] = {{"the minimum", zmin, true}, {"the maximum", zmax, false}};
     for (const auto& c : cases) {
-        PlumeMaps::PlumeDataSets at = sets;
+        MapDataSets at = sets;
         at.ChemStatus[1].TargetLevel = c.level;
         const Run r = Plot(1, at);
         EXPECT_EQ(r.plot.ContourDrawn, 1) << c.what;
