@@ -1,5 +1,6 @@
 #include "contour/gridinterp.h"
 #include "maps/common/contourtrace.h"
+#include "maps/common/dxfentitytext.h"
 #include "maps/common/dxfwriter.h"
 #include "maps/plume/plumedata.h"
 #include "maps/plume/soilgasdxf.h"
@@ -393,56 +394,10 @@ TEST_F(SoilGasPlotTest, ValuesUnderTheFloorEnterTheFitAtTheFloor)
 
 // --- The DXF file -------------------------------------------------------------------------
 
-QList<QByteArray> Items(const QByteArray& file)
-{
-    QList<QByteArray> items = file.split('\n');
-    if (!items.isEmpty() && items.back().isEmpty()) items.removeLast();
-    for (QByteArray& item : items)
-        if (item.endsWith('\r')) item.chop(1);
-    return items;
-}
-
-// Each entity as one line: its items after the "0" that starts it, joined by '|'.
-std::vector<std::string> Entities(const QByteArray& file)
-{
-    const QList<QByteArray> items = Items(file);
-    std::vector<std::string> entities;
-    const qsizetype end = items.size() - 4;  // before 0 / ENDSEC / 0 / EOF
-    for (qsizetype i = 4; i + 1 < end; i += 2) {
-        if (items[i] == "0") {
-            entities.push_back(items[i + 1].toStdString());
-        } else if (!entities.empty()) {
-            entities.back() += "|" + items[i].toStdString() + "|" + items[i + 1].toStdString();
-        }
-    }
-    return entities;
-}
-
-QByteArray FileOf(const std::vector<std::string>& entities)
-{
-    QByteArray file(" 0 \r\nSECTION\r\n 2 \r\nENTITIES\r\n");
-    for (const std::string& e : entities)
-        file += "0\r\n" + QByteArray::fromStdString(e).replace('|', "\r\n") + "\r\n";
-    return file + " 0 \r\nENDSEC\r\n 0 \r\nEOF\r\n";
-}
-
-std::map<std::string, int> Counts(const QByteArray& file)
-{
-    std::map<std::string, int> counts;
-    for (const std::string& e : Entities(file)) {
-        const QList<QByteArray> items = QByteArray::fromStdString(e).split('|');
-        ++counts[items.value(0).toStdString() + "@" + items.value(2).toStdString()];
-    }
-    return counts;
-}
-
-std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using test::dxf::Counts;
+using test::dxf::Entities;
+using test::dxf::FileOf;
+using test::dxf::Joined;
 
 // A closed line and an open one at the benzene target.
 SoilGasPlot HandPlot()
