@@ -265,7 +265,7 @@ void BM_Open(benchmark::State& state)
         TimedGWPlume& w = OpenWindow();
         state.PauseTiming();
         const bool opened = w.isVisible() && w.DataSets().AnyFeasible != 0 &&
-                            w.PointLabels().size() == CurrentProject().derived.NumMWPoints;
+                            w.PointLabels().Count() == CurrentProject().derived.NumMWPoints;
         UnloadWindow();
         state.ResumeTiming();
         if (!NoMessage(state)) break;
@@ -348,7 +348,7 @@ constexpr int kDxfLevels = 14;
 struct DxfCase {
     MapDataSets sets;
     PlumeMaps::PlumePlot plot;
-    std::vector<PlumeMaps::MapPoint> points;
+    std::vector<MapPoint> points;
 };
 
 const DxfCase& LargePlot()

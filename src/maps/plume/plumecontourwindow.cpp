@@ -61,10 +61,6 @@ PlumeContourWindow::PlumeContourWindow(const PlumeWindowMembers& members)
         WindowMetrics::Place(option, 200 + i * 1400, 300, 1200, 285);
     }
     OptPrintLabel[0]->setChecked(true);
-
-    labelTemplate_ = new QLabel(PlotPicture);
-    labelTemplate_->setObjectName(members_.labelName + QStringLiteral("_0"));
-    labelTemplate_->hide();
 }
 
 PlumeContourWindow::~PlumeContourWindow() = default;
@@ -223,17 +219,7 @@ void PlumeContourWindow::LayoutFrames()
 void PlumeContourWindow::LoadMWLabels()
 {
     const DerivedData& derived = CurrentProject().derived;
-    const int count = members_.map == PlumeMap::Soil ? derived.NumSoilLocations : derived.NumMWPoints;
-    for (int i = 1; i <= count; ++i) {
-        auto* label = new QLabel(PlotPicture);
-        label->setObjectName(members_.labelName + QStringLiteral("_%1").arg(i));
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setAutoFillBackground(false);
-        label->hide();
-        label->raise();
-        pointLabels_.append(label);
-    }
-    labelTemplate_->hide();
+    PointLabels().Load(members_.map == PlumeMap::Soil ? derived.NumSoilLocations : derived.NumMWPoints);
 }
 
 // ---- Data, levels and settings ----
@@ -477,25 +463,17 @@ void PlumeContourWindow::Scaling_PlotOnScreen(std::int16_t mode)
 
 void PlumeContourWindow::PlotPointsAndLabels(Surface& device, const PlotTransform& xf)
 {
-    const std::int32_t blue = RGB(0, 0, 255);
-    const bool show = OptPlotLabel1[0]->isChecked();
-    const int n = std::min(static_cast<int>(points_.size()), static_cast<int>(pointLabels_.size()));
+    // A blue circle at every point inside the picture; the labels follow the option.
+    const int n = std::min(static_cast<int>(points_.size()), PointLabels().Count());
     for (int i = 0; i < n; ++i) {
-        const PlumeMaps::MapPoint& p = points_[static_cast<std::size_t>(i)];
-        QLabel* label = pointLabels_[i];
-        label->hide();
-        label->move(0, 0);
-        label->setText(p.Caption);
-        label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-        label->adjustSize();
+        const MapPoint& p = points_[static_cast<std::size_t>(i)];
         const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, p.X, p.Y);
         if (!place.Inside) continue;
-        device.ForeColor = blue;
+        device.ForeColor = RGB(0, 0, 255);
         device.Circle(place.X, place.Y, 60);
-        label->move(PlotPicture->ScaleToWidget(place.X, place.Y).toPoint());
-        if (show) label->show();
     }
     device.ForeColor = RGB(0, 0, 0);
+    PointLabels().Place(device, xf, points_, OptPlotLabel1[0]->isChecked());
 }
 
 void PlumeContourWindow::OptPlotLabel1_Click(int)

@@ -10,7 +10,6 @@
 #include "maps/plume/plumeplot.h"
 #include "maps/plume/plumesettings.h"
 
-#include <QList>
 #include <array>
 #include <memory>
 #include <vector>
@@ -32,7 +31,6 @@ struct PlumeWindowMembers {
     double pictureLeft = 1560, pictureTop = 240, readoutTop = 0;
     bool levelFramesBesideColumn = false;  // else at the picture's top-left corner
     QString labelFrameCaption;             // "Plot MW/BH Label"
-    QString labelName;                     // the label controls: "bhlbl" or "MWlbl"
     QString rangeCloseName;                // "cmdInterpRangeClose" or "cmdCloseInterpRange"
     QString printLabelsName;               // "OptPrintLabel" or "OptPrintLabels"
     ErrorForm startUpErrors = ErrorForm::NumberBlankText;
@@ -60,7 +58,6 @@ public:
     const PlumeMaps::PlumePlot& Plot() const { return plot_; }
     const MapDataSets& DataSets() const { return sets_; }
     std::int16_t SelectedChemical() const { return selectedChem_; }
-    const QList<QLabel*>& PointLabels() const { return pointLabels_; }
 
 protected:
     void Scaling_PlotOnScreen(std::int16_t mode) override;
@@ -99,7 +96,7 @@ private:
     MapViewExtents defaultWindow_, currentWindow_;
     MapRangeSettings rangeSettings_;
     PlumeMaps::PlumePlot plot_;
-    std::vector<PlumeMaps::MapPoint> points_;  // of the plotted chemical
+    std::vector<MapPoint> points_;  // of the plotted chemical
     std::int16_t selectedChem_ = 0;
 
     QWidget* SSFrame4 = nullptr;
@@ -111,8 +108,6 @@ private:
     QLabel* lblContouring = nullptr;
     PlumeLevelFrame* TargetLevelFrame = nullptr;
     PlumeRangeBoxes* rangeBoxes_ = nullptr;
-    QLabel* labelTemplate_ = nullptr;
-    QList<QLabel*> pointLabels_;  // 1..n as 0..n-1
 };
 
 }  // namespace strativa

@@ -24,7 +24,6 @@ namespace strativa {
 namespace {
 
 using PlumeLevels::PlumeMap;
-using PlumeMaps::MapPoint;
 using PlumeMaps::PlumePlot;
 using test::dxf::Counts;
 using test::dxf::Entities;

@@ -60,7 +60,7 @@ protected:
 TEST_F(PlumePageTest, SamplePointsLabelledAndCircledOnlyStrictlyInsideThePage)
 {
     const PlotTransform unit{0, 0, 0, 0, 1, kH};
-    const std::vector<PlumeMaps::MapPoint> points{
+    const std::vector<MapPoint> points{
         {1000, 2000, QStringLiteral("MW-1:1,200.")}, {0, 2000, QStringLiteral("left edge")},
         {kW, 2000, QStringLiteral("right edge")},    {3000, 0, QStringLiteral("bottom edge")},
         {3000, kH, QStringLiteral("top edge")},      {-10, 100, QStringLiteral("off the page")},
@@ -177,7 +177,7 @@ protected:
     Project project_;
     MapDataSets sets_;
     InterpolationGrid grid_;
-    std::vector<PlumeMaps::MapPoint> points_;
+    std::vector<MapPoint> points_;
 };
 
 // At 50 feet an inch the page holds 400 by 525 feet about the middle of the traced lines
