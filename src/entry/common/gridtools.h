@@ -35,11 +35,6 @@ bool ValidateNumber(const QString& text, ValueTriple& cell, QString& message);
 // (column 3 when colsFixed is 1, else column 1), appending a numbered row after the last,
 // and scrolling down one row when the new row would be cut off.
 void AdvanceGridCell(GridText& grid, std::int16_t colsFixed);
-// Flips the selected scrollable cells: "Use" becomes "Ignore", anything else "Use".
-void ToggleUseIgnore(GridText& grid);
-// To the next row (the last row stays) and the next column, from the last column to the
-// first scrollable one; for grids that do not grow.
-void NormalizeGridSelection(GridText& grid);
 
 // --- Editing commands of the data-entry grids (Count column 0, heading row 0) ---------------
 

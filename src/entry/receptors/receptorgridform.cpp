@@ -162,18 +162,6 @@ bool ReceptorGridForm::ShowFault(int index, const std::optional<RowFault>& fault
     return false;
 }
 
-bool ReceptorGridForm::Trapped(ErrorForm form, const QString& prefix, const std::function<void()>& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const std::exception& e) {
-        RestoreAllCursors(this);
-        ReportError(e, form, prefix);
-        return false;
-    }
-}
-
 void ReceptorGridForm::mnuCancel_Click()
 {
     Guarded(ErrorForm::TextCommaNumber, [this] {

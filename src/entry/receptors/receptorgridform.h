@@ -114,9 +114,6 @@ protected:
     bool StartUpForm();
     // Selects the fault's class and cell and shows its message; true when there is none.
     bool ShowFault(int index, const std::optional<RowFault>& fault);
-    // Runs under the OK/Back form's trap (pointer reset, message); false after a failure.
-    bool Trapped(ErrorForm form, const std::function<void()>& action) { return Trapped(form, QString(), action); }
-    bool Trapped(ErrorForm form, const QString& prefix, const std::function<void()>& action);
     const ReceptorFormDesign& Design() const { return design_; }
     // The grid of a class (0 on); error 9 outside the window's classes.
     FlexGrid& ClassGrid(int index);

@@ -12,6 +12,7 @@
 #include "model/receptors.h"
 #include "platform/onelineedit.h"
 #include "platform/twips.h"
+#include "platform/windowlayout.h"
 #include "processing/samplesites.h"
 #include "shell/projectload.h"
 #include "support/clippedcaptions.h"
@@ -168,9 +169,11 @@ TEST_F(GWIReceptorsTest, OpensFromItsButtonWithTheWaterSamplesRightBelow)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(water->isVisible());
     EXPECT_FALSE(main().isVisible());
-    EXPECT_EQ(water->frameGeometry().top(), w.frameGeometry().bottom() + 1);
-    EXPECT_EQ(water->frameGeometry().left(), w.frameGeometry().left());
-    EXPECT_EQ(water->frameGeometry().width(), w.frameGeometry().width());
+    // Frame under frame, whether the window manager has drawn the frames yet or not.
+    const QRect above = WindowMetrics::OuterRect(&w), below = WindowMetrics::OuterRect(water);
+    EXPECT_EQ(below.top(), above.bottom() + 1);
+    EXPECT_EQ(below.left(), above.left());
+    EXPECT_EQ(below.width(), above.width());
     EXPECT_EQ(water->Grid1->TextMatrix(2, 1), QStringLiteral("PWA"));
 
     // The menu bar: Edit and OK/Back, no Cancel; the close box does nothing.
