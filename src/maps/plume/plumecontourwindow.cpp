@@ -10,12 +10,12 @@
 #include "maps/plume/plumeframes.h"
 #include "maps/plume/plumepage.h"
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/picturebox.h"
 #include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
-#include "report/common/reportsection.h"
 #include "runtime/numparse.h"
 #include "runtime/random.h"
 
@@ -499,7 +499,7 @@ ExtentsRecord PlumeContourWindow::PrintExtent() const
 void PlumeContourWindow::ComposePage(Surface& device, const PlotTransform& xf)
 {
     const PlumeMaps::PlumePageTexts texts{PlumeMaps::PageTitle(members_.map, plot_.PlottedChem),
-                                          ReportSection::SiteTag(CurrentProject().site),
+                                          SiteTag(CurrentProject().site),
                                           MapTexts::ScaleCaption(ToSingle(txtPrintScale->text()))};
     PlumeMaps::ComposePlumePage(device, plot_, points_, OptPrintLabel[0]->isChecked(), xf, texts);
 }

@@ -4,7 +4,7 @@
 #include "maps/common/dxfwriter.h"
 #include "model/concentrationtext.h"
 #include "model/sitedata.h"
-#include "report/common/reportsection.h"
+#include "model/sitetag.h"
 
 namespace strativa::PlumeMaps {
 
@@ -38,8 +38,8 @@ void WriteDXFEntities(DxfWriter& dxf, PlumeMap map, const PlumePlot& plot, const
     const QString title = map == PlumeMap::Soil
                               ? QStringLiteral("Soil Plume Contours: ") + name + QStringLiteral("(mg/kg)")
                               : QStringLiteral("Strativa, GW Plume Contours: ") + name + QStringLiteral("(ug/L)");
-    DxfEntities::WriteTitleBlock(dxf, QStringLiteral("sv_gencontitles"), {title, ReportSection::SiteTag(site)},
-                                 plot.NotPlottedList, S);
+    DxfEntities::WriteTitleBlock(dxf, QStringLiteral("sv_gencontitles"), {title, SiteTag(site)}, plot.NotPlottedList,
+                                 S);
 }
 
 }  // namespace strativa::PlumeMaps

@@ -9,6 +9,7 @@
 #include "maps/plume/soilgaspage.h"
 #include "model/constants.h"
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "model/storedtext.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
@@ -18,7 +19,6 @@
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "processing/soilgasdata.h"
-#include "report/common/reportsection.h"
 #include "runtime/numbertext.h"
 #include "runtime/numparse.h"
 #include "runtime/random.h"
@@ -476,8 +476,7 @@ void SoilGasContouring::ComposePage(Surface& device, const PlotTransform& xf)
     page.SoilSources = &soilSources_;
     page.Labels = ChkPrintLabels->isChecked();
     page.Printing = Printing();
-    page.Texts = {SoilGasMap::PageTitle(Consts().ChemNames[plot_.PlottedChem]),
-                  ReportSection::SiteTag(CurrentProject().site),
+    page.Texts = {SoilGasMap::PageTitle(Consts().ChemNames[plot_.PlottedChem]), SiteTag(CurrentProject().site),
                   MapTexts::ScaleCaption(ToSingle(txtPrintScale->text())), QString()};
     SoilGasMap::ComposeSoilGasPage(device, xf, page);
 }

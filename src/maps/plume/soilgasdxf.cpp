@@ -3,7 +3,7 @@
 #include "maps/common/dxfentities.h"
 #include "maps/common/dxfwriter.h"
 #include "model/concentrationtext.h"
-#include "report/common/reportsection.h"
+#include "model/sitetag.h"
 
 namespace strativa::SoilGasMap {
 
@@ -34,8 +34,8 @@ void WriteDXFEntities(DxfWriter& dxf, const SoilGasPlot& plot, const QString& ch
     if (printing.Soil) WriteSources(dxf, soilSources, S);
     QStringList notes;
     if (plot.ContourDrawn == 0) notes.append(plot.PlotStatusText);
-    DxfEntities::WriteTitleBlock(dxf, QStringLiteral("sv_gencontitles"),
-                                 {PageTitle(chemName), ReportSection::SiteTag(site)}, notes, S);
+    DxfEntities::WriteTitleBlock(dxf, QStringLiteral("sv_gencontitles"), {PageTitle(chemName), SiteTag(site)}, notes,
+                                 S);
 }
 
 }  // namespace strativa::SoilGasMap

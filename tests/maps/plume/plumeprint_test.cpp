@@ -5,8 +5,8 @@
 #include "contour/prtpreviewfrm.h"
 #include "maps/common/dxfentitytext.h"
 #include "model/constants.h"
+#include "model/sitetag.h"
 #include "plumewindowfixture.h"
-#include "report/common/reportsection.h"
 #include "runtime/errors.h"
 #include "runtime/random.h"
 #include "support/filesizelimit.h"
@@ -274,8 +274,8 @@ TEST_F(PlumePrintTest, PrintWritesTheMapPageToThePdf)
 
         const QStringList pages = PdfPageTexts(pdf);
         ASSERT_EQ(pages.size(), 1);
-        for (const QString& line : {QString::fromLatin1(c.title), ReportSection::SiteTag(site()),
-                                    QStringLiteral("1 inch = 50 feet"), QString::fromLatin1(c.note)})
+        for (const QString& line : {QString::fromLatin1(c.title), SiteTag(site()), QStringLiteral("1 inch = 50 feet"),
+                                    QString::fromLatin1(c.note)})
             EXPECT_TRUE(pages[0].contains(line)) << line.toStdString() << "\n" << pages[0].toStdString();
         const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
         EXPECT_TRUE(info.contains(
