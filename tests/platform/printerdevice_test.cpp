@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace strativa {
@@ -56,6 +57,41 @@ TEST(PrinterDevice, ResetDropsTheOpenJobAndRestoresTheDefaults)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("after reset")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("before reset")));
+}
+
+TEST(PrinterDevice, ALongDocumentKeepsEveryPagesPlaceOrientationAndText)
+{
+    // Long enough to be written in page ranges side by side and joined.
+    test::ScriptedDialogs dialogs;
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.Reset();
+    constexpr int kPages = 150;
+    std::vector<RecordedPage> pages;
+    for (int i = 1; i <= kPages; ++i) {
+        RecordingJob job(11520, 15120, printer.Metrics());
+        job.SetOrientation(i % 3 == 0 ? Orientation::Landscape : Orientation::Portrait);
+        job.Page().SetFontName(i % 2 ? QStringLiteral("Times New Roman") : QStringLiteral("Arial"));
+        job.Page().Print(QStringLiteral("page %1").arg(i));
+        job.Page().Line(0, 500, 5000, 500);
+        job.EndDoc();
+        pages.push_back(job.Jobs()[0][0]);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    QString error;
+    ASSERT_TRUE(printer.WritePdf(pages, path, &error)) << error.toStdString();
+
+    const QStringList texts = test::PdfPageTexts(path);
+    ASSERT_EQ(texts.size(), kPages);
+    const QString info =
+        test::RunTool(QStringLiteral("pdfinfo"),
+                      {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(kPages), path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator: +Strativa\\n")))) << info.toStdString();
+    for (int i = 1; i <= kPages; ++i) {
+        EXPECT_EQ(texts[i - 1].trimmed(), QStringLiteral("page %1").arg(i));
+        const QString size = i % 3 == 0 ? QStringLiteral("792 x 612") : QStringLiteral("612 x 792");
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +%1 size: +%2").arg(i).arg(size)))) << i;
+    }
 }
 
 TEST(PrinterDevice, PdfFileIsNamedAfterTheProject)
