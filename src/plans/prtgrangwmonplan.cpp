@@ -6,6 +6,8 @@
 #include "report/common/runsection.h"
 #include "report/tables/tablepage.h"
 
+#include <algorithm>
+
 namespace strativa {
 
 namespace {
@@ -18,6 +20,7 @@ constexpr float kTop = 800;            // where every page begins
 constexpr float kBottomMargin = 1000;  // the bottom limit above the printable area's foot
 constexpr float kPad = 30;             // between texts and rules
 constexpr float kCellInset = 100;      // a cell's text from its left rule
+constexpr float kCellCut = 150;        // a cell's text is narrower than its column less this
 
 // The two heading lines of the seven columns.
 const char* const kHeadings[GranPlanCol::Count][2] = {
@@ -76,8 +79,25 @@ public:
         std::vector<std::vector<Cell>> lines(2);
         for (int line = 0; line < 2; ++line)
             for (int i = 0; i < GranPlanCol::Count; ++i)
-                lines[line].push_back({i + 1, QString::fromLatin1(kHeadings[i][line]), Align::Left});
+                lines[line].push_back(
+                    {i + 1, QString::fromLatin1(kHeadings[i][line]), Align::At, false, 0, HeadingX(i)});
         y = PrintBox(s_, lines, {kPad, kPad, kPad}, Rules::AroundLines, LineEnd::LastCell, {kCellInset});
+    }
+
+    // Both heading lines of column i start where the cells' texts start, unless a line would
+    // then come nearer the right rule than a cell's text may: they move left to keep that
+    // gap, no further than the wider line centred in the column.
+    float HeadingX(int i) const
+    {
+        const float left = s_.X(i), right = s_.X(i + 1);
+        float x = left + kCellInset;
+        for (const char* heading : kHeadings[i]) {
+            const float width = s_.P().TextWidth(QString::fromLatin1(heading));
+            const float keepRight = right - (kCellCut - kCellInset) - width;
+            const float centred = left + (right - left - width) / 2;
+            x = std::min(x, std::max(keepRight, centred));
+        }
+        return x;
     }
 
     // Row k boxed, each text cut at its end to stay 150 twips narrower than its column.

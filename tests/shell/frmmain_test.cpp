@@ -85,7 +85,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "cmdSoilGasMPTable",
                              "cmdSoilGasMonitoringPlan",
                              "CmdGranGWMonPlan",
-                             "CmdGranBedGWReceptDetails"};
+                             "CmdGranBedGWReceptDetails",
+                             "CmdMainFormPrintMenu"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {

@@ -12,6 +12,7 @@ void PrintHeadingText(Surface& p, const HeadingText& t, bool endLine)
 {
     switch (t.align) {
         case Align::Left:
+        case Align::At:
             p.CurrentX = t.x;
             break;
         case Align::Centre:
@@ -80,6 +81,9 @@ void PrintCells(ReportSection& s, const std::vector<Cell>& cells, LineEnd end, c
                 break;
             case Align::Right:
                 p.CurrentX = s.X(cell.column) - p.TextWidth(text) - place.rightMargin;
+                break;
+            case Align::At:
+                p.CurrentX = cell.x;
                 break;
         }
         p.Print(text, end == LineEnd::LastCell && i + 1 == cells.size());

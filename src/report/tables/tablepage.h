@@ -24,6 +24,7 @@ enum class Align {
     Left,    // starts at the column's left edge plus the padding
     Centre,  // centred on the column's centre
     Right,   // ends the margin left of the column's right edge
+    At,      // starts at the cell's own x (a line's texts that keep a gap of their own)
 };
 
 // One text of a heading line. Centre: centred on x; Left: starts at x; Right: ends at x.
@@ -57,6 +58,7 @@ struct Cell {
     Align align = Align::Centre;
     bool struck = false;
     float fitWidth = 0;
+    float x = 0;  // where an At cell starts
 };
 
 // How a line of cells ends: with its last cell, with one blank printed after the cells,
