@@ -7,7 +7,10 @@
 // print menu run them when they open.
 //
 // Timed: the run laid out with the printer's own fonts (pdf:0), and laid out and written to
-// a PDF (pdf:1), as Send To Printer does. Counters: blocks, pages and pages per second.
+// a PDF (pdf:1), as Send To Printer does. Target: the whole run, PDF included, under 2 s
+// (target_ms). Counters: the wells, the receptors entered (the receptor table also holds the
+// protected groundwater source), the blocks (every table element by every chemical column),
+// pages and pages per second.
 
 #include "printjobs.h"
 
@@ -116,8 +119,9 @@ void BM_MonitoringWellPrintRun(benchmark::State& state)
     InstallDialogs(nullptr);
     if (dialogs.messages > 0) state.SkipWithError(dialogs.last.toStdString().c_str());
     state.counters["wells"] = p.derived.NumMWPoints;
-    state.counters["receptors"] = receptors;
+    state.counters["receptors"] = receptors - 1;
     state.counters["blocks"] = receptors * kChemColumns;
+    state.counters["target_ms"] = 2000;
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["pages_per_s"] = benchmark::Counter(
         static_cast<double>(pages) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

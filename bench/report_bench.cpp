@@ -278,7 +278,7 @@ void BM_ReportEngines(benchmark::State& state)
 // their pages in reading order.
 std::vector<RecordedPage> RecordReport()
 {
-    PdfJob job;
+    bench::PdfJob job;
     Project& p = CurrentProject();
     PrtReceptors::PrintReceptorList(job, p.site);
     PrtWSSGWMonitoringPlan::PrintWSSMonitoringPlan(job, p, Quiet);
