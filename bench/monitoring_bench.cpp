@@ -20,11 +20,9 @@
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
 #include "processing/wellflags.h"
-#include "shell/mainglobal.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -131,15 +129,3 @@ BENCHMARK(BM_MonitoringWellPrintRun)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(bench
 
 }  // namespace
 }  // namespace strativa
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    strativa::MainGlobal::RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -34,13 +34,11 @@
 #include "report/tables/soildatapage.h"
 #include "report/tables/soilgasdatapage.h"
 #include "report/tables/wssdatapage.h"
-#include "shell/mainglobal.h"
 #include "shell/reportprintorder.h"
 #include "support/reportsite.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
@@ -332,15 +330,3 @@ BENCHMARK(BM_Page24ReceptorList)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark
 
 }  // namespace
 }  // namespace strativa
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    strativa::MainGlobal::RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
