@@ -23,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 #include <cmath>
 
 namespace strativa {
@@ -100,29 +99,13 @@ void BM_MonitoringWellPrintRun(benchmark::State& state)
     MarkAll(marks, receptors);
     bench::CountingDialogs dialogs;
     InstallDialogs(&dialogs);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("wells.pdf"));
-    const bool writePdf = state.range(0) == 1;
-    std::size_t pages = 0;
-    for (auto _ : state) {
-        bench::PdfJob job;
-        TGWellsPage::SendToPrinter(job, p, marks, flags);
-        QString error;
-        if (job.Jobs().size() != 1 || (writePdf && !PrinterDevice::Instance().WritePdf(job.Jobs()[0], path, &error))) {
-            state.SkipWithError(("no PDF: " + error).toStdString().c_str());
-            break;
-        }
-        pages = job.Jobs()[0].size();
-    }
+    bench::TimePrint(state, [&](PrintJob& job) { TGWellsPage::SendToPrinter(job, p, marks, flags); });
     InstallDialogs(nullptr);
     if (dialogs.messages > 0) state.SkipWithError(dialogs.last.toStdString().c_str());
     state.counters["wells"] = p.derived.NumMWPoints;
     state.counters["receptors"] = receptors - 1;
     state.counters["blocks"] = receptors * kChemColumns;
     state.counters["target_ms"] = 2000;
-    state.counters["pages"] = static_cast<double>(pages);
-    state.counters["pages_per_s"] = benchmark::Counter(
-        static_cast<double>(pages) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(BM_MonitoringWellPrintRun)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -163,23 +163,7 @@ const Project& LargeSite()
 void TimeSection(benchmark::State& state, const std::function<void(PrintJob&, Project&)>& section)
 {
     Project p = LargeSite();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("page.pdf"));
-    const bool writePdf = state.range(0) == 1;
-    std::size_t pages = 0;
-    for (auto _ : state) {
-        bench::PdfJob job;
-        section(job, p);
-        QString error;
-        if (job.Jobs().size() != 1 || (writePdf && !PrinterDevice::Instance().WritePdf(job.Jobs()[0], path, &error))) {
-            state.SkipWithError(("no PDF: " + error).toStdString().c_str());
-            break;
-        }
-        pages = job.Jobs()[0].size();
-    }
-    state.counters["pages"] = static_cast<double>(pages);
-    state.counters["pages_per_s"] = benchmark::Counter(
-        static_cast<double>(pages) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    bench::TimePrint(state, [&](PrintJob& job) { section(job, p); });
 }
 
 void Quiet(const QString&) {}
