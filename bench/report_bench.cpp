@@ -14,6 +14,8 @@
 // sampling texts) and page 24 (200 receptors of every kind). The derived data are computed
 // once before timing; the sections that regroup their samples do it inside the timing, as
 // they do when printed. pdf:0 times the layout alone, pdf:1 the layout and the PDF.
+// The data summary alone: item 4 of the same site with both visual inspection texts long
+// enough for pages 4a to 4c, its soil gas data rebuilt inside the timing as when printed.
 // Counters: the pages of each section and pages per second.
 
 #include "evaluation/evalsites.h"
@@ -24,6 +26,7 @@
 #include "platform/printerdevice.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
+#include "report/summaries/datasummarypage.h"
 #include "report/summaries/frmmainformprintmenu.h"
 #include "report/summaries/pathwayevaluationspage.h"
 #include "report/summaries/pathwaysummary.h"
@@ -333,6 +336,24 @@ BENCHMARK(BM_WholeReport)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMil
 BENCHMARK(BM_ReportEngines)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportLayout)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPdf)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Page4DataSummary(benchmark::State& state)
+{
+    QStringList paragraphs;
+    for (int i = 1; i <= 60; ++i)
+        paragraphs << QStringLiteral(
+                          "Inspection %1: the film on the ditch broke into plates when stirred, as iron "
+                          "bacteria do; no odour, no rainbow sheen, none downstream of the culvert.")
+                          .arg(i);
+    const QString text = paragraphs.join(QStringLiteral("\r\n"));
+    TimeSection(state, [&](PrintJob& job, Project& p) {
+        p.site.SWBSheenJustification = text;
+        p.site.SWBLabTestJustification = text;
+        PrtStrativaDataSummary::PrintDataSummary(job, p, Quiet);
+    });
+}
+
+BENCHMARK(BM_Page4DataSummary)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page10GroundwaterData)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page11WaterSupplyWellData)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page12SoilData)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
