@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "platform/printjob.h"
 #include "processing/samplesites.h"
+#include "report/common/reportsection.h"
 #include "report/pagesupport.h"
 #include "support/fixedmetrics.h"
 #include "support/golden.h"
@@ -106,9 +107,10 @@ TEST_F(DataSummaryPageTest, EachBlockStartsAtTheBottomTheOneAboveHandedBackPlusI
 {
     const RecordedPage page = Print()[0];
     ASSERT_EQ(test::PageTexts(page).empty(), false);
+    // A ruled table's sides run from under its title band, an answer box's from its top.
     struct Block {
         const char* what;
-        float left, right, top, bottom;
+        float left, right, top, bottom, sideTop = 0;
     };
     // Title at 500, its line 230; the grid 3 rows; the maxima 8 bands; the soil gas column 4
     // bands, 100, then the aquifer's 2 rows; the boxes of 3, 2, 3, 2, 3 and 3 rows.
@@ -116,11 +118,11 @@ TEST_F(DataSummaryPageTest, EachBlockStartsAtTheBottomTheOneAboveHandedBackPlusI
     const float aquifer = gas + 4 * kBand + 100, boxes = aquifer + 2 * kBand + 100;
     const Block blocks[] = {
         {"general answers", 800, 11020, grid, grid + 3 * kBand},
-        {"groundwater maxima", 800, 6000, maxima, maxima + 8 * kBand},
-        {"soil maxima", 6050, 11250, maxima, maxima + 8 * kBand},
-        {"soil gas maxima", 800, 6500, gas, gas + 4 * kBand},
+        {"groundwater maxima", 800, 6000, maxima, maxima + 8 * kBand, maxima + kBand},
+        {"soil maxima", 6050, 11250, maxima, maxima + 8 * kBand, maxima + kBand},
+        {"soil gas maxima", 800, 6500, gas, gas + 4 * kBand, gas + kBand},
         {"aquifer", 800, 6500, aquifer, aquifer + 2 * kBand},
-        {"soil sources", 6550, 10550, gas, gas + 6 * kBand},
+        {"soil sources", 6550, 10550, gas, gas + 6 * kBand, gas + kBand},
         {"water supply wells", 2800, 10520, boxes, boxes + 3 * kBand},
         {"public water supply", 2800, 10520, boxes + 3 * kBand + 100, boxes + 5 * kBand + 100},
         {"vapours", 2800, 10520, boxes + 5 * kBand + 200, boxes + 8 * kBand + 200},
@@ -131,7 +133,8 @@ TEST_F(DataSummaryPageTest, EachBlockStartsAtTheBottomTheOneAboveHandedBackPlusI
     for (const Block& b : blocks) {
         EXPECT_TRUE(test::HasPageLine(page, b.left, b.top, b.right, b.top)) << b.what << " top";
         EXPECT_TRUE(test::HasPageLine(page, b.left, b.bottom, b.right, b.bottom)) << b.what << " bottom";
-        EXPECT_TRUE(test::HasPageLine(page, b.right, b.top, b.right, b.bottom)) << b.what << " right side";
+        const float sideTop = b.sideTop > 0 ? b.sideTop : b.top;
+        EXPECT_TRUE(test::HasPageLine(page, b.right, sideTop, b.right, b.bottom)) << b.what << " right side";
     }
     // An answer box's label column is framed whole, the answers ruled under every row.
     EXPECT_TRUE(test::HasPageLine(page, 800, boxes, 800, boxes + 3 * kBand));

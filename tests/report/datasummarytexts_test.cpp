@@ -150,7 +150,8 @@ TEST(DataSummaryAnswerBoxes, TheDepthRowJoinsTheTypedDepthAndTheDataDepth)
         {"", -500, "Shallowest depth to groundwater (feet):  (-500.00)"},  // only below -500 is no data
         {"", -499, "Shallowest depth to groundwater (feet):  (-499.00)"},
         {"", 0.125f, "Shallowest depth to groundwater (feet):  (0.13)"},
-        {"", 1234567.5f, "Shallowest depth to groundwater (feet):  (1,234,567.50)"},
+        // A single shows its 7 significant digits.
+        {"", 1234567.5f, "Shallowest depth to groundwater (feet):  (1,234,568.00)"},
     };
     for (const Case& c : cases) {
         SiteData site;
@@ -212,13 +213,13 @@ TEST(DataSummaryAnswerBoxes, SurfaceWaterBoxesWithTheirListsOfMarkedTypes)
          [](SiteData& s) { s.SWBGUPresent = 3; },
          SWGeneralUseBox,
          {within + " UNKNOWN", results + "You need to answer SWB: General use question(s).", types}},
-        {"presence off the list: no word, and no status either",
+        {"presence off the list: no word, the status as the answers stand",
          [](SiteData& s) {
              s.SWBGUPresent = 4;
              s.SWBGUTypesFailed[1] = 1;
          },
          SWGeneralUseBox,
-         {within, results, types + "ASW"}},
+         {within, results + "Please complete visual inspection questions.", types + "ASW"}},
     });
     EXPECT_EQ(
         SWDesignatedUseBox(SiteData()).captions,
@@ -279,11 +280,13 @@ TEST(DataSummaryMaxima, SoilGasCellsAreRebuiltFromTheLocationsLatestValues)
 {
     Project p;
     // SG-1's latest event holds the largest representative Benzene, below detection; SG-2's
-    // older, larger sample is not its representative value. No Toluene anywhere.
+    // oldest sample, the largest of all, lies long before its confirmation sample and is not
+    // its representative value. No Toluene anywhere.
     SetSoilGasSamples(p.site, {GasAt(QStringLiteral("SG-1a"), Day(2020, 1, 2), 0, 0, QStringLiteral("400")),
                                GasAt(QStringLiteral("SG-1b"), Day(2021, 7, 4), 0, 0, QStringLiteral("<1500")),
                                GasAt(QStringLiteral("SG-2a"), Day(2020, 1, 2), 100, 0, QStringLiteral("90000")),
-                               GasAt(QStringLiteral("SG-2b"), Day(2021, 7, 4), 100, 0, QStringLiteral("700"))});
+                               GasAt(QStringLiteral("SG-2b"), Day(2021, 6, 1), 100, 0, QStringLiteral("700")),
+                               GasAt(QStringLiteral("SG-2c"), Day(2021, 7, 4), 100, 0, QStringLiteral("600"))});
     p.derived.SoilGasMaxima[1].HasData = 0;  // stale: the cells do not trust it
     RecordedMessages log;
     VbArray2<QString> cells;

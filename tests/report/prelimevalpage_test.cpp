@@ -4,6 +4,7 @@
 
 #include "report/summaries/prelimevalpage.h"
 
+#include "evaluation/evalsites.h"
 #include "evaluation/prelimeval.h"
 #include "model/project.h"
 #include "platform/printjob.h"
@@ -85,18 +86,26 @@ TEST_F(PrelimEvalPageTest, TitleTablesCaptionLegendAndLabelFollowEachOther)
     EXPECT_EQ(site->y1, 1000);
     EXPECT_FALSE(site->font.bold);
 
-    const std::vector<float> xs = test::VerticalRuleXs(page);
-    ASSERT_FALSE(xs.empty());
-    const float right = xs.back();
-    // The heading blocks and the rows, each row starting on the rule under the one before.
-    for (float y : {kHeadingTop, kHeadingBottom, kFirstRow, kFirstRow + kRow, kFirstRow + 9 * kRow})
-        EXPECT_TRUE(test::HasPageLine(page, 800, y, xs[3], y)) << y;
-    for (float y : {kVapourHeadingTop, kVapourHeadingTop + 761, kVapourFirstRow, kVapourFirstRow + 4 * kRow})
-        EXPECT_TRUE(test::HasPageLine(page, 800, y, right, y)) << y;
+    // The heading blocks and the rows, each row starting on the rule under the one before,
+    // every rule across from 800 to the table's right edge.
+    auto ruleEnd = [&](float y) {
+        for (const DrawOp& op : page.ops)
+            if (op.kind == DrawOp::Kind::Line && op.x1 == 800 && op.y1 == y && op.y2 == y) return op.x2;
+        return -1.0f;
+    };
+    const float pathwaysRight = ruleEnd(kHeadingTop), vapourRight = ruleEnd(kVapourHeadingTop);
+    ASSERT_GT(pathwaysRight, 800);
+    ASSERT_GT(vapourRight, 800);
+    for (float y : {kHeadingBottom, kFirstRow, kFirstRow + kRow, kFirstRow + 9 * kRow})
+        EXPECT_EQ(ruleEnd(y), pathwaysRight) << y;
+    for (float y : {kVapourHeadingTop + 761, kVapourFirstRow, kVapourFirstRow + 4 * kRow})
+        EXPECT_EQ(ruleEnd(y), vapourRight) << y;
     // 50 twips without any rule between a heading block and its first row.
-    for (const DrawOp& op : page.ops)
-        if (op.kind == DrawOp::Kind::Line && op.x1 == op.x2)
+    for (const DrawOp& op : page.ops) {
+        if (op.kind == DrawOp::Kind::Line && op.x1 == op.x2) {
             EXPECT_FALSE(op.y1 < kHeadingBottom + 25 && op.y2 > kHeadingBottom + 25) << op.x1;
+        }
+    }
 
     const DrawOp* caption = test::FindPageText(page, QStringLiteral("Soil Vapor Pathway"));
     ASSERT_NE(caption, nullptr);
@@ -169,6 +178,30 @@ TEST_F(PrelimEvalPageTest, EveryRowWithYesOrNoAndEveryColumnAsWideAsItsTexts)
             EXPECT_NE(std::find(rules.begin(), rules.end(), x), rules.end()) << x;
     EXPECT_TRUE(test::HasPageLine(page, pathways[3], kFirstRow, pathways[3], kFirstRow + kRow));
     EXPECT_TRUE(test::HasPageLine(page, vapour[9], kVapourFirstRow, vapour[9], kVapourFirstRow + kRow));
+}
+
+TEST_F(PrelimEvalPageTest, AnEvaluationCutShortEndsThePageWithOneMessageBeforeAnythingIsDrawn)
+{
+    // The visual inspection answers 3 to 5 missing: the evaluation stops after row 6 with its
+    // own message, and the pathways table then lacks rows 7 to 9.
+    test::SetSoilMax(project_, 2, 0.1f);
+    test::SetGWMax(project_, 1, 1);
+    project_.site.SWBGUPresent = 1;
+    project_.site.SWBGUAnswers.Redim(2);
+    project_.site.SWBGUAnswers[1] = 1;
+    project_.site.SWBGUAnswers[2] = 1;
+    RecordingJob job(11520, 15120, metrics_);
+    PrtPrelimEval::PrintPrelimEval(job, project_, messages_.Reporter());
+    EXPECT_EQ(messages_.texts,
+              std::vector<QString>{QStringLiteral("PrelimEval.PreliminaryEvaluation, Subscript out of range, 9")});
+    const auto shown = dialogs_.TakeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Subscript out of range, 9"));
+    EXPECT_EQ(shown[0].title, QString::fromLatin1(kDefaultTitle));
+    EXPECT_FALSE(job.JobOpen());
+    for (const std::vector<RecordedPage>& pages : job.Jobs())
+        for (const RecordedPage& page : pages)
+            EXPECT_TRUE(page.ops.empty());
 }
 
 }  // namespace
