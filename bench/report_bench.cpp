@@ -3,8 +3,9 @@
 // WholeReport: every built section of the menu ticked and Print pressed, on the large site
 // below (site:0) and on the consultant-size report site of the tests (site:1): the engines
 // run again, every page laid out with the printer's fonts, one PDF written in reading order.
-// Its parts alone: ReportEngines (the pathway summary's engines), ReportLayout (every section
-// recorded, no PDF) and ReportPdf (the recorded report written as one PDF).
+// Its parts alone: ReportEngines (the pathway summary's engines and the preliminary
+// evaluation), ReportLayout (every section recorded, no PDF) and ReportPdf (the recorded
+// report written as one PDF).
 //
 // The data tables of the large site, each laid out with the printer's own fonts and
 // written to a PDF as the print menu does: page 10 (400 monitoring wells sampled in 25
@@ -19,6 +20,7 @@
 // Counters: the pages of each section and pages per second.
 
 #include "evaluation/evalsites.h"
+#include "evaluation/prelimeval.h"
 #include "plans/nongranplanpage.h"
 #include "plans/soilgasplanpage.h"
 #include "plans/wssplanpage.h"
@@ -30,6 +32,7 @@
 #include "report/summaries/frmmainformprintmenu.h"
 #include "report/summaries/pathwayevaluationspage.h"
 #include "report/summaries/pathwaysummary.h"
+#include "report/summaries/prelimevalpage.h"
 #include "report/tables/gwdatapage.h"
 #include "report/tables/receptorlistpage.h"
 #include "report/tables/soildatapage.h"
@@ -282,8 +285,11 @@ void BM_WholeReport(benchmark::State& state)
 void BM_ReportEngines(benchmark::State& state)
 {
     Project p = Site(state);
-    for (auto _ : state)
+    VbArray<PathwayEvalRow> rows;
+    for (auto _ : state) {
         benchmark::DoNotOptimize(PrtPathwayEvaluations::GetPathwayEvaluationData(p, Quiet));
+        PrelimEval::PreliminaryEvaluation(p, rows, Quiet);
+    }
 }
 
 // The report's built sections recorded with the printer's fonts in the menu's order, and
@@ -301,6 +307,8 @@ std::vector<RecordedPage> RecordReport()
     PrtWSSGWData::PrintWSSGWData(job, p, Quiet);
     PrtGwData::PrintGwData(job, p);
     PrtPathwayEvaluations::PrtPathwayEvaluations(job, p, Quiet);
+    PrtPrelimEval::PrintPrelimEval(job, p, Quiet);
+    PrtStrativaDataSummary::PrintDataSummary(job, p, Quiet);
     std::vector<RecordedPage> pages;
     for (auto j = job.Jobs().rbegin(); j != job.Jobs().rend(); ++j)
         pages.insert(pages.end(), j->begin(), j->end());
