@@ -16,7 +16,7 @@ struct Project;
 
 namespace PrtStrativaDataSummary {
 
-// The soil gas derived data are rebuilt first; their messages go to report.
+// The soil gas derived data are rebuilt on the way and stay; their messages go to report.
 void PrintDataSummary(PrintJob& printer, Project& project, const Processing::Reporter& report);
 // On the program's printer, for the open project, the messages in message boxes.
 void PrintDataSummary();
