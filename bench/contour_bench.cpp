@@ -1,5 +1,6 @@
-// The contouring engine's speed: the weight fit, the grid evaluation and the share of its
-// division and square root, the tracing of 14 levels and the memory of an 800 x 800 map.
+// The contouring engine's speed: the weight fit, the grid evaluation beside the peers' limit
+// loop and the share of its division and square root, the tracing of 14 levels and the
+// memory of an 800 x 800 map.
 //
 //   contour_bench [Google Benchmark options]   the benchmark table
 //   contour_bench --peers DATA_DIR             the peers' inputs (points_n*.csv, nodes800_n100.f32,
@@ -12,6 +13,9 @@
 #include "contour/gridrange.h"
 #include "contour/lanesums.h"
 #include "contour/linking.h"
+#ifdef STRATIVA_HAVE_LIBMVEC
+#include "evallimit.h"
+#endif
 #include "lanesteps.h"
 
 #include <benchmark/benchmark.h>
@@ -23,10 +27,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace strativa {
@@ -64,6 +71,17 @@ MapContourData Fit(const Points& p)
     d.Weight.Redim(d.Count);
     Contour::FitWeights(d.Count, d.X, d.Y, p.Z, d.Range, d.Weight);
     return d;
+}
+
+// The fitted points' X, Y and weights as lists from index 0.
+template <class T>
+void PointLists(const MapContourData& d, std::vector<T>& x, std::vector<T>& y, std::vector<T>& w)
+{
+    for (int k = 1; k <= d.Count; ++k) {
+        x.push_back(d.X[k]);
+        y.push_back(d.Y[k]);
+        w.push_back(d.Weight[k]);
+    }
 }
 
 // g x g nodes over the 1000 ft square.
@@ -152,7 +170,65 @@ void BM_Fit(benchmark::State& state)
 }
 BENCHMARK(BM_Fit)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// Arguments: points, nodes per side, threads (0 = every core).
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Thread seconds per pair of the limit of each case, for BM_Eval's case of the same points and
+// grid on one thread (the limit runs first).
+std::map<std::pair<int, int>, double>& LimitSeconds()
+{
+    static std::map<std::pair<int, int>, double> seconds;
+    return seconds;
+}
+
+#ifdef STRATIVA_HAVE_LIBMVEC
+// Arguments: points, nodes per side. The peers' "limit-vec256-f64" loop (evallimit.h) on the
+// same points, weights and grid as BM_Eval; counters per_pair and cpu_per_pair as
+// BM_EvalSteps'.
+void BM_EvalLimit(benchmark::State& state)
+{
+    if (!evallimit::Runs()) return state.SkipWithError("this processor lacks AVX2 and FMA");
+    const int n = static_cast<int>(state.range(0)), g = static_cast<int>(state.range(1));
+    const MapContourData d = Fit(RandomPoints(n));
+    std::vector<double> x, y, w;
+    PointLists(d, x, y, w);
+    const double spacing = 1000.0 / (g - 1);
+    std::vector<double> nodes, centres;
+    for (int j = 0; j < g; ++j)
+        nodes.push_back(j * spacing);
+    for (int j = 0; j + 1 < g; ++j)
+        centres.push_back((j + 0.5) * spacing);
+    std::vector<evallimit::Row> rows;
+    for (int r = 0; r < g; ++r)
+        rows.push_back({r * spacing, &nodes});
+    for (int r = 0; r + 1 < g; ++r)
+        rows.push_back({(r + 0.5) * spacing, &centres});
+    std::vector<double> values;
+    const double start = ThreadSeconds();
+    for (auto _ : state) {
+        evallimit::Evaluate(x, y, w, d.Range, rows, values);
+        benchmark::DoNotOptimize(values.data());
+    }
+    const double perPair = (ThreadSeconds() - start) / (static_cast<double>(state.iterations()) * Pairs(g, n));
+    LimitSeconds()[{n, g}] = perPair;
+    state.counters["per_pair"] =
+        benchmark::Counter(Pairs(g, n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["cpu_per_pair"] = perPair;
+    state.SetLabel("limit-vec256-f64 loop, 1 thread");
+}
+BENCHMARK(BM_EvalLimit)
+    ->ArgsProduct({{20, 100, 500}, {200, 800}})
+    ->ArgNames({"n", "grid"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
+
+// Arguments: points, nodes per side, threads (0 = every core). On one thread, where the limit
+// ran: cpu_per_pair, the thread's own time per pair, and vs_limit, that over the limit's.
 void BM_Eval(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0)), g = static_cast<int>(state.range(1));
@@ -160,6 +236,7 @@ void BM_Eval(benchmark::State& state)
     const MapContourData d = Fit(RandomPoints(n));
     const InterpolationGrid r = SquareGrid(g);
     ContourGrid grid;
+    const double start = ThreadSeconds();
     for (auto _ : state) {
         Contour::InterpolateGrid(d, r, grid, threads);
         benchmark::DoNotOptimize(grid.Z(1, 1));
@@ -167,6 +244,12 @@ void BM_Eval(benchmark::State& state)
     // Seconds per (grid point, sample) pair: shown as e.g. "1.8n".
     state.counters["per_pair"] =
         benchmark::Counter(Pairs(g, n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const auto limit = LimitSeconds().find({n, g});
+    if (threads == 1 && limit != LimitSeconds().end()) {
+        const double perPair = (ThreadSeconds() - start) / (static_cast<double>(state.iterations()) * Pairs(g, n));
+        state.counters["cpu_per_pair"] = perPair;
+        state.counters["vs_limit"] = perPair / limit->second;
+    }
     state.SetLabel(threads == 1 ? "1 thread" : std::to_string(Cores()) + " threads");
 }
 BENCHMARK(BM_Eval)
@@ -177,7 +260,8 @@ BENCHMARK(BM_Eval)
 
 // The grid evaluation's pairs, one thread, with only some steps of each term (lanesteps.h),
 // then with the whole term (the lane sums themselves): what the correctly rounded square root
-// and division cost of the per-pair time. The squared Y differences are made once, outside
+// and division cost of the per-pair time, and how far the lane sums overlap them with the
+// rest of the term. The squared Y differences are made once, outside
 // the timing; the per-pair counter is BM_Eval's.
 struct StepBlock {
     int lanes;
@@ -208,27 +292,37 @@ std::vector<StepBlock> StepBlocks(const std::vector<float>& pointY, int g)
     return blocks;
 }
 
-// Arguments: step (lanesteps::Step, then the whole term), points, nodes per side.
+// Seconds of thread time per pair of each step case, for the whole term's case of the same
+// points and grid (the steps run first).
+std::map<std::tuple<int, int, int>, double>& StepSeconds()
+{
+    static std::map<std::tuple<int, int, int>, double> seconds;
+    return seconds;
+}
+
+// Arguments: step (lanesteps::Step, then the whole term), points, nodes per side. Counters:
+// per_pair as BM_Eval's; cpu_per_pair, the thread's own time per pair (a shared machine takes
+// the processor away now and then: that time is left out); for the whole term, the divider
+// alone (sqrt+divide) and the rest alone from the same run, and overlap: the whole term over
+// the larger of the two (1 when the two parts overlap perfectly, up to 2 when they add up).
 void BM_EvalSteps(benchmark::State& state)
 {
-    static const char* const names[] = {"frame", "sqrt", "divide", "sqrt+divide", "whole term"};
+    static const char* const names[] = {"frame", "sqrt", "divide", "sqrt+divide", "rest", "whole term"};
+    constexpr int kWhole = 5;
     const int step = static_cast<int>(state.range(0));
     const int n = static_cast<int>(state.range(1)), g = static_cast<int>(state.range(2));
     const MapContourData d = Fit(RandomPoints(n));
     std::vector<float> x, y, w;
-    for (int k = 1; k <= n; ++k) {
-        x.push_back(d.X[k]);
-        y.push_back(d.Y[k]);
-        w.push_back(d.Weight[k]);
-    }
+    PointLists(d, x, y, w);
     const Contour::lanes::Points points{x.data(), w.data(), x.size(), d.Range};
     const std::vector<StepBlock> blocks = StepBlocks(y, g);
     double sums[Contour::lanes::kBlock];
     float terms[Contour::lanes::kBlock];
+    const double start = ThreadSeconds();
     for (auto _ : state) {
         for (const StepBlock& b : blocks) {
             for (const float column : b.xs) {
-                if (step == 4) {
+                if (step == kWhole) {
                     Contour::lanes::Sum(points, b.dy2.data(), column, b.lanes, terms);
                     benchmark::DoNotOptimize(terms);
                 } else {
@@ -238,12 +332,22 @@ void BM_EvalSteps(benchmark::State& state)
             }
         }
     }
+    const double perPair = (ThreadSeconds() - start) / (static_cast<double>(state.iterations()) * Pairs(g, n));
+    StepSeconds()[{step, n, g}] = perPair;
     state.counters["per_pair"] =
         benchmark::Counter(Pairs(g, n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["cpu_per_pair"] = perPair;
+    const auto divider = StepSeconds().find({static_cast<int>(lanesteps::Step::SqrtDivide), n, g});
+    const auto rest = StepSeconds().find({static_cast<int>(lanesteps::Step::Rest), n, g});
+    if (step == kWhole && divider != StepSeconds().end() && rest != StepSeconds().end()) {
+        state.counters["divider"] = divider->second;
+        state.counters["rest"] = rest->second;
+        state.counters["overlap"] = perPair / std::max(divider->second, rest->second);
+    }
     state.SetLabel(std::string(names[step]) + (Contour::lanes::HasAvx512() ? ", AVX-512" : ", portable"));
 }
 BENCHMARK(BM_EvalSteps)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {20, 100, 500}, {200, 800}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {20, 100, 500}, {200, 800}})
     ->ArgNames({"step", "n", "grid"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -3,6 +3,8 @@
 
 #include "lanesteps.h"
 
+#include "contour/kernel.h"
+
 namespace strativa::lanesteps {
 
 namespace lanes = Contour::lanes;
@@ -14,6 +16,7 @@ inline void Plain(const lanes::Points& p, const double* __restrict dy2, float x,
 {
     double s[L] = {};
     const double negated = -p.range;
+    const double scale = -1.0 / (p.range * p.range);
     for (std::size_t k = 0; k < p.count; ++k) {
         const float dx = x - p.x[k];
         const double dx2 = static_cast<double>(dx) * dx;
@@ -24,7 +27,13 @@ inline void Plain(const lanes::Points& p, const double* __restrict dy2, float x,
             if constexpr (S == Step::Sqrt) t = __builtin_sqrt(q);
             if constexpr (S == Step::Divide) t = q / negated;
             if constexpr (S == Step::SqrtDivide) t = __builtin_sqrt(q) / negated;
-            s[l] += t;
+            if constexpr (S == Step::Rest) {
+                // The portable lane sums' term with -q / range^2 for the root.
+                const float e = static_cast<float>(kernel::ExpUpTo700(static_cast<float>(q) * scale));
+                s[l] = static_cast<float>(s[l] + static_cast<double>(e) * p.w[k]);
+            } else {
+                s[l] += t;
+            }
         }
     }
     for (int l = 0; l < L; ++l)
@@ -61,7 +70,7 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void PlainSteps(Step
 {
     // In the order of Step.
     static constexpr Steps steps[] = {PlainRuns<Step::Frame>, PlainRuns<Step::Sqrt>, PlainRuns<Step::Divide>,
-                                      PlainRuns<Step::SqrtDivide>};
+                                      PlainRuns<Step::SqrtDivide>, PlainRuns<Step::Rest>};
     steps[static_cast<int>(step)](p, dy2, x, lanes, out);
 }
 

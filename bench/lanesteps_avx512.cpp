@@ -3,6 +3,8 @@
 
 #include "lanesteps.h"
 
+#include "contour/lanesums_avx512.h"
+
 #include <immintrin.h>
 
 #include <utility>
@@ -62,6 +64,25 @@ STRATIVA_AVX512 void WideSteps(const lanes::Points& p, const double* dy2, float 
 #undef STRATIVA_AVX512
 #pragma GCC diagnostic pop
 
+// The roots of the rest alone: the squared distance times -1 / range^2, terms of the size of
+// the real ones without the divider.
+struct ScaledRoots {
+    static double Factor(double range) { return -1.0 / (range * range); }
+    __attribute__((target("arch=x86-64-v4"), always_inline)) static __m512d Of(__m512d squared, __m512d factor)
+    {
+        return _mm512_mul_pd(squared, factor);
+    }
+};
+
+__attribute__((target("arch=x86-64-v4"))) void WideRest(const lanes::Points& p, const double* dy2, float x, int lanes,
+                                                        double* out)
+{
+    float sums[lanes::kBlock];
+    lanes::wide::SumLanes<ScaledRoots>(p, dy2, x, lanes, sums);
+    for (int l = 0; l < lanes; ++l)
+        out[l] = sums[l];
+}
+
 }  // namespace
 
 void RunAvx512(Step step, const lanes::Points& p, const double* dy2, float x, int lanes, double* out)
@@ -69,7 +90,7 @@ void RunAvx512(Step step, const lanes::Points& p, const double* dy2, float x, in
     // In the order of Step.
     using Steps = void (*)(const lanes::Points&, const double*, float, int, double*);
     static constexpr Steps steps[] = {WideSteps<Step::Frame>, WideSteps<Step::Sqrt>, WideSteps<Step::Divide>,
-                                      WideSteps<Step::SqrtDivide>};
+                                      WideSteps<Step::SqrtDivide>, WideRest};
     steps[static_cast<int>(step)](p, dy2, x, lanes, out);
 }
 

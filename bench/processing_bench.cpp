@@ -8,9 +8,10 @@
 //    counters: seconds per routine, the share of the fits, the peak resident memory of
 //    the process during the run (the site itself included) and its growth over the
 //    resident memory at the start of the run;
-//  - the elimination alone at n = 500, 1,000, 2,000 on all cores and on 1, 2 and 4
-//    threads, and OpenBLAS's dgesv on the same matrices where the library was found;
-//    counters: GFLOP/s counted as 2/3 n^3;
+//  - the elimination alone at n = 500, 1,000, 2,000 on 1, 2, 4 and 8 threads, and
+//    OpenBLAS's dgesv on the same matrices and threads where the library was found (Debian's
+//    libopenblas-dev); counters: GFLOP/s counted as 2/3 n^3, and for dgesv vs_dgesv, the
+//    median time of the elimination of the same case over dgesv's;
 //  - a whole Open (read and recompute) of a project file of 32,767 groundwater samples at
 //    distinct locations, the most a file can hold: its sets are over the bound, so the
 //    load names every parameter in one message and fits nothing; counters: the file's
@@ -41,6 +42,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -54,6 +56,7 @@
 #ifdef STRATIVA_HAVE_OPENBLAS
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
                        int* info);
+extern "C" void openblas_set_num_threads(int threads);
 #endif
 
 namespace strativa {
@@ -262,32 +265,53 @@ void Rate(benchmark::State& state, int n)
     state.counters["GFLOPs"] = benchmark::Counter(flops / 1e9, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The seconds of each elimination case, for the dgesv case of the same size and threads
+// (the eliminations run first).
+std::map<std::pair<int, int>, double>& EliminationSeconds()
+{
+    static std::map<std::pair<int, int>, double> seconds;
+    return seconds;
+}
+
+// Arguments: n, threads.
 void BM_Elimination(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     const int threads = static_cast<int>(state.range(1));
     const VbArray2<float> A = Covariance(n);
     Contour::Elimination e;
-    for (auto _ : state)
+    e.Factor(n, A, threads);  // the pool started, the work matrix touched
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         e.Factor(n, A, threads);
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(seconds.begin(), seconds.end());
+    EliminationSeconds()[{n, threads}] = seconds[seconds.size() / 2];
     Rate(state, n);
 }
 BENCHMARK(BM_Elimination)
     ->ArgNames({"n", "threads"})
-    ->ArgsProduct({{500, 1000, 2000}, {0, 1, 2, 4}})
+    ->ArgsProduct({{500, 1000, 2000}, {1, 2, 4, 8}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 #ifdef STRATIVA_HAVE_OPENBLAS
+// Arguments: n, threads. Counter vs_dgesv: the median time of the elimination of the same
+// size on the same threads over dgesv's, when the elimination ran in this run.
 void BM_OpenBlasDgesv(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
+    const int threads = static_cast<int>(state.range(1));
+    openblas_set_num_threads(threads);
     const VbArray2<float> A = Covariance(n);
     std::vector<double> a0(static_cast<std::size_t>(n) * n), a, b(static_cast<std::size_t>(n), 1.0);
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
             a0[static_cast<std::size_t>(c) * n + r] = A(r + 1, c + 1);
     std::vector<int> pivots(static_cast<std::size_t>(n));
+    std::vector<double> seconds;
     for (auto _ : state) {
         state.PauseTiming();
         a = a0;
@@ -295,16 +319,19 @@ void BM_OpenBlasDgesv(benchmark::State& state)
         state.ResumeTiming();
         const int one = 1;
         int info = 0;
+        const auto t0 = std::chrono::steady_clock::now();
         dgesv_(&n, &one, a.data(), &n, pivots.data(), b.data(), &n, &info);
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         benchmark::DoNotOptimize(info);
     }
     Rate(state, n);
+    std::sort(seconds.begin(), seconds.end());
+    const auto ours = EliminationSeconds().find({n, threads});
+    if (ours != EliminationSeconds().end()) state.counters["vs_dgesv"] = ours->second / seconds[seconds.size() / 2];
 }
 BENCHMARK(BM_OpenBlasDgesv)
-    ->ArgNames({"n"})
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
+    ->ArgNames({"n", "threads"})
+    ->ArgsProduct({{500, 1000, 2000}, {1, 2, 4, 8}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 #endif

@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-14-dev
   locales python3 clang-format
   python3-ezdxf
+  librecad
+  libqpdf-dev
 )
 
 sudo=""

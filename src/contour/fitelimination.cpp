@@ -4,7 +4,6 @@
 #include "runtime/rounding.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,9 +15,9 @@ namespace {
 
 #define STRATIVA_FIT_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 
-constexpr int kPanel = 32;        // pivots applied in one pass inside a wide panel
-constexpr int kWidePanel = 256;   // pivots applied in one pass right of the wide panel
-constexpr int kColumnBlock = 64;  // columns of one task right of the panel (a multiple of 8)
+constexpr int kPanel = 32;           // pivots eliminated and applied in one pass
+constexpr int kColumnBlock = 64;     // columns of one task right of the panel (a multiple of 8)
+constexpr int kExchangeBlock = 512;  // columns of one task of row exchanges left of the panel
 // Below this many multiply-subtracts a panel's trailing update stays on the calling thread.
 constexpr double kThreadedWork = 2.0e6;
 
@@ -47,9 +46,50 @@ double Pivot(double value)
     return value;
 }
 
-// Step p inside the panel of columns p..end-1: rows p + 1..n-1 less their multiple of row p,
-// the multipliers stored in column p.
-STRATIVA_FIT_CLONES void EliminatePanelStep(double* W, std::size_t ld, int n, int p, int end, double pivot)
+// The row below `from` whose entry in column `column` is the largest with its sign; the
+// uppermost of equal ones. The largest so far is kept beside its row, so that no comparison
+// waits for a load.
+int PivotRow(const double* W, std::size_t ld, int n, int from, int column)
+{
+    int best = from;
+    double largest = W[static_cast<std::size_t>(from) * ld + static_cast<std::size_t>(column)];
+    for (int r = from + 1; r < n; ++r) {
+        const double v = W[static_cast<std::size_t>(r) * ld + static_cast<std::size_t>(column)];
+        if (v > largest) {
+            best = r;
+            largest = v;
+        }
+    }
+    return best;
+}
+
+// Step p inside the panel of columns k0..k0+kPanel-1 (a whole panel, k0 a multiple of 8):
+// rows p + 1..n-1 less their multiple of row p in columns p + 1 on, the multipliers stored in
+// column p. Each row's panel columns are taken whole, the columns up to p kept as they are, so
+// that the loop has a fixed length. Returns the pivot row of the next column (p + 1), found
+// among the rows as they are updated.
+STRATIVA_FIT_CLONES int EliminatePanelStep(double* W, std::size_t ld, int n, int p, int k0, double pivot)
+{
+    const double* pivotRow = W + static_cast<std::size_t>(p) * ld + k0;
+    const int first = p + 1 - k0;  // the first column updated, within the panel
+    int best = p + 1;
+    double largest = 0;
+    for (int r = p + 1; r < n; ++r) {
+        double* row = W + static_cast<std::size_t>(r) * ld + k0;
+        const double f = row[p - k0] / pivot;
+        for (int c = 0; c < kPanel; ++c)
+            row[c] = c >= first ? row[c] - f * pivotRow[c] : row[c];
+        row[p - k0] = f;
+        if (first < kPanel && (r == p + 1 || row[first] > largest)) {
+            best = r;
+            largest = row[first];
+        }
+    }
+    return best;
+}
+
+// The same for a panel narrower than kPanel (the last one), columns p + 1..end-1.
+void EliminateNarrowPanelStep(double* W, std::size_t ld, int n, int p, int end, double pivot)
 {
     const double* pivotRow = W + static_cast<std::size_t>(p) * ld;
     for (int r = p + 1; r < n; ++r) {
@@ -180,73 +220,60 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
         }
     };
     // The pivots k0..k1-1 brought to columns c0..c1-1 (c0 a multiple of 8): their row
-    // exchanges, the panel's own rows, then every row below.
+    // exchanges, the panel's own rows, then every row below. The 8-column steps of the tiles
+    // may pass n; they stop at the stride, in columns no result reads.
     auto updateBlock = [=, this](int k0, int k1, int c0, int c1) {
         exchangeRows(k0, k1, c0, c1);
         UpdatePanelRows(W, ld, k0, k1, c0, c1);
         UpdateTrailingTile(W, ld, k0, k1, k1, n_, c0, c1);
     };
-    // The wide panel of columns K0..K1-1 eliminated on the calling thread, its row
-    // exchanges made in its own columns only: narrow panels of single steps, each brought
-    // to the rest of the wide panel in one pass. The 8-column steps of the tiles may pass
-    // K1 when it is n; they stop at the stride, in columns no result reads.
-    auto factorWide = [=, this](int K0, int K1) {
-        for (int k0 = K0; k0 < std::min(K1, n_ - 1); k0 += kPanel) {
-            const int k1 = std::min(k0 + kPanel, K1);
-            for (int p = k0; p < std::min(k1, n_ - 1); ++p) {
-                // The largest entry with its sign; the uppermost of equal ones.
-                int best = p;
-                for (int r = p + 1; r < n_; ++r)
-                    if (At(r, p) > At(best, p)) best = r;
-                exchange_[static_cast<std::size_t>(p)] = best;
-                exchangeRows(p, p + 1, K0, K1);
-                EliminatePanelStep(W, ld, n_, p, k1, Pivot(At(p, p)));
-            }
-            // The columns of the wide panel right of the narrow one; the narrow panel's
-            // exchanges are already made there.
-            if (k1 < K1) {
-                UpdatePanelRows(W, ld, k0, k1, k1, K1);
-                UpdateTrailingTile(W, ld, k0, k1, k1, n_, k1, K1);
+    // The panel of columns k0..k1-1 eliminated step by step, its row exchanges made in its
+    // own columns only.
+    auto factorPanel = [=, this](int k0, int k1) {
+        int best = k0 < n_ - 1 ? PivotRow(W, ld, n_, k0, k0) : k0;
+        for (int p = k0; p < std::min(k1, n_ - 1); ++p) {
+            exchange_[static_cast<std::size_t>(p)] = best;
+            exchangeRows(p, p + 1, k0, k1);
+            if (k1 - k0 == kPanel) {
+                best = EliminatePanelStep(W, ld, n_, p, k0, Pivot(At(p, p)));
+            } else {
+                EliminateNarrowPanelStep(W, ld, n_, p, k1, Pivot(At(p, p)));
+                best = p + 1 < n_ ? PivotRow(W, ld, n_, p + 1, p + 1) : p + 1;
             }
         }
     };
-    // Wide panel by wide panel, with a look-ahead: while the threads bring the pivots of
-    // wide panel K to the columns right of the next wide panel, the next wide panel is
-    // eliminated as soon as its own columns have them, so that the elimination, the one part
-    // that cannot be shared, overlaps the shared work. The threads meet once per wide
-    // panel. Every column block receives the pivots of wide panel K before those of K + 1.
-    if (n_ > 0) factorWide(0, std::min(kWidePanel, n_));
-    for (int K0 = 0; K0 + kWidePanel < n_; K0 += kWidePanel) {
-        const int K1 = K0 + kWidePanel;
-        const int K2 = std::min(K1 + kWidePanel, n_);
-        // The next wide panel's columns, to the stride when it is the last.
-        const int nextEnd = K2 >= n_ ? cols : K2;
-        const int ahead = Blocks(nextEnd - K1, kColumnBlock);
-        const int behind = Blocks(cols - nextEnd, kColumnBlock);
-        const double work = static_cast<double>(n_ - K1) * static_cast<double>(n_ - K1) * (K1 - K0);
-        // Tasks 0..ahead-1: the next wide panel's column blocks; task `ahead`: its
-        // elimination, once they are done; then the blocks right of it. Tasks start in
-        // order, so the blocks the elimination waits for are running or done when it
-        // starts, and none of them throws.
-        std::atomic<int> aheadDone{0};
-        RunTasks(ahead + 1 + behind, work < kThreadedWork ? 1 : threads, [&](int t) {
-            if (t < ahead) {
-                const int c0 = K1 + t * kColumnBlock;
-                updateBlock(K0, K1, c0, std::min(c0 + kColumnBlock, nextEnd));
-                aheadDone.fetch_add(1, std::memory_order_release);
-                aheadDone.notify_all();
-            } else if (t == ahead) {
-                for (int done = aheadDone.load(std::memory_order_acquire); done < ahead;
-                     done = aheadDone.load(std::memory_order_acquire))
-                    aheadDone.wait(done, std::memory_order_acquire);
-                factorWide(K1, K2);
+    // Panel by panel, with a look-ahead: the threads bring the pivots of panel k0..k1-1 to
+    // every column right of it, and the one that takes the next panel's columns first
+    // eliminates that panel as soon as they have them, so that the elimination, the one part
+    // that is not shared, runs beside the shared work. The threads meet once per panel. Every
+    // column receives the pivots of one panel before those of the next, and the columns left
+    // of a panel receive its row exchanges in the same call.
+    if (n_ > 0) factorPanel(0, std::min(kPanel, n_));
+    for (int k0 = 0; k0 < n_; k0 += kPanel) {
+        const int k1 = std::min(k0 + kPanel, n_);
+        const int k2 = std::min(k1 + kPanel, n_);
+        // The next panel's columns, to the stride when it is the last.
+        const int nextEnd = k2 >= n_ ? cols : k2;
+        const int right = k1 < n_ ? Blocks(cols - nextEnd, kColumnBlock) : 0;
+        const int left = Blocks(k0, kExchangeBlock);
+        const double work = static_cast<double>(n_ - k1) * static_cast<double>(n_ - k1) * (k1 - k0);
+        // Task 0: the next panel's columns and its elimination; then the column blocks right
+        // of it; then the row exchanges left of this panel.
+        RunTasks((k1 < n_ ? 1 : 0) + right + left, work < kThreadedWork ? 1 : threads, [&](int t) {
+            if (k1 < n_ && t == 0) {
+                updateBlock(k0, k1, k1, nextEnd);
+                factorPanel(k1, k2);
+                return;
+            }
+            if (k1 < n_) --t;
+            if (t < right) {
+                const int c0 = nextEnd + t * kColumnBlock;
+                updateBlock(k0, k1, c0, std::min(c0 + kColumnBlock, cols));
             } else {
-                const int c0 = nextEnd + (t - ahead - 1) * kColumnBlock;
-                updateBlock(K0, K1, c0, std::min(c0 + kColumnBlock, cols));
+                const int c0 = (t - right) * kExchangeBlock;
+                exchangeRows(k0, k1, c0, std::min(c0 + kExchangeBlock, k0));
             }
         });
-        // Every column left of the next wide panel is final but for its row exchanges.
-        exchangeRows(K1, K2, 0, K1);
     }
 }
 

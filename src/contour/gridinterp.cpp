@@ -14,7 +14,13 @@ namespace strativa::Contour {
 
 namespace {
 
-constexpr int kColumns = 64;  // columns of one task
+// Columns of one task: at most 64, fewer (down to 16) while that leaves fewer than eight tasks
+// a thread, so that the threads finish together (each task takes the squared Y differences
+// of its rows anew: a task of 16 columns spends about a sixtieth of its time on them).
+constexpr int kMostColumns = 64, kFewestColumns = 16;
+// Below this many (grid point, data point) pairs, about a fifth of a millisecond, a grid is
+// evaluated on the calling thread: waking the workers would cost more than they save.
+constexpr double kThreadedPairs = 262144;
 
 struct Points {
     std::vector<float> x, y, w;
@@ -138,13 +144,26 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
 
     if (ny <= 0) return;
     // Tasks of a block of rows by a run of columns, first of the nodes, then of the centres.
+    const auto taskCount = [&](int columns) {
+        const auto tasks = [&](int rows, int cols) {
+            return static_cast<long long>((rows + lanes::kBlock - 1) / lanes::kBlock) *
+                   ((cols + columns - 1) / columns);
+        };
+        return tasks(ny, nx) + tasks(ny - 1, nx - 1);
+    };
+    const double pairs =
+        (static_cast<double>(nx) * ny + static_cast<double>(nx - 1) * (ny - 1)) * static_cast<double>(p.x.size());
+    if (pairs < kThreadedPairs) threads = 1;
+    int columnsPerTask = kMostColumns;
+    while (columnsPerTask > kFewestColumns && taskCount(columnsPerTask) < 8LL * TaskThreads(threads))
+        columnsPerTask /= 2;
     std::vector<Block> blocks;
     auto split = [&](VbArray2<float>& values, const std::vector<float>& xs, const std::vector<float>& ys, int columns,
                      int rows) {
         for (int row0 = 0; row0 < rows; row0 += lanes::kBlock)
-            for (int first = 1; first <= columns; first += kColumns)
+            for (int first = 1; first <= columns; first += columnsPerTask)
                 blocks.push_back({&values, &xs, &ys, std::min(lanes::kBlock, rows - row0), row0, first,
-                                  std::min(first + kColumns, columns + 1)});
+                                  std::min(first + columnsPerTask, columns + 1)});
     };
     split(grid.Z, nodeX, nodeLanes, nx, ny);
     split(grid.Zc, centreX, centreLanes, nx - 1, ny - 1);

@@ -2,6 +2,7 @@
 
 #include "contour/kernel.h"
 #include "model/sitedata.h"
+#include "model/swblists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,14 +63,10 @@ void BuildReceptorPlotTables(const SiteData& s, ReceptorPlotTable& potential, Re
     Fill(actual[6], s.NumASSRReceptors, s.ASSRReceptors);
     Fill(actual[7], s.NumASSNRReceptors, s.ASSNRReceptors);
     Fill(actual[8], s.NumPWLReceptors, s.PWLReceptorList);
-    Fill(actual[9], s.NumSWBDUBCWReceptors, s.SWBDUBCWReceptors);
-    Fill(actual[10], s.NumSWBDUBWWReceptors, s.SWBDUBWWReceptors);
-    Fill(actual[11], s.NumSWBDUBLRReceptors, s.SWBDUBLRReceptors);
-    Fill(actual[12], s.NumSWBDUBLWReceptors, s.SWBDUBLWReceptors);
-    Fill(actual[13], s.NumSWBDUCReceptors, s.SWBDUCReceptors);
-    Fill(actual[14], s.NumSWBDUSOLReceptors, s.SWBDUSOLReceptors);
-    Fill(actual[15], s.NumSWBGUASWReceptors, s.SWBGUASWReceptors);
-    Fill(actual[16], s.NumSWBGUPLReceptors, s.SWBGUPLReceptors);
+    // The surface water classes 1 to 8 are actual classes 9 to 16.
+    SWBLists::ForEach(s, [&actual](int k, const VbArray<SWBReceptorRecord>& list, std::int16_t count) {
+        Fill(actual[8 + k], count, list);
+    });
     maxActual = Largest(actual);
 }
 

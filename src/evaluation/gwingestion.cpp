@@ -4,6 +4,7 @@
 #include "evaluation/receptorlists.h"
 #include "evaluation/thresholds.h"
 #include "model/bedrockcategory.h"
+#include "model/swblists.h"
 #include "processing/annualsampling.h"
 #include "processing/locations.h"
 #include "processing/wellflags.h"
@@ -214,14 +215,14 @@ void GWIngestion::InitGWIngestionEvaluation(Project& project)
     // 4. Surface water: the lowest positive level over the classes with a receptor.
     for (int c = 1; c <= NumChemicals; ++c)
         r.GWIReceptorTypeTL(TypeRow::SWBs, c) = -1.0f;
-    for (int k = 1; k <= kNumSWBClasses; ++k) {
-        if (!AnyMarkedReceptor(SWBClass(s, k))) continue;
+    SWBLists::ForEach(s, [&](int k, const VbArray<SWBReceptorRecord>& list, std::int16_t count) {
+        if (!AnyMarkedReceptor(list, count)) return;
         for (int c = 1; c <= NumChemicals; ++c) {
             const float level = Consts().SWBTargetLevels(c, k);
             float& current = r.GWIReceptorTypeTL(TypeRow::SWBs, c);
             if (level > 0 && (current < 0 || current > level)) current = level;
         }
-    }
+    });
     // 5. Every cell "NE", or "NSC" for a chemical without data.
     for (int c = 1; c <= NumChemicals; ++c)
         for (int row = TypeRow::Overall; row <= NumGWIReceptorTypes; ++row)

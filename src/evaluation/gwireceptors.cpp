@@ -1,9 +1,9 @@
 #include "evaluation/gwireceptors.h"
 
 #include "evaluation/classcodes.h"
-#include "evaluation/receptorlists.h"
 #include "evaluation/rowkeys.h"
 #include "evaluation/thresholds.h"
+#include "model/swblists.h"
 #include "processing/locations.h"
 
 namespace strativa {
@@ -234,11 +234,9 @@ void GWIngestion::BuildGWIReceptorTable(Project& project)
     AppendWells(project, elements, s.NDWWReceptors, s.NumNDWWReceptors, ReceptorType::NDWW, 2);
     AppendWells(project, elements, s.PWSWReceptors, s.NumPWSWReceptors, ReceptorType::PWSW, 1);
     AppendLines(project, elements, s.PWLReceptorList, s.NumPWLReceptors, ReceptorType::PWL, Consts().GWTargetLevels, 4);
-    for (int k = 1; k <= kNumSWBClasses; ++k) {
-        const SWBClassList list = SWBClass(s, k);
-        AppendLines(project, elements, list.receptors, list.count, ReceptorType::FirstSWB + k - 1,
-                    Consts().SWBTargetLevels, k);
-    }
+    SWBLists::ForEach(s, [&](int k, const VbArray<SWBReceptorRecord>& list, std::int16_t count) {
+        AppendLines(project, elements, list, count, ReceptorType::FirstSWB + k - 1, Consts().SWBTargetLevels, k);
+    });
 
     VbArray<GWIReceptorRecord>& table = project.results.GWIReceptorTable;
     table.Redim(static_cast<int>(elements.size()));

@@ -1,23 +1,18 @@
 #pragma once
-// The receptor lists as the engines walk them: the eight surface water classes in class
-// order (B(CW), B(WW), B(LR), B(LW), C, SOL, GU ASW, GU PL), each with its count.
+// The receptor lists as the engines walk them (the surface water classes through
+// model/swblists.h).
 
-#include "model/sitedata.h"
+#include "runtime/vbarray.h"
 
 namespace strativa {
 
-inline constexpr int kNumSWBClasses = 8;
-
-struct SWBClassList {
-    const VbArray<SWBReceptorRecord>& receptors;
-    int count;
-};
-
-// Class 1 to 8.
-SWBClassList SWBClass(const SiteData& site, int swbClass);
-
-// True when some receptor of the list has NotReceptor = 0.
-bool AnyMarkedReceptor(const VbArray<ReceptorRecord>& list, int count);
-bool AnyMarkedReceptor(const SWBClassList& list);
+// True when some receptor of elements 1 to count has NotReceptor = 0.
+template <class Record>
+bool AnyMarkedReceptor(const VbArray<Record>& list, int count)
+{
+    for (int i = 1; i <= count; ++i)
+        if (list[i].NotReceptor == 0) return true;
+    return false;
+}
 
 }  // namespace strativa

@@ -1,9 +1,9 @@
 #include "evaluation/usercolumnentry.h"
 
-#include "entry/common/gridtools.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/flexgrid_keys.h"
+#include "platform/gridselection.h"
 #include "runtime/errors.h"
 
 namespace strativa {
@@ -190,7 +190,7 @@ void MoveRightEntry::MoveOn(int row, int col)
     FlexGrid& g = Grid();
     g.Select(row, col);
     if (col == g.Cols() - 1) {
-        GridTools::NormalizeGridSelection(g);
+        NormalizeGridSelection(g);
     } else {
         g.Select(row, col + 1);
     }
@@ -203,7 +203,7 @@ void MoveRightEntry::KeyDown(int& keyCode)
     if (keyCode == GridKeys::Tab || keyCode == GridKeys::Enter) keyCode = GridKeys::Right;
     if (keyCode == GridKeys::Right && g.Col() == g.Cols() - 1) {
         keyCode = 0;
-        GridTools::NormalizeGridSelection(g);
+        NormalizeGridSelection(g);
         return;
     }
     if (keyCode == GridKeys::Space) {

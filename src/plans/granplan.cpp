@@ -1,7 +1,7 @@
 #include "plans/granplan.h"
 
+#include "evaluation/ewells.h"
 #include "evaluation/gwireceptors.h"
-#include "evaluation/thresholds.h"
 #include "processing/wellflags.h"
 #include "runtime/numbertext.h"
 
@@ -116,11 +116,8 @@ void ModGranGWMonPlan::BuildFromEvaluation(const DerivedData& derived, const Eva
                 const GWIReceptorRecord& receptor = table[r];
                 const bool roleT = receptor.TWellFlags(w, c) == 1;
                 const bool roleSentry = receptor.GWellFlags(w, c) == 1;
-                // The E role: the protected groundwater source only, at a well that is
-                // neither of its T nor G/Sentry wells and stands at no water-well receptor,
-                // whose latest value exceeds the source's level plus 0.01 taken as single.
-                const bool roleE = r == 1 && wellFlags[w] == 0 && !roleT && !roleSentry && m.HasData > 0 &&
-                                   ExceedsWithMargin(m.LatestValue, table[1].TargetLevels[c], kGWMargin);
+                // The E role: the protected groundwater source only, at no water-well receptor.
+                const bool roleE = r == 1 && IsEWell(table, derived, r, c, w, wellFlags);
                 if (!roleT && !roleSentry && !roleE) continue;
 
                 // Only a receptor with a role at the well is held; the others read empty.

@@ -1,15 +1,19 @@
 #include "plans/nongranplanpage.h"
 
+#include "model/sitetag.h"
 #include "plans/nongranplanrows.h"
 #include "platform/printerdevice.h"
 #include "report/common/printtext.h"
 #include "report/common/runsection.h"
+#include "report/tables/tablepage.h"
 
 #include <array>
 
 namespace strativa {
 
 namespace {
+
+using namespace TablePage;
 
 constexpr float kPageTop = 600;        // twips: where every page's heading begins
 constexpr float kBlockPageTop = 800;   // a text block that has no room under the table starts here
@@ -109,7 +113,7 @@ private:
     {
         P().CurrentY = y;
         P().SetFontBold(true);
-        s_.PrintRightAligned(P().ScaleWidth(), ReportSection::SiteTag(project_.site), 1000, true);
+        s_.PrintRightAligned(P().ScaleWidth(), SiteTag(project_.site), 1000, true);
         P().CurrentX = 1000;
         P().Print(kTitle, true);
         P().CurrentY += 30;
@@ -119,28 +123,21 @@ private:
         P().CurrentY = y;
     }
 
+    // A line of the table: the label from its left edge, the other texts centred.
+    static std::vector<Cell> Cells(const std::array<QString, NonGranPlan::Columns>& texts)
+    {
+        std::vector<Cell> cells;
+        for (int c = 0; c < NonGranPlan::Columns; ++c)
+            cells.push_back({c + 1, texts[static_cast<std::size_t>(c)], c == 0 ? Align::Left : Align::Centre});
+        return cells;
+    }
+
     // The boxed column headings, two lines; y comes back as their bottom rule.
     void PrtTableHeader(float& y)
     {
         P().CurrentY = y + 50;
-        const float top = P().CurrentY;
-        s_.RuleAcross(top);
-        P().CurrentY += 30;
-        for (const auto& line : h_) {
-            for (int c = 0; c < NonGranPlan::Columns; ++c) {
-                const QString& text = line[static_cast<std::size_t>(c)];
-                if (c == 0)
-                    s_.PrintInCell(s_.X(0), text, false, 100);
-                else
-                    s_.PrintCentred(c + 1, text);
-            }
-            P().Print();
-            P().CurrentY += 30;
-        }
-        const float bottom = P().CurrentY;
-        s_.RuleAcross(bottom);
-        s_.ColumnRules(top, bottom);
-        y = bottom;
+        const std::vector<std::vector<Cell>> lines = {Cells(h_[0]), Cells(h_[1])};
+        y = PrintBox(s_, lines, {30, 30, 30}, Rules::AroundLines, LineEnd::LastCell, {100});
     }
 
     // Well i's row; y comes in as its top rule and back as its bottom rule.
@@ -148,39 +145,20 @@ private:
     {
         const NonGranPlan::WellPlanRow& row = t_[i];
         P().CurrentY = y;
-        const float top = y;
-        s_.RuleAcross(top);
-        P().CurrentY += 30;
-        s_.PrintInCell(s_.X(0), row.Label, false, 50);
-        s_.PrintCentred(2, row.X);
-        s_.PrintCentred(3, row.Y);
-        s_.PrintCentred(4, row.Monitor);
-        s_.PrintCentred(5, row.RiskClass);
-        P().Print();
-        P().CurrentY += 30;
-        const float bottom = P().CurrentY;
-        s_.RuleAcross(bottom);
-        s_.ColumnRules(top, bottom);
-        y = bottom;
+        y = PrintRow(s_, Cells({row.Label, row.X, row.Y, row.Monitor, row.RiskClass}), 30, LineEnd::LastCell, {50},
+                     Rules::AroundLines);
     }
 
     // The boxed heading of the text block across the margins; y comes back as its bottom rule.
     void PrtJustificationHeading(float& y)
     {
         P().CurrentY = y;
-        const float top = y;
-        P().Line(m_[0], top, m_[1], top);
-        P().CurrentY += 30;
-        P().SetFontBold(true);
-        P().CurrentX = m_[0] + 100;
-        P().Print(kBlockHeading, true);
-        P().SetFontBold(false);
-        P().CurrentY += 30;
-        const float bottom = P().CurrentY;
-        P().Line(m_[0], bottom, m_[1], bottom);
-        P().Line(m_[0], top, m_[0], bottom);
-        P().Line(m_[1], top, m_[1], bottom);
-        y = bottom;
+        y = s_.PrintBand(m_[0], m_[1], 30, [&] {
+            P().SetFontBold(true);
+            P().CurrentX = m_[0] + 100;
+            P().Print(kBlockHeading, true);
+            P().SetFontBold(false);
+        });
     }
 
     ReportSection& s_;

@@ -1,13 +1,18 @@
 #include "plans/prtgrangwmonplan.h"
 
+#include "model/sitetag.h"
 #include "plans/granplan.h"
 #include "plans/granplanrows.h"
-#include "report/common/printtext.h"
 #include "report/common/runsection.h"
+#include "report/tables/tablepage.h"
+
+#include <algorithm>
 
 namespace strativa {
 
 namespace {
+
+using namespace TablePage;
 
 const QString kTitle = QStringLiteral("Granular Bedrock, Groundwater Monitoring Plan");
 const QString kPage = QStringLiteral("22");
@@ -15,6 +20,7 @@ constexpr float kTop = 800;            // where every page begins
 constexpr float kBottomMargin = 1000;  // the bottom limit above the printable area's foot
 constexpr float kPad = 30;             // between texts and rules
 constexpr float kCellInset = 100;      // a cell's text from its left rule
+constexpr float kCellCut = 150;        // a cell's text is narrower than its column less this
 
 // The two heading lines of the seven columns.
 const char* const kHeadings[GranPlanCol::Count][2] = {
@@ -50,7 +56,7 @@ public:
         p.SetFontSize(12);
         p.CurrentY = y;
         p.CurrentX = s_.X(0);
-        p.Print(kTitle + QStringLiteral("   ") + ReportSection::SiteTag(site_), true);
+        p.Print(kTitle + QStringLiteral("   ") + SiteTag(site_), true);
         p.CurrentY += kPad;
         const float r = p.CurrentY;
         s_.RuleAcross(r);
@@ -70,45 +76,49 @@ public:
         p.CurrentX = s_.X(0);
         p.Print(GranPlanColumnName(c).toUpper(), true);
         p.CurrentY += kPad;
-        const float top = p.CurrentY;
-        s_.RuleAcross(top);
-        p.CurrentY += kPad;
-        for (int line = 0; line < 2; ++line) {
+        std::vector<std::vector<Cell>> lines(2);
+        for (int line = 0; line < 2; ++line)
             for (int i = 0; i < GranPlanCol::Count; ++i)
-                s_.PrintInCell(s_.X(i), QString::fromLatin1(kHeadings[i][line]), false, kCellInset);
-            p.Print();
-            p.CurrentY += kPad;
+                lines[line].push_back(
+                    {i + 1, QString::fromLatin1(kHeadings[i][line]), Align::At, false, 0, HeadingX(i)});
+        y = PrintBox(s_, lines, {kPad, kPad, kPad}, Rules::AroundLines, LineEnd::LastCell, {kCellInset});
+    }
+
+    // Both heading lines of column i start where the cells' texts start, unless a line would
+    // then come nearer the right rule than a cell's text may: they move left to keep that
+    // gap, no further than the wider line centred in the column.
+    float HeadingX(int i) const
+    {
+        const float left = s_.X(i), right = s_.X(i + 1);
+        float x = left + kCellInset;
+        for (const char* heading : kHeadings[i]) {
+            const float width = s_.P().TextWidth(QString::fromLatin1(heading));
+            const float keepRight = right - (kCellCut - kCellInset) - width;
+            const float centred = left + (right - left - width) / 2;
+            x = std::min(x, std::max(keepRight, centred));
         }
-        const float bottom = p.CurrentY;
-        s_.RuleAcross(bottom);
-        s_.ColumnRules(top, bottom);
-        y = bottom;
+        return x;
     }
 
     // Row k boxed, each text cut at its end to stay 150 twips narrower than its column.
     void PrintTableRows(float& y, int k, const VbArray<GranPlanRow>& table)
     {
-        Surface& p = s_.P();
-        const float top = y;
-        p.CurrentY = y;
-        s_.RuleAcross(top);
-        p.CurrentY += kPad;
-        for (int i = 0; i < GranPlanCol::Count; ++i) {
-            const QString text = PrtSLT2ReceptorSummary::FitTextToPrintWidth(p, table[k][static_cast<std::size_t>(i)],
-                                                                             s_.X(i + 1) - s_.X(i) - 150);
-            s_.PrintInCell(s_.X(i), text, false, kCellInset);
-        }
-        p.Print();
-        p.CurrentY += kPad;
-        const float bottom = p.CurrentY;
-        s_.RuleAcross(bottom);
-        s_.ColumnRules(top, bottom);
-        y = bottom;
+        std::vector<Cell> cells;
+        for (int i = 0; i < GranPlanCol::Count; ++i)
+            cells.push_back(
+                {i + 1, table[k][static_cast<std::size_t>(i)], Align::Left, false, s_.X(i + 1) - s_.X(i) - 150});
+        s_.P().CurrentY = y;
+        y = PrintRow(s_, cells, kPad, LineEnd::LastCell, {kCellInset}, Rules::AroundLines);
     }
 
+    // The next page from its top, with its title.
     void NewPage(float& y)
     {
         s_.BreakPage();
+        StartPage(y);
+    }
+    void StartPage(float& y)
+    {
         y = kTop;
         PrintPageTitle(y);
     }
@@ -151,10 +161,12 @@ void PrtGranGWMonPlan::PrintGranGWMonPlan(PrintJob& printer, Project& project, c
             for (int k = 1; k <= m; ++k) {
                 page.PrintTableRows(y, k, table);
                 // No break after the last row: the next table's heading test takes over.
-                if (k < m && s.PastBottom(y)) {
-                    page.NewPage(y);
-                    page.PrintColumnHeadings(y, c);
-                }
+                s.BreakAfterRow(
+                    k == m, [&] { return s.PastBottom(y); },
+                    [&] {
+                        page.StartPage(y);
+                        page.PrintColumnHeadings(y, c);
+                    });
             }
         }
         s.Printer().EndDoc();

@@ -2,6 +2,7 @@
 
 #include "model/project.h"
 #include "model/sitedata.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "report/common/runsection.h"
 #include "runtime/text.h"
@@ -38,25 +39,17 @@ public:
 
         PrintComments();
 
-        p_.CurrentY += 150;
-        if (s_.PastBottom(p_.CurrentY + kTableRoom)) {
-            PrintPageNumber();
-            s_.BreakPage();
-            p_.CurrentY = kTopMargin;
-        }
-
         // The first band follows the comments; a continuation page starts at the top margin.
-        bool continuation = false;
-        const VbArray<SoilGasMPRow>& rows = site_.SoilGasMPSumRows;
-        s_.RowLoop(
-            rows.UBound(), [](int) { return 0.0f; },
+        const std::function<void()> heading = s_.StartBlock(
+            150, kTableRoom, kTopMargin,
             [&] {
-                if (continuation) p_.CurrentY = kTopMargin;
-                continuation = true;
                 PrintSummaryTableTitle();
                 s_.RuleAcross(p_.CurrentY);  // the top rule of the page's first row
             },
-            [&](int r) { PrintTableRows(r); }, [&] { PrintPageNumber(); });
+            [&] { PrintPageNumber(); });
+        s_.RowLoop(
+            site_.SoilGasMPSumRows.UBound(), [](int) { return 0.0f; }, heading, [&](int r) { PrintTableRows(r); },
+            [&] { PrintPageNumber(); });
 
         PrintPageNumber();
         s_.Printer().EndDoc();
@@ -95,19 +88,13 @@ private:
     // rule, in the regular font.
     void PrintBand(const QString& title)
     {
-        const float y1 = p_.CurrentY;
-        s_.RuleAcross(y1);
-        p_.CurrentY += 50;
-        SetBodyFont();
-        p_.SetFontBold(true);
-        p_.CurrentX = s_.Left();
-        p_.Print(title, false);
-        s_.PrintRightAligned(s_.Right(), ReportSection::SiteTag(site_), kSiteTagMargin, true);
-        p_.CurrentY += 50;
-        const float y2 = p_.CurrentY;
-        s_.RuleAcross(y2);
-        p_.Line(s_.Left(), y1, s_.Left(), y2);
-        p_.Line(s_.Right(), y1, s_.Right(), y2);
+        s_.PrintBand(s_.Left(), s_.Right(), 50, [&] {
+            SetBodyFont();
+            p_.SetFontBold(true);
+            p_.CurrentX = s_.Left();
+            p_.Print(title, false);
+            s_.PrintRightAligned(s_.Right(), SiteTag(site_), kSiteTagMargin, true);
+        });
         p_.SetFontBold(false);
     }
 

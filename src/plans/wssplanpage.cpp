@@ -1,16 +1,19 @@
 #include "plans/wssplanpage.h"
 
+#include "model/sitetag.h"
 #include "plans/wssplanrows.h"
 #include "platform/printerdevice.h"
 #include "processing/messageboxes.h"
-#include "report/common/printtext.h"
 #include "report/common/runsection.h"
+#include "report/tables/tablepage.h"
 
 #include <array>
 
 namespace strativa {
 
 namespace {
+
+using namespace TablePage;
 
 constexpr float kPageTop = 800;        // twips: where every page's title begins
 constexpr float kBottomMargin = 1000;  // twips above the foot of the printable area
@@ -75,7 +78,7 @@ private:
         P().CurrentY = y;
         QString title = QStringLiteral("Water Supply Wells, Water Monitoring Plan ");
         if (continued) title += QStringLiteral("(continued) ");
-        title += QStringLiteral("   ") + ReportSection::SiteTag(project_.site);
+        title += QStringLiteral("   ") + SiteTag(project_.site);
         P().SetFontBold(true);
         P().SetFontSize(11);
         P().CurrentX = s_.X(0) + 100;
@@ -84,23 +87,14 @@ private:
         P().SetFontSize(10);
 
         P().CurrentY += 50;
-        const float top = P().CurrentY;
-        s_.RuleAcross(top);
-        P().CurrentY += 20;
+        std::vector<std::vector<Cell>> lines;
         for (const auto& line : kHeadings) {
-            for (int c = 1; c <= WSSPlan::Columns; ++c) {
-                const QString text = QString::fromLatin1(line[static_cast<std::size_t>(c - 1)]);
-                if (c <= 3)
-                    s_.PrintInCell(s_.X(c - 1), text, false, 50);
-                else
-                    s_.PrintCentred(c, text);
-            }
-            P().Print();
+            std::vector<Cell> cells;
+            for (int c = 1; c <= WSSPlan::Columns; ++c)
+                cells.push_back({c, QString::fromLatin1(line[static_cast<std::size_t>(c - 1)]), Placed(c)});
+            lines.push_back(cells);
         }
-        P().CurrentY += 30;
-        const float bottom = P().CurrentY;
-        s_.RuleAcross(bottom);
-        s_.ColumnRules(top, bottom);
+        const float bottom = PrintBox(s_, lines, {20, 0, 30}, Rules::AroundLines, LineEnd::LastCell, {50});
 
         s_.PrintLabelCentred(s_.PageLabel(kPageNumber), (s_.Left() + s_.Right()) / 2, s_.BottomLimit() + 250);
         P().CurrentY = bottom;
@@ -110,27 +104,18 @@ private:
     // Receptor r's row; y comes in as its top rule and back as its bottom rule.
     void PrintTableRows(float& y, int r)
     {
-        P().CurrentY = y;
-        const float top = y;
-        s_.RuleAcross(top);
-        P().CurrentY += 30;
+        std::vector<Cell> cells;
         for (int c = 1; c <= WSSPlan::Columns; ++c) {
-            QString text = rows_[r].Cell(c);
             // Label and description are cut to their column less 150 twips.
-            if (c == 2 || c == 3)
-                text = PrtSLT2ReceptorSummary::FitTextToPrintWidth(P(), text, s_.X(c) - s_.X(c - 1) - 150);
-            if (c <= 3)
-                s_.PrintInCell(s_.X(c - 1), text, false, 100);
-            else
-                s_.PrintCentred(c, text);
+            const float fit = c == 2 || c == 3 ? s_.X(c) - s_.X(c - 1) - 150 : 0;
+            cells.push_back({c, rows_[r].Cell(c), Placed(c), false, fit});
         }
-        P().Print();
-        P().CurrentY += 30;
-        const float bottom = P().CurrentY;
-        s_.RuleAcross(bottom);
-        s_.ColumnRules(top, bottom);
-        y = bottom;
+        P().CurrentY = y;
+        y = PrintRow(s_, cells, 30, LineEnd::LastCell, {100}, Rules::AroundLines);
     }
+
+    // Type, label and description start at their left edge; the other columns are centred.
+    static Align Placed(int column) { return column <= 3 ? Align::Left : Align::Centre; }
 
     ReportSection& s_;
     Project& project_;

@@ -92,7 +92,8 @@ void Surface::Box(float x1, float y1, float x2, float y2, bool filled)
 
 void Surface::Circle(float x, float y, float radius)
 {
-    DrawCircle(ToTwipsX(x), ToTwipsY(y), radius * widthTwips_ / scaleWidth_, Pen(), FillSpec{FillStyle, FillColor});
+    DrawCircle(ToTwipsX(x), ToTwipsY(y), Rescale(radius, 0, widthTwips_, scaleWidth_), Pen(),
+               FillSpec{FillStyle, FillColor});
     CurrentX = x;
     CurrentY = y;
 }

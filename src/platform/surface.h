@@ -102,11 +102,12 @@ public:
     // Clears the surface; the position returns to the top left.
     void Cls();
 
-    // Scale units <-> twips of the surface.
-    float ToTwipsX(float x) const { return (x - scaleLeft_) * widthTwips_ / scaleWidth_; }
-    float ToTwipsY(float y) const { return (y - scaleTop_) * heightTwips_ / scaleHeight_; }
-    float WidthToScale(float twips) const { return twips * scaleWidth_ / widthTwips_; }
-    float HeightToScale(float twips) const { return twips * scaleHeight_ / heightTwips_; }
+    // Scale units <-> twips of the surface. A scale that is the surface's own twips passes a
+    // value through unchanged; any other is worked in double and rounded to single once.
+    float ToTwipsX(float x) const { return Rescale(x, scaleLeft_, widthTwips_, scaleWidth_); }
+    float ToTwipsY(float y) const { return Rescale(y, scaleTop_, heightTwips_, scaleHeight_); }
+    float WidthToScale(float twips) const { return Rescale(twips, 0, scaleWidth_, widthTwips_); }
+    float HeightToScale(float twips) const { return Rescale(twips, 0, scaleHeight_, heightTwips_); }
 
 protected:
     // The size of the surface in twips changes (a new orientation, a resized window).
@@ -127,6 +128,12 @@ protected:
 
 private:
     void ApplyScaleMode();
+    // (value - origin) * to / from.
+    static float Rescale(float value, float origin, float to, float from)
+    {
+        if (origin == 0 && to == from) return value;
+        return static_cast<float>((double(value) - origin) * to / from);
+    }
 
     float widthTwips_, heightTwips_;
     int scaleMode_ = 1;

@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,6 +17,8 @@
 namespace strativa::WindowMetrics {
 
 namespace {
+
+constexpr double kTitlePoints = 9;  // the smallest title font of the usual desktops
 
 QStringList Lines(const QString& text)
 {
@@ -45,17 +48,48 @@ QMargins FrameMargins(const QWidget* window)
 {
     const QMargins real = RealFrame(window);
     if (!real.isNull()) return real;
-    // The window manager gives every window of the program the same frame.
+    // The window manager gives every window of the program the same frame: that of a shown
+    // window, else the one a hidden window had when it was last shown (the main window is
+    // hidden while a working window opens).
+    QMargins hidden;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == window || !other->isVisible() || other->windowType() != Qt::Window) continue;
+        if (other == window || other->windowType() != Qt::Window) continue;
         const QMargins seen = RealFrame(other);
-        if (!seen.isNull()) return seen;
+        if (seen.isNull()) continue;
+        if (other->isVisible()) return seen;
+        if (hidden.isNull()) hidden = seen;
     }
+    if (!hidden.isNull()) return hidden;
     const QStyle* style = window->style();
     const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     const int border = std::max(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window),
                                 style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window));
     return QMargins(border, title + border, border, border);
+}
+
+QRect OuterRect(const QWidget* window)
+{
+    if (!RealFrame(window).isNull()) return window->frameGeometry();
+    return QRect(window->geometry().topLeft(), window->size().grownBy(FrameMargins(window)));
+}
+
+int TitleBarWidth(const QWidget* window)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    font.setPointSizeF(std::max(kTitlePoints, window->font().pointSizeF()));
+    const QMargins frame = FrameMargins(window);
+    const int bar = std::max(frame.top(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    constexpr int kBarSquares = 5;  // the icon, three buttons and the caption's margins
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kBarSquares * bar + frame.left() +
+           frame.right();
+}
+
+QRect WideEnoughForTitle(const QWidget* window, QRect outer)
+{
+    const int missing = TitleBarWidth(window) - outer.width();
+    if (missing > 0) outer.adjust(-missing / 2, 0, missing - missing / 2, 0);
+    return outer;
 }
 
 QRect FitWithin(QRect outer, const QRect& workArea)
@@ -71,7 +105,7 @@ QRect FitWithin(QRect outer, const QRect& workArea)
 
 void SetOuterGeometry(QWidget* window, const QRect& outer)
 {
-    const QRect fitted = FitWithin(outer, WorkArea());
+    const QRect fitted = FitWithin(WideEnoughForTitle(window, outer), WorkArea());
     const QMargins frame = FrameMargins(window);
     // The client area is what is left inside the frame; a window's position is its frame's.
     window->resize(fitted.size().shrunkBy(frame).expandedTo(QSize(0, 0)));
@@ -104,10 +138,11 @@ void CentreOnScreen(QWidget* window)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const QSize outer = window->size().grownBy(FrameMargins(window));
-    const QPoint topLeft((g.width() - outer.width()) / 2, (g.height() - outer.height()) / 2);
-    const QRect fitted = FitWithin(QRect(topLeft, outer), WorkArea());
+    const QSize wanted = WideEnoughForTitle(window, QRect(QPoint(), outer)).size();
+    const QPoint topLeft((g.width() - wanted.width()) / 2, (g.height() - wanted.height()) / 2);
+    const QRect fitted = FitWithin(QRect(topLeft, wanted), WorkArea());
     if (fitted.size() != outer)
-        SetOuterGeometry(window, fitted);  // larger than the work area
+        SetOuterGeometry(window, fitted);  // widened for its title, or larger than the work area
     else
         window->move(fitted.topLeft());
 }

@@ -14,13 +14,29 @@ class QWidget;
 namespace strativa::WindowMetrics {
 
 // The frame the window manager puts around the window: the real one once the window has
-// been decorated, else that of a decorated window of the program, else an estimate from
-// the style (title bar and frame width). A hidden window's frame geometry equals its
-// geometry until it is first shown, so sizing by it alone would leave the frame out.
+// been decorated, else that of a decorated window of the program (shown, or hidden since),
+// else an estimate from the style (title bar and frame width). A hidden window's frame
+// geometry equals its geometry until it is first shown, so sizing by it alone would leave
+// the frame out.
 QMargins FrameMargins(const QWidget* window);
+// The window's outer rectangle (pixels), frame included: the one the window manager drew
+// once it has framed the window; before that (a window just shown on X11, or a platform
+// without frames) the window's place with the frame it gets. Until the window manager has
+// framed a window, Qt reports its client area where its frame goes.
+QRect OuterRect(const QWidget* window);
+// The outer width (pixels) the title bar needs to show the window's caption whole: the
+// caption, and beside it the room of the window menu's icon, the three buttons and the
+// caption's margins, each about as wide as the title bar is high. The window manager's own
+// font is not known: the platform's title font stands for it, bold, at 9 points or the
+// window font's size if larger (the window fonts are smaller than the usual title fonts).
+int TitleBarWidth(const QWidget* window);
+// The outer rectangle widened about its centre to the title bar's width where it is narrower.
+QRect WideEnoughForTitle(const QWidget* window, QRect outer);
 // The outer rectangle moved and, where it must, shrunk so that it lies inside the work area.
 QRect FitWithin(QRect outer, const QRect& workArea);
-// Gives the window the outer rectangle (pixels), frame included, kept inside the work area.
+// Gives the window the outer rectangle (pixels), frame included, widened for its title and
+// kept inside the work area. Every helper below that sizes or places a window goes through it,
+// so where the screen allows, no window is narrower than its title.
 void SetOuterGeometry(QWidget* window, const QRect& outer);
 
 // The window's outer size and position, the frame included, kept inside the work area.

@@ -61,13 +61,24 @@ bool WorkingWindow::Guarded(ErrorForm form, const std::function<void()>& action)
 
 bool WorkingWindow::Guarded(ErrorForm form, const QString& prefix, const std::function<void()>& action)
 {
+    if (Trapped(form, prefix, action)) return true;
+    AfterError();
+    return false;
+}
+
+bool WorkingWindow::Trapped(ErrorForm form, const std::function<void()>& action)
+{
+    return Trapped(form, QString(), action);
+}
+
+bool WorkingWindow::Trapped(ErrorForm form, const QString& prefix, const std::function<void()>& action)
+{
     try {
         action();
         return true;
     } catch (const std::exception& e) {
         RestoreAllCursors(this);
         ReportError(e, form, prefix);
-        AfterError();
         return false;
     }
 }

@@ -52,6 +52,10 @@ public:
     // form (after the prefix) and ends in AfterError(). False after a failure.
     bool Guarded(ErrorForm form, const std::function<void()>& action);
     bool Guarded(ErrorForm form, const QString& prefix, const std::function<void()>& action);
+    // The same trap without AfterError(): the handler returns to its caller and the window
+    // stays open.
+    bool Trapped(ErrorForm form, const std::function<void()>& action);
+    bool Trapped(ErrorForm form, const QString& prefix, const std::function<void()>& action);
 
     // OK/Back's course under the trap: with the window's hourglass on, the window stores what
     // it holds, then ShutDown.

@@ -1,11 +1,11 @@
 #include "processing/gwdatavalidation.h"
 
-#include "entry/common/gridtools.h"
 #include "model/project.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/flexgrid_keys.h"
+#include "platform/gridselection.h"
 #include "platform/windowlayout.h"
 #include "processing/dataadjustment.h"
 #include "processing/deriveddata.h"
@@ -100,13 +100,13 @@ void GWDataValidation::Grid1_KeyDown(int& keyCode, int /*shift*/)
         if (keyCode == GridKeys::Space) {
             keyCode = 0;
             Grid1->ShowCell(Grid1->Row(), Grid1->Col());  // the user sees what the key changes
-            GridTools::ToggleUseIgnore(*Grid1);
+            ToggleUseIgnore(*Grid1);
             return;
         }
         if (keyCode == GridKeys::Tab || keyCode == GridKeys::Enter) keyCode = GridKeys::Right;
         if (Grid1->Col() == kLastColumn && keyCode == GridKeys::Right) {
             keyCode = 0;
-            GridTools::NormalizeGridSelection(*Grid1);
+            NormalizeGridSelection(*Grid1);
         }
     });
 }

@@ -27,12 +27,22 @@ void MaskWells(const Project& project, const VbArray<XYPoint>& points, VbArray<s
     flags.Redim(n);
     for (int w = 1; w <= n; ++w)
         flags[w] = 1;
-    for (int i = 1; i <= points.UBound(); ++i)
-        for (int w = 1; w <= d.NumMWPoints; ++w)
-            if (SingleDistance(points[i].X, points[i].Y, d.MWPoints[w].X, d.MWPoints[w].Y) < kMaskReach) {
-                flags[w] = 0;
-                break;
+    // Each point, in list order, clears the nearest well strictly within reach that no earlier
+    // point cleared; of wells equally near, the first in well order. So a point stored at one
+    // of two nested wells comes back on that well, not on its neighbour.
+    for (int i = 1; i <= points.UBound(); ++i) {
+        int nearest = 0;
+        float best = kMaskReach;
+        for (int w = 1; w <= n; ++w) {
+            if (flags[w] == 0) continue;
+            const float distance = SingleDistance(points[i].X, points[i].Y, d.MWPoints[w].X, d.MWPoints[w].Y);
+            if (distance < best) {
+                best = distance;
+                nearest = w;
             }
+        }
+        if (nearest > 0) flags[nearest] = 0;
+    }
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ float MinimumDepthToGroundwater(const Project& project);
 namespace strativa::GridTools {
 
 // flags(w) = 0 for the wells excluded from annual monitoring (NonGranNotMonitoredXY),
-// else 1: each listed point clears the lowest-numbered well within 5.19 ft.
+// else 1: each listed point, in order, clears the nearest well less than 5.19 ft from it
+// that no earlier point cleared (of wells equally near, the lowest-numbered).
 void MaskNotMonitorLocations(const Project& project, VbArray<std::int32_t>& flags);
 // The same for the wells excluded from the risk classification (NonGranNotRiskClassXY).
 void MaskNotRiskClassMonitorLocations(const Project& project, VbArray<std::int32_t>& flags);

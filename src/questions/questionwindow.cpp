@@ -68,14 +68,7 @@ void QuestionWindow::CentreOnScreen()
 
 bool QuestionWindow::Trapped(const std::function<void()>& action)
 {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& e) {
-        RestoreAllCursors(this);
-        ReportError(e, ErrorForm::TextCommaNumber);
-        return false;
-    }
+    return WorkingWindow::Trapped(ErrorForm::TextCommaNumber, action);
 }
 
 }  // namespace strativa

@@ -40,9 +40,9 @@ void ExpectSameOutcome(const Contour::SolveOutcome& actual, const Contour::Solve
 }
 
 // General matrices of entries in -1..1 need a row exchange at nearly every step; the sizes
-// straddle the panels (32 and 256), the column block (64) and the 4-row and
-// 8-column register tiles, and 800 runs the look-ahead past several wide panels with
-// blocks right of it; each is solved on 1, 3 and 8 threads.
+// straddle the panel (32), the column block (64), the 4-row and 8-column register tiles and
+// the row exchanges left of the panel (512), and 800 runs the look-ahead over many panels
+// with blocks right of it; each is solved on 1, 3 and 8 threads.
 TEST(FitShareTest, TiledEliminationGivesTheSingleSolvesBits)
 {
     for (int n : {1, 2, 3, 5, 8, 63, 64, 65, 66, 127, 128, 129, 131, 255, 256, 257, 300, 513, 800}) {
@@ -76,9 +76,9 @@ TEST(FitShareTest, TiledEliminationGivesTheSingleSolvesBits)
     }
 }
 
-// A zero column past the first wide panel: its zero pivot is met while the threads still
-// bring the previous wide panel to the columns right of it; the elimination stops with the
-// single solve's error on any number of threads.
+// A zero column far from the first panel: its zero pivot is met in the look-ahead while the
+// threads still bring the panel before it to the columns right of it; the elimination stops
+// with the single solve's error on any number of threads.
 TEST(FitShareTest, TiledEliminationStopsAtAZeroPivotPastTheFirstWidePanel)
 {
     constexpr int n = 600;

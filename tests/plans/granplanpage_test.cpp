@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,7 +213,8 @@ TEST_F(GranPlanPageTest, AFailureIsReportedDescriptionFirstAndTheJobKeepsItsPage
     EXPECT_EQ(TextsAt(job_.Jobs()[0][0], 1000).back(), "BENZENE");
 }
 
-// With the printer's own fonts every cell text ends left of its column's right rule.
+// With the printer's own fonts every cell text ends left of its column's right rule, and
+// every text of the boxes, headings included, keeps 50 twips or more from both its rules.
 TEST_F(GranPlanPageTest, RealFontsKeepEveryTextInsideItsColumn)
 {
     RecordingJob job(11520, 15120, PrinterDevice::Instance().Metrics());
@@ -224,18 +226,30 @@ TEST_F(GranPlanPageTest, RealFontsKeepEveryTextInsideItsColumn)
     const float edges[] = {1000, 3200, 4400, 8000, 8800, 9500, 10500, 11500};
     const FontMetricsSource& metrics = PrinterDevice::Instance().Metrics();
     int cells = 0;
+    std::vector<std::string> headings;
     for (const RecordedPage& page : job.Jobs()[0]) {
         EXPECT_EQ(Label(page).substr(0, 2), "22");
         for (const DrawOp& op : page.ops) {
             if (op.kind != DrawOp::Kind::Text || op.font.size != 9) continue;
+            const float right = op.x1 + metrics.TextWidthTwips(op.font, op.text);
             for (int i = 0; i < 7; ++i) {
-                if (op.x1 != edges[i] + 100) continue;
-                ++cells;
-                EXPECT_LT(op.x1 + metrics.TextWidthTwips(op.font, op.text), edges[i + 1]) << op.text.toStdString();
+                if (op.x1 <= edges[i] || op.x1 >= edges[i + 1]) continue;
+                if (op.x1 == edges[i] + 100) {
+                    ++cells;
+                    EXPECT_LT(right, edges[i + 1]) << op.text.toStdString();
+                } else {
+                    headings.push_back(op.text.toStdString());
+                }
+                EXPECT_GE(op.x1, edges[i] + 50) << op.text.toStdString();
+                EXPECT_LE(right, edges[i + 1] - 50) << op.text.toStdString();
             }
         }
     }
     EXPECT_GT(cells, 100);
+    // The two columns whose headings are too wide to start where the cells' texts start; both
+    // lines of a column start together.
+    EXPECT_EQ(std::set<std::string>(headings.begin(), headings.end()),
+              (std::set<std::string>{"Chemical", "Risk", "Target", "Level(ug/L)"}));
     EXPECT_GE(job.Jobs()[0].size(), 2u);
 }
 

@@ -1,5 +1,5 @@
 // The non-granular plan rows: marks come back from stored locations by the 5.19 ft rule
-// (strictly less, single precision, one well per point, the lowest-numbered first), the
+// (strictly less, single precision, one well per point, the nearest not yet taken), the
 // grid's mark keys, and the lists the grid is stored as.
 
 #include "plans/nongranplanrows.h"
@@ -50,7 +50,7 @@ std::vector<QString> Column(const VbArray<NG::WellPlanRow>& rows, QString NG::We
     return texts;
 }
 
-TEST(NonGranPlanRows, StoredLocationsTurnTheFirstWellWithinReachToNo)
+TEST(NonGranPlanRows, StoredLocationsTurnTheNearestWellWithinReachToNo)
 {
     struct Case {
         const char* what;
@@ -67,23 +67,23 @@ TEST(NonGranPlanRows, StoredLocationsTurnTheFirstWellWithinReachToNo)
          {{51, 49}},
          {N, Y},
          {Y, N}},
-        {"two wells under 5.19 ft from one point: only the lower-numbered",
+        {"two wells equally near one point: only the lower-numbered",
          {{"MW-1", 100, 100}, {"MW-2", 104, 100}},
          {{102, 100}},
          {},
          {N, Y},
          {Y, Y}},
-        {"a NO stored on the higher-numbered of two close wells returns on the lower",
-         {{"MW-1", 100, 100}, {"MW-2", 104, 100}},
+        {"a NO stored on the higher-numbered of two close wells returns on it",
+         {{"MW-1", 100, 100}, {"MW-2", 102.5f, 100}},
          {},
-         {{104, 100}},
+         {{102.5f, 100}},
          {Y, Y},
-         {N, Y}},
-        {"two points near two close wells clear the first well twice",
+         {Y, N}},
+        {"two points on two close wells, the higher-numbered first: each returns on its own",
          {{"MW-1", 100, 100}, {"MW-2", 104, 100}},
-         {{100, 100}, {104, 100}},
+         {{104, 100}, {100, 100}},
          {},
-         {N, Y},
+         {N, N},
          {Y, Y}},
         {"a well moved by 5.19 ft shows YES, one moved by less keeps its NO",
          {{"MW-1", 5.19f, 0}, {"MW-2", 300, 5.18f}},

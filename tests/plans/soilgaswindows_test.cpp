@@ -274,7 +274,7 @@ TEST_F(SoilGasWindowsTest, TheEditBoxWritesOnlyOnEnterIntoTheCellF2WasPressedOn)
     EXPECT_EQ(Stored(), (std::vector<SoilGasMPRow>{Row(" ", "shed ''B''", " ")}));
 }
 
-TEST_F(SoilGasWindowsTest, CopyCutAndPasteTileBlocksAndRefuseWhatDoesNotFit)
+TEST_F(SoilGasWindowsTest, CopyCutAndPasteGoThroughTheMenuAndShowARefusal)
 {
     SoilGasMPSumTable& w = OpenTable();
     FlexGrid& g = *w.Grid1;
@@ -293,9 +293,8 @@ TEST_F(SoilGasWindowsTest, CopyCutAndPasteTileBlocksAndRefuseWhatDoesNotFit)
         std::vector<std::pair<GridRange, QString>> filled;  // each cell of the block holds the text
         int rows;
     };
-    const QString incompatible = QStringLiteral(
-        "Block selected for paste is not compatible with block to be pasted. Try selecting a single cell or a block "
-        "size with rows and columns that are integer multiples of the rows and columns to be pasted.");
+    // The paste rules themselves are the grid tools' (tests/entry/common/gridtools_test.cpp):
+    // here the menu's paste lays a block, growing the grid, and shows a refusal's message.
     const Case cases[] = {
         {"two by two at row 25 adds row 26",
          QStringLiteral("A\tB\rC\tD\r"),
@@ -308,15 +307,6 @@ TEST_F(SoilGasWindowsTest, CopyCutAndPasteTileBlocksAndRefuseWhatDoesNotFit)
          {25, 3, 25, 3},
          QStringLiteral("A column to be pasted exceeds the number of columns in the grid."),
          {},
-         26},
-        {"one cell over four rows by two columns", QStringLiteral("x\r"), {5, 1, 8, 2}, {}, {{{5, 1, 8, 2}, "x"}}, 26},
-        {"two lines onto three rows", QStringLiteral("a\rb\r"), {5, 1, 7, 1}, incompatible, {}, 26},
-        {"no line end pastes nothing", QStringLiteral("nothing"), {5, 1, 5, 1}, {}, {}, 26},
-        {"CR LF from another program",
-         QStringLiteral("  p\tq\r\nr\ts\r\n  "),
-         {10, 2, 10, 2},
-         {},
-         {{{10, 2, 10, 2}, "p"}, {{10, 3, 10, 3}, "q"}, {{11, 2, 11, 2}, "r"}, {{11, 3, 11, 3}, "s"}},
          26},
     };
     for (const Case& c : cases) {
@@ -367,7 +357,8 @@ TEST_F(SoilGasWindowsTest, CopyCutAndPasteTileBlocksAndRefuseWhatDoesNotFit)
     g.Select(GridText::MaxRows - 1, 1);
     clipboard_.SetText(QStringLiteral("a\rb\r"));
     Trigger(&w, "mnuPaste");
-    EXPECT_EQ(Texts(), QStringList{"6, Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6, Overflow: cannot paste 2 rows from row 32,767; the grid holds at most 32,767 rows."});
     EXPECT_EQ(g.TextMatrix(GridText::MaxRows - 1, 1), QString());
     CancelYes(w);
 }
@@ -413,12 +404,14 @@ TEST_F(SoilGasWindowsTest, InsertRowsTakesTheLeadingNumberRoundedHalfToEven)
 
     // A count beyond 16 bits, or one that would pass 32,767 rows: the message, the frame open.
     SoilGasMPSumTable& w = OpenTable();
-    for (const char* count : {"40000", "32767"}) {
+    for (auto [count, shown] : {std::pair{"40000", "40,000"}, std::pair{"32767", "32,767"}}) {
         SCOPED_TRACE(count);
         Trigger(&w, "mnuInsertRows");
         w.txtInsertRows->setText(QString::fromLatin1(count));
         w.cmdInsertRowsOK->click();
-        EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("6 Overflow: cannot insert %1 rows; the grid has 25 rows and "
+                                                      "holds at most 32,767.")
+                                           .arg(QString::fromLatin1(shown))});
         EXPECT_TRUE(w.InsertRowsFrame->isVisible());
         EXPECT_EQ(w.Grid1->Rows(), 26);
     }

@@ -107,6 +107,40 @@ TEST_F(SurfaceTest, ScalesMapToTwips)
     EXPECT_FLOAT_EQ(page_.TextWidth(QStringLiteral("ab")), 200.0f * 100 / 11520);
 }
 
+// A position on a page in twips is drawn at that very single, and a user scale's position is
+// worked in double and rounded once: a single-precision multiply then divide lands an ulp off.
+TEST_F(SurfaceTest, PositionsReachTheDeviceRoundedOnce)
+{
+    struct Case {
+        const char* name;
+        bool userScale;  // (0, 100)-(100, 0), Y upwards
+        float x, y, radius;
+        float wantX, wantY, wantRadius;
+    };
+    const Case cases[] = {
+        {"twips are passed through", false, 13664.702f, 13664.702f, 13664.702f, 13664.702f, 13664.702f, 13664.702f},
+        {"a user scale rounds once", true, 0.067f, 0.003f, 0.067f, 7.718400002f, 15119.546875f, 7.718400002f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page_.Cls();
+        if (c.userScale) page_.SetScale(0, 100, 100, 0);
+        page_.Line(c.x, c.y, c.x, c.y);
+        page_.Circle(c.x, c.y, c.radius);
+        ASSERT_EQ(ops().size(), 2u);
+        const auto same = [](float got, float want) {
+            return got == want ? ::testing::AssertionSuccess()
+                               : ::testing::AssertionFailure()
+                                     << QString::number(got, 'g', 9).toStdString() << " drawn, "
+                                     << QString::number(want, 'g', 9).toStdString() << " wanted";
+        };
+        EXPECT_TRUE(same(ops()[0].x1, c.wantX));
+        EXPECT_TRUE(same(ops()[0].y2, c.wantY));
+        EXPECT_TRUE(same(ops()[1].x1, c.wantX));
+        EXPECT_TRUE(same(ops()[1].x2, c.wantRadius));
+    }
+}
+
 TEST(RecordingJob, OrientationSwapsTheScaleAndJobsResetFontAndPen)
 {
     test::FixedMetrics metrics;

@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -87,6 +88,45 @@ TEST(WindowLayoutTest, CentredWindowHasEqualRoomOnEitherSide)
     const QRect frame = Outer(window);
     EXPECT_LE(std::abs(frame.left() - (screen.width() - frame.right() - 1)), 1);
     EXPECT_LE(std::abs(frame.top() - (screen.height() - frame.bottom() - 1)), 1);
+}
+
+TEST(WindowLayoutTest, AWindowIsWideEnoughForItsTitleWhereTheScreenAllows)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString longTitle = QStringLiteral("Surface Water Pathway: Designated Use Receptor Questions");
+    struct Case {
+        const char* how;
+        QString title;
+        bool centred;  // else sized at 1500 twips across from 6000 twips left
+        int width;     // the outer width wanted; 0 for the title bar's
+    };
+    const Case cases[] = {
+        {"centred, a long title", longTitle, true, 0},
+        {"sized, a long title: widened about its centre", longTitle, false, 0},
+        {"centred, a short title", QStringLiteral("Site"), true, 300},
+        {"a title wider than the screen", longTitle.repeated(20), true, work.width()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QWidget window;
+        window.setWindowTitle(c.title);
+        QFont bold = window.font();
+        bold.setBold(true);
+        EXPECT_GT(WindowMetrics::TitleBarWidth(&window), QFontMetrics(bold).horizontalAdvance(c.title));
+        const int wanted = c.width > 0 ? c.width : WindowMetrics::TitleBarWidth(&window);
+        if (c.centred) {
+            window.resize(QSize(300, 80).shrunkBy(WindowMetrics::FrameMargins(&window)));
+            WindowMetrics::CentreOnScreen(&window);
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            EXPECT_LE(std::abs(Outer(window).left() - (screen.right() - Outer(window).right())), 1);
+        } else {
+            WindowMetrics::SizeWindow(&window, 1500, 1500, 6000, 300);
+            const int centre = TwipsToPixelsX(6000) + TwipsToPixelsX(1500) / 2;
+            EXPECT_LE(std::abs(Outer(window).center().x() - centre), 1);
+        }
+        EXPECT_EQ(Outer(window).width(), wanted);
+        EXPECT_TRUE(work.contains(Outer(window)));
+    }
 }
 
 TEST(WindowLayoutTest, InnerHeightLeavesOutTheMenuBar)

@@ -94,7 +94,7 @@ TEST(DepthToGroundwater, IsTheShallowestOverSamplesWithBothElevations)
     }
 }
 
-TEST(NonGranularMasks, EachPointClearsTheFirstWellWithin519Feet)
+TEST(NonGranularMasks, EachPointClearsTheNearestWellNotYetClearedWithin519Feet)
 {
     struct Case {
         const char* what;
@@ -103,9 +103,13 @@ TEST(NonGranularMasks, EachPointClearsTheFirstWellWithin519Feet)
     };
     // Wells at (0,0), (100,0) and (102,0).
     const Case cases[] = {
-        {"5.18 ft from well 2", {{105.18f, 0}}, {0, 1, 0, 1}},
+        {"5.18 ft from well 2", {{94.82f, 0}}, {0, 1, 0, 1}},
         {"exactly 5.19 ft from well 1", {{0, 5.19f}}, {0, 1, 1, 1}},
-        {"3 ft from well 2 and 1 ft from well 3: well 2 only", {{103, 0}}, {0, 1, 0, 1}},
+        {"3 ft from well 2 and 1 ft from well 3: well 3 only", {{103, 0}}, {0, 1, 1, 0}},
+        {"on well 3, 2 ft from well 2: well 3", {{102, 0}}, {0, 1, 1, 0}},
+        {"equally near wells 2 and 3: the first in well order", {{101, 0}}, {0, 1, 0, 1}},
+        {"on well 3 then on well 2: each its own", {{102, 0}, {100, 0}}, {0, 1, 0, 0}},
+        {"twice nearest well 2: the second clears well 3", {{100, 0}, {100.5f, 0}}, {0, 1, 0, 0}},
         {"two points near one well", {{0, 1}, {1, 0}}, {0, 0, 1, 1}},
         {"a point near no well", {{50, 50}}, {0, 1, 1, 1}},
         {"no points", {}, {0, 1, 1, 1}},

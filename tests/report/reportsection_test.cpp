@@ -1,6 +1,5 @@
 #include "report/common/reportsection.h"
 
-#include "model/sitedata.h"
 #include "support/fixedmetrics.h"
 
 #include <gtest/gtest.h>
@@ -40,25 +39,49 @@ TEST(ReportSection, PageLabelsCarryTheContinuationLetter)
         EXPECT_EQ(ReportSection::PageLabel(QStringLiteral("10"), c.n), QLatin1String(c.label));
 }
 
-TEST(ReportSection, SiteTagJoinsVersionAndLustNumber)
+TEST(ReportSection, SetUpGivesTheScaleAndTheBottomLimitOfTheOrientation)
 {
-    SiteData site;
-    EXPECT_EQ(ReportSection::SiteTag(site), QStringLiteral("SVA,V-1.20, "));
-    site.SiteInfo.LustNumber = QStringLiteral("7LTHX 123");
-    EXPECT_EQ(ReportSection::SiteTag(site), QStringLiteral("SVA,V-1.20, 7LTHX 123"));
+    using Scale = ReportSection::Scale;
+    constexpr float cm = 567;
+    struct Case {
+        const char* name;
+        Scale scale;
+        Orientation orientation;
+        float margin;
+        int mode;
+        float width, height, limit;
+    };
+    // One section set up case after case, as a report run sets up one printer section by
+    // section: each set-up takes its own scale, whatever the one before left.
+    const Case cases[] = {
+        {"twips, landscape", Scale::Twips, Orientation::Landscape, 1000, 1, 15120, 11520, 10520},
+        {"twips, portrait", Scale::Twips, Orientation::Portrait, 1440, 1, 11520, 15120, 13680},
+        {"centimetres, portrait", Scale::Centimetres, Orientation::Portrait, 1, 7, 11520 / cm, 15120 / cm,
+         15120 / cm - 1},
+        {"centimetres, landscape, no margin", Scale::Centimetres, Orientation::Landscape, 0, 7, 15120 / cm, 11520 / cm,
+         11520 / cm},
+        {"twips again after centimetres", Scale::Twips, Orientation::Portrait, 1000, 1, 11520, 15120, 14120},
+    };
+    test::FixedMetrics metrics;
+    RecordingJob job(11520, 15120, metrics);
+    ReportSection s(job);
+    for (const Case& c : cases) {
+        s.SetUp(c.orientation, c.margin, c.scale);
+        EXPECT_EQ(s.P().ScaleMode(), c.mode) << c.name;
+        EXPECT_EQ(s.P().ScaleWidth(), c.width) << c.name;
+        EXPECT_EQ(s.P().ScaleHeight(), c.height) << c.name;
+        EXPECT_EQ(s.BottomLimit(), c.limit) << c.name;
+    }
 }
 
-TEST(ReportSection, SetUpGivesTheBottomLimitOfTheOrientationAndTheBreakRuleIsStrict)
+TEST(ReportSection, TheBreakRuleIsStrict)
 {
     test::FixedMetrics metrics;
     RecordingJob job(11520, 15120, metrics);
     ReportSection s(job);
     s.SetUp(Orientation::Landscape, 1000);
-    EXPECT_EQ(s.BottomLimit(), 11520 - 1000);
     EXPECT_FALSE(s.PastBottom(10520));
     EXPECT_TRUE(s.PastBottom(10520.5f));
-    s.SetUp(Orientation::Portrait, 1440);
-    EXPECT_EQ(s.BottomLimit(), 15120 - 1440);
 }
 
 TEST(ReportSection, PlacesTextAndBoxesRows)

@@ -1,6 +1,7 @@
 // Two short sections printed in one report run end up in one PDF, in reading order, each
 // page with its own orientation and label.
 
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "report/common/runsection.h"
 #include "support/guifixture.h"
@@ -26,10 +27,9 @@ void PrintTable(PrintJob& printer, const QString& page, Orientation orientation,
             s.P().SetFontSize(11);
             s.P().SetFontBold(true);
             s.P().CurrentY = 0;
-            s.PrintInCell(
-                s.Left(),
-                QStringLiteral("Table ") + page + QStringLiteral(", ") + ReportSection::SiteTag(CurrentProject().site),
-                true, 0);
+            s.PrintInCell(s.Left(),
+                          QStringLiteral("Table ") + page + QStringLiteral(", ") + SiteTag(CurrentProject().site), true,
+                          0);
             s.P().SetFontBold(false);
             s.PrintLabel(s.PageLabel(page), (s.Left() + s.Right()) / 2, s.BottomLimit() + 250);
             s.P().CurrentY = 600;

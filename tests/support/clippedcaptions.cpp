@@ -1,11 +1,17 @@
 #include "support/clippedcaptions.h"
 
+#include "platform/windowlayout.h"
+
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace strativa::test {
 
@@ -50,6 +56,14 @@ std::vector<std::string> ClippedCaptions(const QWidget* window)
         const int needs = metrics.horizontalAdvance(l->text()) + 2 * l->margin() + 2 * l->frameWidth();
         if (needs > l->width() || metrics.height() > l->height())
             clipped.push_back(Entry(l, l->text(), needs, l->width()));
+    }
+    // The title bar shows the window's caption whole wherever the work area is wide enough.
+    if (window->isWindow() && !window->windowTitle().isEmpty()) {
+        const QMargins frame = WindowMetrics::FrameMargins(window);
+        const int has = window->width() + frame.left() + frame.right();
+        const int needs = WindowMetrics::TitleBarWidth(window);
+        if (has < std::min(needs, QGuiApplication::primaryScreen()->availableGeometry().width()))
+            clipped.push_back(Entry(window, window->windowTitle(), needs, has));
     }
     return clipped;
 }

@@ -79,10 +79,9 @@ void FrmGWIReceptors::StartUp()
 {
     if (!StartUpForm()) return;
     // The water samples below, from this window's bottom edge to the bottom of the work area.
-    // The edge is read back: the window was kept inside the work area and rounded to pixels.
-    const QRect client = geometry();
-    float top =
-        static_cast<float>(PixelsToTwipsY(client.top() + client.height() + WindowMetrics::FrameMargins(this).bottom()));
+    // The edge is read back: the window was kept inside the work area and rounded to pixels,
+    // and its frame counts, whether the window manager has drawn it yet or not.
+    float top = static_cast<float>(PixelsToTwipsY(WindowMetrics::OuterRect(this).bottom() + 1));
     std::int16_t mode = 1;
     if (!SingleInstance<LWSSGWData>::Get().StartUp(mode, top)) {
         // Its message was shown; without the water samples this window must store nothing.

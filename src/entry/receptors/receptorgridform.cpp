@@ -60,6 +60,8 @@ bool ReceptorGridForm::StartUpForm()
         SizeWindow();
         PlaceGrids();
         LoadGrids();
+        for (FlexGrid* grid : Grid1)
+            GrowGridToColumns(*grid, design_.rightMargin);
         show();
         HideMainWindow();
         if (Chooser) {
@@ -160,18 +162,6 @@ bool ReceptorGridForm::ShowFault(int index, const std::optional<RowFault>& fault
     RestoreAllCursors(this);
     MsgBox(fault->message);
     return false;
-}
-
-bool ReceptorGridForm::Trapped(ErrorForm form, const QString& prefix, const std::function<void()>& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const std::exception& e) {
-        RestoreAllCursors(this);
-        ReportError(e, form, prefix);
-        return false;
-    }
 }
 
 void ReceptorGridForm::mnuCancel_Click()

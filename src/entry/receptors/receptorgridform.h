@@ -86,7 +86,6 @@ public:
 protected:
     FlexGrid& CurrentGrid() override { return *Grid1.at(static_cast<std::size_t>(current_)); }
     GridEntry& CurrentEntry() override { return Entry(current_); }
-    bool KeepsPanelAfterFailedInsert() const override { return true; }
 
     // What a member gives.
     virtual int StoredCount(int index) const = 0;
@@ -114,9 +113,6 @@ protected:
     bool StartUpForm();
     // Selects the fault's class and cell and shows its message; true when there is none.
     bool ShowFault(int index, const std::optional<RowFault>& fault);
-    // Runs under the OK/Back form's trap (pointer reset, message); false after a failure.
-    bool Trapped(ErrorForm form, const std::function<void()>& action) { return Trapped(form, QString(), action); }
-    bool Trapped(ErrorForm form, const QString& prefix, const std::function<void()>& action);
     const ReceptorFormDesign& Design() const { return design_; }
     // The grid of a class (0 on); error 9 outside the window's classes.
     FlexGrid& ClassGrid(int index);

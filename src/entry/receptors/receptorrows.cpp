@@ -2,6 +2,7 @@
 
 #include "model/constants.h"
 #include "model/swbclasses.h"
+#include "model/swblists.h"
 #include "runtime/numbertext.h"
 
 namespace strativa::ReceptorRows {
@@ -330,11 +331,11 @@ CheckedRows<SWBReceptorRecord> CheckSurfaceWater(const GridText& grid)
 
 std::vector<SiteList<SWBReceptorRecord>> SurfaceWaterLists(SiteData& site)
 {
-    return {
-        {&site.SWBDUBCWReceptors, &site.NumSWBDUBCWReceptors}, {&site.SWBDUBWWReceptors, &site.NumSWBDUBWWReceptors},
-        {&site.SWBDUBLRReceptors, &site.NumSWBDUBLRReceptors}, {&site.SWBDUBLWReceptors, &site.NumSWBDUBLWReceptors},
-        {&site.SWBDUCReceptors, &site.NumSWBDUCReceptors},     {&site.SWBDUSOLReceptors, &site.NumSWBDUSOLReceptors},
-        {&site.SWBGUASWReceptors, &site.NumSWBGUASWReceptors}, {&site.SWBGUPLReceptors, &site.NumSWBGUPLReceptors}};
+    std::vector<SiteList<SWBReceptorRecord>> lists;
+    SWBLists::ForEach(site, [&lists](int, VbArray<SWBReceptorRecord>& list, std::int16_t& count) {
+        lists.push_back({&list, &count});
+    });
+    return lists;
 }
 
 }  // namespace strativa::ReceptorRows

@@ -1,8 +1,8 @@
 #include "report/common/reportsection.h"
 
 #include "entry/common/gridtools.h"
-#include "model/constants.h"
-#include "model/sitedata.h"
+
+#include <memory>
 
 namespace strativa {
 
@@ -12,9 +12,9 @@ constexpr double kTwipsPerCm = 567.0;
 
 ReportSection::ReportSection(PrintJob& printer) : printer_(printer) {}
 
-void ReportSection::SetUp(Orientation orientation, float bottomMargin)
+void ReportSection::SetUp(Orientation orientation, float bottomMargin, Scale scale)
 {
-    P().SetScaleMode(1);
+    P().SetScaleMode(static_cast<int>(scale));
     printer_.SetOrientation(orientation);
     bottomLimit_ = P().ScaleHeight() - bottomMargin;
 }
@@ -54,11 +54,6 @@ void ReportSection::BreakPage()
 {
     ++n;
     printer_.NewPage();
-}
-
-QString ReportSection::SiteTag(const SiteData& site)
-{
-    return Consts().VersionTag + QStringLiteral(", ") + site.SiteInfo.LustNumber;
 }
 
 QString ReportSection::PageLabel(const QString& pageNumber, int continuation)
@@ -120,6 +115,20 @@ void ReportSection::BoxRow(float top, float bottom)
     ColumnRules(top, bottom);
 }
 
+float ReportSection::PrintBand(float left, float right, float pad, const std::function<void()>& printLine)
+{
+    const float top = P().CurrentY;
+    P().Line(left, top, right, top);
+    P().CurrentY += pad;
+    printLine();
+    P().CurrentY += pad;
+    const float bottom = P().CurrentY;
+    P().Line(left, bottom, right, bottom);
+    P().Line(left, top, left, bottom);
+    P().Line(right, top, right, bottom);
+    return bottom;
+}
+
 void ReportSection::RowLoop(int rowCount, const std::function<float(int)>& rowHeight,
                             const std::function<void()>& heading, const std::function<void(int)>& drawRow,
                             const std::function<void()>& pageEnd)
@@ -136,6 +145,33 @@ void ReportSection::RowLoop(int rowCount, const std::function<float(int)>& rowHe
         drawRow(i);
         pageHasRow = true;
     }
+}
+
+bool ReportSection::BreakAfterRow(bool lastRow, const std::function<bool()>& past, const std::function<void()>& heading,
+                                  const std::function<void()>& pageEnd)
+{
+    if (lastRow || !past()) return false;
+    if (pageEnd) pageEnd();
+    BreakPage();
+    heading();
+    return true;
+}
+
+std::function<void()> ReportSection::StartBlock(float gap, float room, float top, const std::function<void()>& heading,
+                                                const std::function<void()>& pageEnd)
+{
+    P().CurrentY += gap;
+    if (PastBottom(P().CurrentY + room)) {
+        pageEnd();
+        BreakPage();
+        P().CurrentY = top;
+    }
+    auto continued = std::make_shared<bool>(false);
+    return [this, top, heading, continued] {
+        if (*continued) P().CurrentY = top;
+        *continued = true;
+        heading();
+    };
 }
 
 void ReportSection::PrintBoxedText(const QString& text, const std::function<void()>& heading,

@@ -1,9 +1,10 @@
 #pragma once
-// The frame every printed report section is drawn on: page set-up in twips, column
-// arithmetic in single precision, the site tag, the page label with its continuation
-// letter, the page-break rule, rules and boxes, text placement, the row loop of table
-// pages and the boxed text block.
+// The frame every printed report section is drawn on: page set-up in twips or centimetres,
+// column arithmetic in single precision, the page label with its continuation letter, the
+// page-break rules, rules and boxes, text placement, the row loop of table pages, the room
+// test of a block that follows and the boxed text block.
 
+#include "model/sitetag.h"
 #include "platform/printjob.h"
 
 #include <QString>
@@ -22,8 +23,12 @@ public:
     Surface& P() { return printer_.Page(); }
     PrintJob& Printer() { return printer_; }
 
-    // Scale mode twips, the orientation, and the bottom limit ScaleHeight less the margin.
-    void SetUp(Orientation orientation, float bottomMargin);
+    // The scale mode of a page: twips (1), or centimetres (7, 567 twips each) for a page laid
+    // out in absolute centimetres.
+    enum class Scale { Twips = 1, Centimetres = 7 };
+    // The scale mode, the orientation, and the bottom limit ScaleHeight less the margin, both
+    // in the scale's units.
+    void SetUp(Orientation orientation, float bottomMargin, Scale scale = Scale::Twips);
     float BottomLimit() const { return bottomLimit_; }
 
     // Column edges x(0..k) from a left margin and column widths in centimetres: each edge
@@ -48,8 +53,6 @@ public:
     // measure of the position reached is strictly below the bottom limit.
     bool PastBottom(float measure) const { return measure > bottomLimit_; }
 
-    // The version tag, ", " and the LUST number as typed.
-    static QString SiteTag(const SiteData& site);
     // The page number, followed on continuation pages by the character of code 96 + n.
     static QString PageLabel(const QString& pageNumber, int continuation);
     QString PageLabel(const QString& pageNumber) const { return PageLabel(pageNumber, n); }
@@ -69,6 +72,10 @@ public:
     void ColumnRules(float top, float bottom);
     // A boxed table row: rules at top and bottom and at every column edge.
     void BoxRow(float top, float bottom);
+    // A band: one line in a closed box from left to right, pad above and below the line: the
+    // top rule at CurrentY, the line (printLine prints it and ends it), the bottom rule, then
+    // the left and the right side. Returns the bottom, where CurrentY is left.
+    float PrintBand(float left, float right, float pad, const std::function<void()>& printLine);
 
     // The rows of a table, page by page. heading draws the column heading, on the first
     // page and again on every continuation page, and leaves CurrentY at the top of the
@@ -80,6 +87,21 @@ public:
     // its first row, even one taller than the page. The last page's label is the caller's.
     void RowLoop(int rowCount, const std::function<float(int)>& rowHeight, const std::function<void()>& heading,
                  const std::function<void(int)>& drawRow, const std::function<void()>& pageEnd = {});
+
+    // The break test of a table that tests after each row rather than before it: after any
+    // row but the table's last, when past() holds, pageEnd (when given) prints the label or
+    // footer of the page being left, a new page begins (n one more) and heading draws the
+    // heading again. So no page holds a heading without a row. True when a page began.
+    bool BreakAfterRow(bool lastRow, const std::function<bool()>& past, const std::function<void()>& heading,
+                       const std::function<void()>& pageEnd = {});
+
+    // A block that follows what the page holds (a table after a text, a text after a
+    // table): gap below the position; when room more would pass the bottom limit, pageEnd
+    // prints the page's label and the block begins at top on a new page. Returns the block's
+    // heading, for RowLoop or PrintBoxedText: heading drawn where the block begins, and at
+    // top again on every page the block continues on.
+    std::function<void()> StartBlock(float gap, float room, float top, const std::function<void()>& heading,
+                                     const std::function<void()>& pageEnd);
 
     // A free text in a frame of table width: split into paragraphs, each wrapped to the
     // table width less 100, every line 50 twips in from the left edge. heading prints the

@@ -36,6 +36,18 @@ void PrintDataTableFrame(ReportSection& s, const DataTableFrame& frame, const QS
     p.CurrentY = bottom;
 }
 
+void PrintDataTable(ReportSection& s, const std::function<void()>& frame, const VbArray<LocationSampleList>& index,
+                    int groupCount, const std::function<void(int sample)>& row)
+{
+    s.SetUp(Orientation::Landscape, kDataTableBottomMargin);
+    s.P().DrawWidth = 3;
+    s.n = 0;
+    frame();
+    PrintGroupedRows(s, index, groupCount, row, frame);
+    s.P().DrawWidth = 1;
+    s.Printer().EndDoc();
+}
+
 void SetWaterSampleColumns(ReportSection& s)
 {
     s.SetColumns(1, {2, 1.7, 1.6, 1.6, 1.6, 1.6, 1.7, 1.7, 1.7, 1.7, 1.7, 1.7, 1.7, 1.1, 1.3});

@@ -9,6 +9,7 @@
 #include "report/tables/tablepage.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace strativa {
@@ -31,6 +32,13 @@ struct DataTableFrame {
 
 // The frame of the current page and its label; CurrentY is left on the frame's bottom rule.
 void PrintDataTableFrame(ReportSection& s, const DataTableFrame& frame, const QString& siteTag);
+
+// The run of a data table whose columns are set: a landscape page above the data tables'
+// bottom margin, rules 3 pixels wide, the frame (again on every new page), the samples of
+// groups 1 to groupCount of index, each drawn by row, then thin rules again and the job
+// ended.
+void PrintDataTable(ReportSection& s, const std::function<void()>& frame, const VbArray<LocationSampleList>& index,
+                    int groupCount, const std::function<void(int sample)>& row);
 
 // The fifteen columns of the water sample tables (pages 10 and 11), in centimetres from 1 cm.
 void SetWaterSampleColumns(ReportSection& s);

@@ -1,6 +1,7 @@
 #include "report/tables/gwdatapage.h"
 
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "processing/deriveddata.h"
 #include "report/common/runsection.h"
@@ -13,53 +14,38 @@ namespace {
 
 using namespace TablePage;
 
-class Section {
-public:
-    Section(ReportSection& s, const Project& project) : s_(s), project_(project), site_(project.site) {}
+void SetUpGwColumns(ReportSection& s)
+{
+    SetWaterSampleColumns(s);
+}
 
-    void Run()
-    {
-        SetUpGwColumns();
-        s_.SetUp(Orientation::Landscape, kDataTableBottomMargin);
-        s_.P().DrawWidth = 3;
-        s_.n = 0;
-        GwLookup_ = BuildWellChemicalIndex(site_);
-        PrintGwTableHeader();
-        PrintGroupedRows(
-            s_, project_.derived.GWLocationIndex, project_.derived.NumMWPoints, [&](int s) { PrintGwWellRows(s); },
-            [&] { PrintGwTableHeader(); });
-        s_.P().DrawWidth = 1;
-        s_.Printer().EndDoc();
-    }
+void PrintGwTableHeader(ReportSection& s, const SiteData& site)
+{
+    PrintDataTableFrame(
+        s,
+        WaterSampleFrame(s, QStringLiteral("Strativa, Groundwater Analytical Data at Monitoring Wells (ug/L)"),
+                         QStringLiteral("10")),
+        SiteTag(site));
+}
 
-private:
-    void SetUpGwColumns() { SetWaterSampleColumns(s_); }
-
-    void PrintGwTableHeader()
-    {
-        PrintDataTableFrame(
-            s_,
-            WaterSampleFrame(s_, QStringLiteral("Strativa, Groundwater Analytical Data at Monitoring Wells (ug/L)"),
-                             QStringLiteral("10")),
-            ReportSection::SiteTag(site_));
-    }
-
-    void PrintGwWellRows(int s)
-    {
-        PrintRow(s_, WaterSampleCells(site_.GWSamples[s], [&](int k) { return GwLookup_(s, k) == 1; }), kDataTablePad);
-    }
-
-    ReportSection& s_;
-    const Project& project_;
-    const SiteData& site_;
-    VbArray2<std::int32_t> GwLookup_;
-};
+// Sample s's row, the values the well's ignore list names struck through.
+void PrintGwWellRows(ReportSection& s, const SiteData& site, const VbArray2<std::int32_t>& lookup, int sample)
+{
+    PrintRow(s, WaterSampleCells(site.GWSamples[sample], [&](int k) { return lookup(sample, k) == 1; }), kDataTablePad);
+}
 
 }  // namespace
 
 void PrintGwData(PrintJob& printer, const Project& project)
 {
-    RunSection(printer, SectionErrorForm::NumberFirst, true, [&](ReportSection& s) { Section(s, project).Run(); });
+    RunSection(printer, SectionErrorForm::NumberFirst, true, [&](ReportSection& s) {
+        const SiteData& site = project.site;
+        SetUpGwColumns(s);
+        const VbArray2<std::int32_t> lookup = BuildWellChemicalIndex(site);
+        PrintDataTable(
+            s, [&] { PrintGwTableHeader(s, site); }, project.derived.GWLocationIndex, project.derived.NumMWPoints,
+            [&](int sample) { PrintGwWellRows(s, site, lookup, sample); });
+    });
 }
 
 void PrintGwData()

@@ -1,6 +1,7 @@
 #include "report/tables/receptorlistpage.h"
 
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "report/common/runsection.h"
 #include "report/tables/receptorlistrows.h"
@@ -55,10 +56,8 @@ public:
         } else {
             for (int r = 1; r <= n; ++r) {
                 PrintTableRows(y, r, rows);
-                if (y > s_.BottomLimit() && r != n) {
-                    s_.BreakPage();
-                    newPage(true);
-                }
+                s_.BreakAfterRow(
+                    r == n, [&] { return s_.PastBottom(y); }, [&] { newPage(true); });
             }
             p_.CurrentX = 1100;
             p_.Print(QStringLiteral("YES*: PWSW within 1,000 feet."), true);
@@ -95,7 +94,7 @@ private:
         p_.Print(continued ? QStringLiteral("LIST OF RECEPTORS ENTERED (CONTINUED)")
                            : QStringLiteral("LIST OF RECEPTORS ENTERED"),
                  false);
-        const QString siteLine = ReportSection::SiteTag(site_);
+        const QString siteLine = SiteTag(site_);
         s_.PrintRightAligned(p_.ScaleWidth(), siteLine, 1000, true);
         p_.SetFontSize(size);
         const float below = p_.CurrentY;

@@ -2,6 +2,7 @@
 
 #include "model/sitedata.h"
 #include "model/swbclasses.h"
+#include "model/swblists.h"
 #include "runtime/numbertext.h"
 
 #include <array>
@@ -79,14 +80,7 @@ VbArray2<QString> GetReceptorRows(const SiteData& site)
         const ReceptorRecord& r = site.PWLReceptorList[i];
         rows.push_back(Line(QStringLiteral("PWL"), r, YesNo(r.NotReceptor == 1)));
     }
-    surface(1, site.SWBDUBCWReceptors, site.NumSWBDUBCWReceptors);
-    surface(2, site.SWBDUBWWReceptors, site.NumSWBDUBWWReceptors);
-    surface(3, site.SWBDUBLRReceptors, site.NumSWBDUBLRReceptors);
-    surface(4, site.SWBDUBLWReceptors, site.NumSWBDUBLWReceptors);
-    surface(5, site.SWBDUCReceptors, site.NumSWBDUCReceptors);
-    surface(6, site.SWBDUSOLReceptors, site.NumSWBDUSOLReceptors);
-    surface(7, site.SWBGUASWReceptors, site.NumSWBGUASWReceptors);
-    surface(8, site.SWBGUPLReceptors, site.NumSWBGUPLReceptors);
+    SWBLists::ForEach(site, surface);
 
     VbArray2<QString> table(static_cast<int>(rows.size()), kLastColumn);
     for (std::size_t r = 0; r < rows.size(); ++r)

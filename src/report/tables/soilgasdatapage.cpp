@@ -2,6 +2,7 @@
 
 #include "entry/common/gridtools.h"
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
@@ -60,12 +61,13 @@ public:
             for (int j = 1; j <= location.Count; ++j) {
                 ++printed;
                 PrintSoilGasTableRows(location.SampleIndex[j]);
-                if (p_.CurrentY > s_.BottomLimit() && printed != samples) {
-                    PrintPageLabel();
-                    s_.BreakPage();
-                    PrintSoilGasTableHeader();
-                    s_.RuleAcross(p_.CurrentY);
-                }
+                s_.BreakAfterRow(
+                    printed == samples, [this] { return s_.PastBottom(p_.CurrentY); },
+                    [this] {
+                        PrintSoilGasTableHeader();
+                        s_.RuleAcross(p_.CurrentY);
+                    },
+                    [this] { PrintPageLabel(); });
             }
             // The closing double rule; the next location's opening rule falls on its second line.
             ThickRule();
@@ -109,7 +111,7 @@ private:
         p_.CurrentY = kTopMargin;
         TimesNewRoman10(p_, true);
         s_.PrintInCell(s_.X(0), QStringLiteral("Strativa, Soil Gas Analytical Data"), false, 0);
-        s_.PrintRightAligned(s_.X(10), ReportSection::SiteTag(site_), 0, true);
+        s_.PrintRightAligned(s_.X(10), SiteTag(site_), 0, true);
         const float top = p_.CurrentY + kPad;
 
         HeadingBand first;
@@ -172,15 +174,18 @@ private:
         };
         for (int j = 1; j <= n; ++j) {
             s_.PrintInCell(s_.X(1), lines[j], true, 25);
-            if (p_.CurrentY > s_.BottomLimit() && j != n) {
-                borders();
-                PrintPageLabel();
-                s_.BreakPage();
-                PrintSoilGasTableHeader();
-                top = p_.CurrentY;
-                s_.RuleAcross(top);
-                p_.CurrentY += kPad;
-            }
+            s_.BreakAfterRow(
+                j == n, [this] { return s_.PastBottom(p_.CurrentY); },
+                [&] {
+                    PrintSoilGasTableHeader();
+                    top = p_.CurrentY;
+                    s_.RuleAcross(top);
+                    p_.CurrentY += kPad;
+                },
+                [&] {
+                    borders();
+                    PrintPageLabel();
+                });
         }
         borders();
     }
@@ -189,21 +194,8 @@ private:
     // find no room, the band repeated at the top margin of every page the text continues on.
     void PrintTextBlock(const std::function<void()>& heading, const QString& text)
     {
-        p_.CurrentY += 100;
-        if (s_.PastBottom(p_.CurrentY + kBlockRoom)) {
-            PrintPageLabel();
-            s_.BreakPage();
-            p_.CurrentY = kTopMargin;
-        }
-        bool continued = false;
-        s_.PrintBoxedText(
-            text,
-            [&] {
-                if (continued) p_.CurrentY = kTopMargin;
-                continued = true;
-                heading();
-            },
-            [&] { PrintPageLabel(); });
+        const std::function<void()> label = [this] { PrintPageLabel(); };
+        s_.PrintBoxedText(text, s_.StartBlock(100, kBlockRoom, kTopMargin, heading, label), label);
     }
 
     void PrintSamplingMethods() { PrintHeadingBand(kMethodsHeading); }
@@ -213,17 +205,11 @@ private:
     // is left on its bottom rule.
     void PrintHeadingBand(const QString& heading)
     {
-        const float y1 = p_.CurrentY;
-        s_.RuleAcross(y1);
-        p_.CurrentY += 50;
-        TimesNewRoman10(p_, true);
-        p_.SetFontUnderline(false);
-        s_.PrintInCell(s_.Left(), heading, true, 0);
-        p_.CurrentY += 50;
-        const float y2 = p_.CurrentY;
-        s_.RuleAcross(y2);
-        p_.Line(s_.Left(), y1, s_.Left(), y2);
-        p_.Line(s_.Right(), y1, s_.Right(), y2);
+        s_.PrintBand(s_.Left(), s_.Right(), 50, [&] {
+            TimesNewRoman10(p_, true);
+            p_.SetFontUnderline(false);
+            s_.PrintInCell(s_.Left(), heading, true, 0);
+        });
         p_.SetFontBold(false);
     }
 

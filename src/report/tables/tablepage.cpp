@@ -12,6 +12,7 @@ void PrintHeadingText(Surface& p, const HeadingText& t, bool endLine)
 {
     switch (t.align) {
         case Align::Left:
+        case Align::At:
             p.CurrentX = t.x;
             break;
         case Align::Centre:
@@ -81,6 +82,9 @@ void PrintCells(ReportSection& s, const std::vector<Cell>& cells, LineEnd end, c
             case Align::Right:
                 p.CurrentX = s.X(cell.column) - p.TextWidth(text) - place.rightMargin;
                 break;
+            case Align::At:
+                p.CurrentX = cell.x;
+                break;
         }
         p.Print(text, end == LineEnd::LastCell && i + 1 == cells.size());
     }
@@ -88,19 +92,35 @@ void PrintCells(ReportSection& s, const std::vector<Cell>& cells, LineEnd end, c
     if (end == LineEnd::Blank) p.Print(QStringLiteral(" "), true);
 }
 
-float PrintRow(ReportSection& s, const std::vector<Cell>& cells, float pad, LineEnd end, const CellPlacement& place)
+float PrintBox(ReportSection& s, std::span<const std::vector<Cell>> lines, const BoxPads& pads, Rules rules,
+               LineEnd end, const CellPlacement& place)
 {
     Surface& p = s.P();
     const float top = p.CurrentY;
-    p.CurrentY = top + pad;
-    PrintCells(s, cells, end, place);
-    p.CurrentY += pad;
+    if (rules == Rules::AroundLines) s.RuleAcross(top);
+    p.CurrentY = top + pads.before;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        if (l > 0) p.CurrentY += pads.between;
+        PrintCells(s, lines[l], end, place);
+    }
+    p.CurrentY += pads.after;
     const float bottom = p.CurrentY;
-    s.RuleAcross(top);
-    s.ColumnRules(top, bottom);
-    s.RuleAcross(bottom);
+    if (rules == Rules::AroundLines) {
+        s.RuleAcross(bottom);
+        s.ColumnRules(top, bottom);
+    } else {
+        s.RuleAcross(top);
+        s.ColumnRules(top, bottom);
+        s.RuleAcross(bottom);
+    }
     p.CurrentY = bottom;
     return bottom;
+}
+
+float PrintRow(ReportSection& s, const std::vector<Cell>& cells, float pad, LineEnd end, const CellPlacement& place,
+               Rules rules)
+{
+    return PrintBox(s, {&cells, 1}, {pad, 0, pad}, rules, end, place);
 }
 
 bool PastBreak(ReportSection& s)
@@ -120,10 +140,8 @@ void PrintGroupedRows(ReportSection& s, const VbArray<LocationSampleList>& index
         for (int j = 1; j <= group.Count; ++j) {
             row(group.SampleIndex[j]);
             ++printed;
-            if (printed < rows && PastBreak(s)) {
-                s.BreakPage();
-                heading();
-            }
+            s.BreakAfterRow(
+                printed == rows, [&s] { return PastBreak(s); }, heading);
         }
         s.P().CurrentY += kGroupGap;
     }

@@ -2,14 +2,16 @@
 // The pieces every ruled data table of the report is built from, on the section frame: a
 // boxed column heading of bands with spanning texts and rules, one line of cells placed
 // left, centred or right in their columns (each cell may be cut to a width or struck
-// through), the boxed row, the break test of the data tables and the rows of a table
-// grouped by well or location.
+// through), the box of such lines with its rules in the order a page draws them, the boxed
+// row, the break test of the data tables and the rows of a table grouped by well or
+// location.
 
 #include "report/common/reportsection.h"
 #include "runtime/vbarray.h"
 
 #include <QString>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace strativa {
@@ -22,6 +24,7 @@ enum class Align {
     Left,    // starts at the column's left edge plus the padding
     Centre,  // centred on the column's centre
     Right,   // ends the margin left of the column's right edge
+    At,      // starts at the cell's own x (a line's texts that keep a gap of their own)
 };
 
 // One text of a heading line. Centre: centred on x; Left: starts at x; Right: ends at x.
@@ -55,6 +58,7 @@ struct Cell {
     Align align = Align::Centre;
     bool struck = false;
     float fitWidth = 0;
+    float x = 0;  // where an At cell starts
 };
 
 // How a line of cells ends: with its last cell, with one blank printed after the cells,
@@ -70,11 +74,25 @@ struct CellPlacement {
 // off before every cell and on for a struck one; it is off again after the line.
 void PrintCells(ReportSection& s, const std::vector<Cell>& cells, LineEnd end, const CellPlacement& place = {});
 
-// A boxed row of one line of cells: pad below the top rule at CurrentY, pad under the line,
-// then the rule across at the top, the verticals at every edge and the rule across at the
-// bottom. Returns the bottom, where CurrentY is left.
+// The order a box draws its rules in. AfterLines (the data tables): the lines, then the
+// rule across at the top, the verticals at every edge and the rule across at the bottom.
+// AroundLines (the plan pages): the rule across at the top, the lines, then the rule across
+// at the bottom and the verticals.
+enum class Rules { AfterLines, AroundLines };
+
+// The room in a box: below its top rule, between two lines, above its bottom rule.
+struct BoxPads {
+    float before = 0, between = 0, after = 0;
+};
+
+// A box of lines of cells from CurrentY, its top; each line ends as `end` says. Returns the
+// bottom, where CurrentY is left.
+float PrintBox(ReportSection& s, std::span<const std::vector<Cell>> lines, const BoxPads& pads, Rules rules,
+               LineEnd end = LineEnd::LastCell, const CellPlacement& place = {});
+
+// A boxed row of one line of cells, pad above and below the line.
 float PrintRow(ReportSection& s, const std::vector<Cell>& cells, float pad, LineEnd end = LineEnd::LastCell,
-               const CellPlacement& place = {});
+               const CellPlacement& place = {}, Rules rules = Rules::AfterLines);
 
 // The break test of the data tables: CurrentY rounded half to even as a 16-bit integer,
 // plus 100, strictly greater than the bottom limit.

@@ -1,6 +1,7 @@
 #include "report/tables/wssdatapage.h"
 
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "processing/deriveddata.h"
 #include "processing/groundwaterprep.h"
@@ -15,54 +16,37 @@ namespace {
 
 using namespace TablePage;
 
-class Section {
-public:
-    Section(ReportSection& s, Project& project) : s_(s), project_(project), site_(project.site) {}
+void SetColumnPositions(ReportSection& s)
+{
+    SetWaterSampleColumns(s);
+}
 
-    void Run(const Processing::Reporter& report)
-    {
-        WSSGWData::WSSLocationDateSort(project_, report);
-        WSSGWData::GWMWData(project_, report);
-        SetColumnPositions();
-        s_.SetUp(Orientation::Landscape, kDataTableBottomMargin);
-        s_.P().DrawWidth = 3;
-        s_.n = 0;
-        PrintPageTitle();
-        PrintGroupedRows(
-            s_, project_.derived.WSSLocationIndex, project_.derived.NumWSSPoints, [&](int s) { PrintSampleRow(s); },
-            [&] { PrintPageTitle(); });
-        s_.P().DrawWidth = 1;
-        s_.Printer().EndDoc();
-    }
+void PrintPageTitle(ReportSection& s, const SiteData& site)
+{
+    PrintDataTableFrame(s,
+                        WaterSampleFrame(s, QStringLiteral("Strativa, Water Sample Data at Water Supply Wells (ug/L)"),
+                                         QStringLiteral("11")),
+                        SiteTag(site));
+}
 
-private:
-    void SetColumnPositions() { SetWaterSampleColumns(s_); }
-
-    void PrintPageTitle()
-    {
-        PrintDataTableFrame(
-            s_,
-            WaterSampleFrame(s_, QStringLiteral("Strativa, Water Sample Data at Water Supply Wells (ug/L)"),
-                             QStringLiteral("11")),
-            ReportSection::SiteTag(site_));
-    }
-
-    void PrintSampleRow(int s)
-    {
-        PrintRow(s_, WaterSampleCells(site_.WSSSamples[s], [](int) { return false; }), kDataTablePad);
-    }
-
-    ReportSection& s_;
-    Project& project_;
-    const SiteData& site_;
-};
+void PrintSampleRow(ReportSection& s, const SiteData& site, int sample)
+{
+    PrintRow(s, WaterSampleCells(site.WSSSamples[sample], [](int) { return false; }), kDataTablePad);
+}
 
 }  // namespace
 
 void PrintWSSGWData(PrintJob& printer, Project& project, const Processing::Reporter& report)
 {
-    RunSection(printer, SectionErrorForm::NumberFirst, true,
-               [&](ReportSection& s) { Section(s, project).Run(report); });
+    RunSection(printer, SectionErrorForm::NumberFirst, true, [&](ReportSection& s) {
+        WSSGWData::WSSLocationDateSort(project, report);
+        WSSGWData::GWMWData(project, report);
+        const SiteData& site = project.site;
+        SetColumnPositions(s);
+        PrintDataTable(
+            s, [&] { PrintPageTitle(s, site); }, project.derived.WSSLocationIndex, project.derived.NumWSSPoints,
+            [&](int sample) { PrintSampleRow(s, site, sample); });
+    });
 }
 
 void PrintWSSGWData()

@@ -12,6 +12,7 @@
 #include "model/receptors.h"
 #include "platform/onelineedit.h"
 #include "platform/twips.h"
+#include "platform/windowlayout.h"
 #include "processing/samplesites.h"
 #include "shell/projectload.h"
 #include "support/clippedcaptions.h"
@@ -168,9 +169,11 @@ TEST_F(GWIReceptorsTest, OpensFromItsButtonWithTheWaterSamplesRightBelow)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(water->isVisible());
     EXPECT_FALSE(main().isVisible());
-    EXPECT_EQ(water->frameGeometry().top(), w.frameGeometry().bottom() + 1);
-    EXPECT_EQ(water->frameGeometry().left(), w.frameGeometry().left());
-    EXPECT_EQ(water->frameGeometry().width(), w.frameGeometry().width());
+    // Frame under frame, whether the window manager has drawn the frames yet or not.
+    const QRect above = WindowMetrics::OuterRect(&w), below = WindowMetrics::OuterRect(water);
+    EXPECT_EQ(below.top(), above.bottom() + 1);
+    EXPECT_EQ(below.left(), above.left());
+    EXPECT_EQ(below.width(), above.width());
     EXPECT_EQ(water->Grid1->TextMatrix(2, 1), QStringLiteral("PWA"));
 
     // The menu bar: Edit and OK/Back, no Cancel; the close box does nothing.
@@ -678,7 +681,8 @@ TEST_F(GWIReceptorsTest, RowsPastTheLastAGridHoldsAreRefusedWhole)
     EXPECT_EQ((std::tuple{g.Rows(), g.Row(), g.Col()}), (std::tuple{GridText::MaxRows, last, 5}));
     clipboard_.SetText(QStringLiteral("a\rb\r"));
     Trigger(&w, "mnuPaste");
-    EXPECT_EQ(Texts(), QStringList{"6, Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6, Overflow: cannot paste 2 rows from row 32,767; the grid holds at most 32,767 rows."});
     EXPECT_EQ((std::tuple{g.Rows(), g.TextMatrix(last, 5)}), (std::tuple{GridText::MaxRows, QString()}));
 
     g.Select(3, 1);
@@ -688,7 +692,8 @@ TEST_F(GWIReceptorsTest, RowsPastTheLastAGridHoldsAreRefusedWhole)
     EXPECT_EQ(w.txtInsertRows->text(), QStringLiteral("1"));
     EXPECT_TRUE(w.InsertRowsFrame->isVisible()) << "Enter runs nothing";
     w.cmdInsertRowsOK_Click();
-    EXPECT_EQ(Texts(), QStringList{"6, Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6, Overflow: cannot insert 1 row; the grid has 32,767 rows and holds at most 32,767."});
     EXPECT_TRUE(w.InsertRowsFrame->isVisible());
     EXPECT_EQ(g.Rows(), GridText::MaxRows);
 
@@ -700,7 +705,8 @@ TEST_F(GWIReceptorsTest, RowsPastTheLastAGridHoldsAreRefusedWhole)
     w.mnuInsertRows_Click();
     w.txtInsertRows->setText(QStringLiteral("40000"));
     w.cmdInsertRowsOK_Click();
-    EXPECT_EQ(Texts(), QStringList{"6, Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6, Overflow: cannot insert 40,000 rows; the grid has 15 rows and holds at most 32,767."});
     EXPECT_TRUE(w.InsertRowsFrame->isVisible());
     EXPECT_EQ(g.Rows(), 16);
 }
