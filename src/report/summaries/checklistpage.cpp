@@ -1,6 +1,7 @@
 #include "report/summaries/checklistpage.h"
 
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "report/common/printtext.h"
 #include "report/common/runsection.h"
@@ -56,7 +57,7 @@ private:
         p_.CurrentY = y;
         const std::int16_t size = CInt(p_.Font().size);
         p_.SetFontSize(10);
-        s_.PrintRightAligned(ChecklistRight_, ReportSection::SiteTag(site_), 0, true);
+        s_.PrintRightAligned(ChecklistRight_, SiteTag(site_), 0, true);
         p_.CurrentY += 50;
         p_.SetFontSize(14);
         p_.SetFontBold(true);

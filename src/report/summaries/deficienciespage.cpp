@@ -2,6 +2,7 @@
 
 #include "evaluation/deficiencies.h"
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "processing/messageboxes.h"
 #include "report/common/runsection.h"
@@ -58,7 +59,7 @@ private:
         p_.SetFontBold(true);
         p_.SetFontSize(11);
         p_.CurrentX = DefLeft_ + 100;
-        p_.Print(DeficienciesTitle(continued == 1, ReportSection::SiteTag(project_.site)), true);
+        p_.Print(DeficienciesTitle(continued == 1, SiteTag(project_.site)), true);
         p_.SetFontBold(false);
         p_.SetFontSize(10);
         p_.CurrentY += 50;

@@ -1,6 +1,7 @@
 #include "report/summaries/sitehydropage.h"
 
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "questions/ktdsinfo.h"
 #include "report/common/runsection.h"
@@ -80,7 +81,7 @@ private:
         p_.CurrentX = 900;
         p_.Print(QStringLiteral("Site Hydrogeology / Bedrock Type Justification"), false);
         p_.SetFontBold(false);
-        s_.PrintRightAligned(p_.ScaleWidth(), ReportSection::SiteTag(site_), 1000, true);
+        s_.PrintRightAligned(p_.ScaleWidth(), SiteTag(site_), 1000, true);
         p_.SetFontSize(size);
         p_.Print();
         y = p_.CurrentY;
