@@ -24,9 +24,13 @@
 #include "platform/printerdevice.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
+#include "report/summaries/checklistpage.h"
+#include "report/summaries/coverpage.h"
+#include "report/summaries/deficienciespage.h"
 #include "report/summaries/frmmainformprintmenu.h"
 #include "report/summaries/pathwayevaluationspage.h"
 #include "report/summaries/pathwaysummary.h"
+#include "report/summaries/sitehydropage.h"
 #include "report/tables/gwdatapage.h"
 #include "report/tables/receptorlistpage.h"
 #include "report/tables/soildatapage.h"
@@ -289,6 +293,7 @@ std::vector<RecordedPage> RecordReport()
 {
     PdfJob job;
     Project& p = CurrentProject();
+    PrtDeficiencies::PrintDeficiencies(job, p, Quiet);
     PrtReceptors::PrintReceptorList(job, p.site);
     PrtWSSGWMonitoringPlan::PrintWSSMonitoringPlan(job, p, Quiet);
     PrtNonGranGWMonPlan::PrtNonGranGWMonPlan(job, p);
@@ -298,6 +303,9 @@ std::vector<RecordedPage> RecordReport()
     PrtWSSGWData::PrintWSSGWData(job, p, Quiet);
     PrtGwData::PrintGwData(job, p);
     PrtPathwayEvaluations::PrtPathwayEvaluations(job, p, Quiet);
+    PrtSiteHydroBedrockType::PrintSiteHydroBedrockType(job, p.site);
+    PrtBedRockCheckList::PrintBedrockChecklist(job, p.site);
+    PrtCoverPage::PrtCoverPage(job, p.site);
     std::vector<RecordedPage> pages;
     for (auto j = job.Jobs().rbegin(); j != job.Jobs().rend(); ++j)
         pages.insert(pages.end(), j->begin(), j->end());
