@@ -5,8 +5,10 @@
 #include "plans/wssplanpage.h"
 #include "report/summaries/checklistpage.h"
 #include "report/summaries/coverpage.h"
+#include "report/summaries/datasummarypage.h"
 #include "report/summaries/deficienciespage.h"
 #include "report/summaries/pathwayevaluationspage.h"
+#include "report/summaries/prelimevalpage.h"
 #include "report/summaries/sitehydropage.h"
 #include "report/tables/gwdatapage.h"
 #include "report/tables/receptorlistpage.h"
@@ -29,9 +31,9 @@ std::vector<ReportItem> ReportPrintOrder()
         {6, [] { PrtWSSGWData::PrintWSSGWData(); }},
         {1, [] { PrtGwData::PrintGwData(); }},
         {4, [] { PrtPathwayEvaluations::PrtPathwayEvaluations(); }},
-        {9, {}},  // preliminary pathway evaluation, page 6
+        {9, [] { PrtPrelimEval::PrintPrelimEval(); }},
         {5, [] { PrtSiteHydroBedrockType::PrintSiteHydroBedrockType(); }},
-        {10, {}},  // data summary, page 4
+        {10, [] { PrtStrativaDataSummary::PrintDataSummary(); }},
         {8, [] { PrtBedRockCheckList::PrintBedrockChecklist(); }},
         {3, [] { PrtCoverPage::PrtCoverPage(); }},
     };
