@@ -85,6 +85,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "cmdSoilGasMPTable",
                              "cmdSoilGasMonitoringPlan",
                              "CmdGranGWMonPlan",
+                             "CmdGranReceptorMonMap",
+                             "CmdNonGranMonitoringMap",
                              "CmdMainFormPrintMenu"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
