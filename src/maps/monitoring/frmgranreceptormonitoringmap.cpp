@@ -17,24 +17,8 @@
 
 namespace strativa {
 
-namespace {
-
-MapFormMembers Frame()
-{
-    MapFormMembers m;
-    m.name = QStringLiteral("FrmGranReceptorMonitoringMap");
-    m.caption = QStringLiteral("Granular Bedrock, Receptor Monitoring Maps");
-    m.printFrameCaption = QStringLiteral("Print the Map");
-    m.placementCaption = QStringLiteral("Select Plot Placement");
-    m.smallestSide = MapForm::kPlumeSmallestSide;
-    m.pictureName = QStringLiteral("Picture1");
-    return m;
-}
-
-}  // namespace
-
 FrmGranReceptorMonitoringMap::FrmGranReceptorMonitoringMap()
-    : MonitoringMapWindow(Frame(), MonitoringMaps::GranularKind(), &SiteData::GranMonMapPrintInfo, std::nullopt)
+    : MonitoringMapWindow(Frame(QStringLiteral("FrmGranReceptorMonitoringMap"), QStringLiteral("Granular Bedrock, Receptor Monitoring Maps")), MonitoringMaps::GranularKind(), &SiteData::GranMonMapPrintInfo, std::nullopt)
 {
     FraReceptChem = new QGroupBox(Client());
     FraReceptChem->setObjectName(QStringLiteral("FraReceptChem"));

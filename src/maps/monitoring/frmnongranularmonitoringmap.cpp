@@ -9,6 +9,7 @@
 #include "platform/windowlayout.h"
 #include "processing/wellflags.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,24 +20,12 @@ namespace strativa {
 
 namespace {
 
-MapFormMembers Frame()
-{
-    MapFormMembers m;
-    m.name = QStringLiteral("FrmNonGranularMonitoringMap");
-    m.caption = QStringLiteral("Non-Granular Monitoring Map");
-    m.printFrameCaption = QStringLiteral("Print the Map");
-    m.placementCaption = QStringLiteral("Select Plot Placement");
-    m.smallestSide = MapForm::kPlumeSmallestSide;
-    m.pictureName = QStringLiteral("Picture1");
-    return m;
-}
-
 constexpr double kPlotColumnWidth = 600;
 
 }  // namespace
 
 FrmNonGranularMonitoringMap::FrmNonGranularMonitoringMap()
-    : MonitoringMapWindow(Frame(), MonitoringMaps::NonGranularKind(), &SiteData::NonGranMonMapPrintInfo,
+    : MonitoringMapWindow(Frame(QStringLiteral("FrmNonGranularMonitoringMap"), QStringLiteral("Non-Granular Monitoring Map")), MonitoringMaps::NonGranularKind(), &SiteData::NonGranMonMapPrintInfo,
                           ErrorForm::TextCommaNumber)
 {
     FraExitButtons = new QWidget(Client());

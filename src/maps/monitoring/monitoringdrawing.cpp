@@ -1,9 +1,9 @@
 #include "maps/monitoring/monitoringdrawing.h"
 
 #include "contour/clipping.h"
-#include "contour/mapdrawing.h"
-#include "maps/common/mapdrawings.h"
-#include "maps/plume/plumeplot.h"
+#include "contour/scalebar.h"
+#include "contour/transforms.h"
+#include "maps/common/maptexts.h"
 #include "platform/surface.h"
 
 #include <cmath>
@@ -30,7 +30,7 @@ void Font(Surface& device, const char* name, float size, bool bold)
 void PlotWellsOnScreen(Surface& picture, const PlotTransform& xf, const std::vector<MonitoringWell>& wells)
 {
     for (const MonitoringWell& w : wells) {
-        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(picture, xf, w.X, w.Y);
+        const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(picture, xf, w.X, w.Y);
         if (!place.Inside) continue;
         picture.ForeColor = kBlack;
         picture.Circle(place.X, place.Y, kMarkRadius);
@@ -48,7 +48,7 @@ void DrawReceptors(Surface& device, const PlotTransform& xf, const std::vector<M
     device.ForeColor = colour;
     for (const MonitoringMapReceptor& r : receptors) {
         if (r.Geometry == 0) {
-            const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, r.X1, r.Y1);
+            const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, r.X1, r.Y1);
             if (pointsInsideOnly && !place.Inside) continue;
             device.Circle(place.X, place.Y, kMarkRadius);
             device.CurrentY = place.Y - device.TextHeight(r.Label);
@@ -73,11 +73,11 @@ void PrintWells(Surface& device, const PlotTransform& xf, const std::vector<Moni
     Font(device, "Times New Roman", 8, false);
     device.ForeColor = kBlack;
     for (const MonitoringWell& w : wells) {
-        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, w.X, w.Y);
+        const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, w.X, w.Y);
         if (place.Inside) device.Circle(place.X, place.Y, kMarkRadius);
     }
     for (const MonitoringWell& w : wells) {
-        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, w.X, w.Y);
+        const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, w.X, w.Y);
         if (!place.Inside) continue;
         device.SetFontUnderline(w.Highlight);
         device.SetFontBold(w.Highlight);
@@ -109,7 +109,7 @@ void ComposePage(Surface& device, const PlotTransform& xf, const MonitoringMapKi
                  const QString& siteLine, float feetPerInch)
 {
     PrintWells(device, xf, plot.Wells);
-    ScreenPlot::PrintScaleCaption(device, PlumeMaps::ScaleCaption(feetPerInch));
+    ScreenPlot::PrintScaleCaption(device, MapTexts::ScaleCaption(feetPerInch));
     PrintMapTitle(device, kind, siteLine, plot.ItemLine);
     Font(device, "Arial", 8, false);
     DrawReceptors(device, xf, plot.Receptors, kBlack, true);

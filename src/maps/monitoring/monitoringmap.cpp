@@ -1,5 +1,6 @@
 #include "maps/monitoring/monitoringmap.h"
 
+#include "maps/common/dxfentities.h"
 #include "maps/common/dxfwriter.h"
 #include "model/sitedata.h"
 #include "model/sitetag.h"
@@ -47,16 +48,9 @@ void WriteDXFEntities(DxfWriter& dxf, const MonitoringMapKind& kind, const Monit
         dxf.Text(labelLayer, w.X + 2, w.Y - kind.wellTextDrop, S * 0.07,
                  w.Highlight ? kind.monitoredPrefix + w.Label : w.Label);
 
-    // The title block stands 3 inches of paper above (50, 50); the item line 3 inches left
-    // of it, 0.3 inch below the title.
-    const QString titles = QStringLiteral("sv_titles");
-    const float titleY = 3 * S + 50;
-    const QString lines[3] = {kind.title, QStringLiteral("  ") + SiteTag(site), QStringLiteral("  ")};
-    dxf.Text(titles, std::int32_t{50}, titleY, 0.07 * S, lines[0]);
-    for (int i = 1; i < 3; ++i)
-        dxf.Text(titles, std::int32_t{50}, static_cast<double>(titleY) - 0.1 * i * S, 0.07 * S, lines[i]);
-    dxf.Text(QStringLiteral("sv_noplotlist"), 50 - 3 * S, static_cast<float>(static_cast<double>(titleY) - 0.3 * S),
-             0.07 * S, plot.ItemLine);
+    DxfEntities::WriteTitleBlock(dxf, QStringLiteral("sv_titles"),
+                                 {kind.title, QStringLiteral("  ") + SiteTag(site), QStringLiteral("  ")},
+                                 {plot.ItemLine}, S);
 }
 
 }  // namespace strativa::MonitoringMaps

@@ -1,6 +1,7 @@
 #include "maps/monitoring/monitoringmapwindow.h"
 
-#include "contour/mapdrawing.h"
+#include "contour/scalebar.h"
+#include "contour/transforms.h"
 #include "contour/prtpreviewfrm.h"
 #include "maps/monitoring/monitoringdrawing.h"
 #include "maps/plume/plumesettings.h"
@@ -18,6 +19,19 @@
 #include <algorithm>
 
 namespace strativa {
+
+MapFormMembers MonitoringMapWindow::Frame(const QString& name, const QString& caption)
+{
+    MapFormMembers m;
+    m.name = name;
+    m.caption = caption;
+    m.printFrameCaption = QStringLiteral("Print the Map");
+    m.placementCaption = QStringLiteral("Select Plot Placement");
+    m.smallestSide = MapForm::kPlumeSmallestSide;
+    m.printFailureHidesPrintFrame = true;
+    m.pictureName = QStringLiteral("Picture1");
+    return m;
+}
 
 MonitoringMapWindow::MonitoringMapWindow(const MapFormMembers& frame, const MonitoringMaps::MonitoringMapKind& kind,
                                          PrintInfo printInfo, std::optional<ErrorForm> okBackErrors)

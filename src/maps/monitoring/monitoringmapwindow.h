@@ -38,6 +38,11 @@ protected:
     MonitoringMapWindow(const MapFormMembers& frame, const MonitoringMaps::MonitoringMapKind& kind, PrintInfo printInfo,
                         std::optional<ErrorForm> okBackErrors);
 
+    // The frame of a monitoring map window: its print frame "Print the Map", zoomed views at
+    // least 1 ft across, the picture Picture1; a print that passed the checks hides the print
+    // frame even when it fails.
+    static MapFormMembers Frame(const QString& name, const QString& caption);
+
     // The window at the work area less 200 twips each way, centred across, 50 twips from the
     // top; the panels at the top left, the readout at the top right, the picture below the
     // readout right of the panels to 100 twips from the right and bottom edges, the print
