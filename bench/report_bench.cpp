@@ -16,6 +16,8 @@
 // they do when printed. pdf:0 times the layout alone, pdf:1 the layout and the PDF.
 // Counters: the pages of each section and pages per second.
 
+#include "printjobs.h"
+
 #include "evaluation/evalsites.h"
 #include "plans/nongranplanpage.h"
 #include "plans/soilgasplanpage.h"
@@ -160,17 +162,6 @@ const Project& LargeSite()
     return site;
 }
 
-// A job on the printer's page size and fonts that keeps its pages for the PDF.
-class PdfJob : public RecordingJob {
-public:
-    PdfJob()
-        : RecordingJob(static_cast<float>(PrinterDevice::Instance().PrintableAreaTwips().width()),
-                       static_cast<float>(PrinterDevice::Instance().PrintableAreaTwips().height()),
-                       PrinterDevice::Instance().Metrics())
-    {
-    }
-};
-
 void TimeSection(benchmark::State& state, const std::function<void(PrintJob&, Project&)>& section)
 {
     Project p = LargeSite();
@@ -179,7 +170,7 @@ void TimeSection(benchmark::State& state, const std::function<void(PrintJob&, Pr
     const bool writePdf = state.range(0) == 1;
     std::size_t pages = 0;
     for (auto _ : state) {
-        PdfJob job;
+        bench::PdfJob job;
         section(job, p);
         QString error;
         if (job.Jobs().size() != 1 || (writePdf && !PrinterDevice::Instance().WritePdf(job.Jobs()[0], path, &error))) {

@@ -23,6 +23,7 @@
 #include "model/constants.h"
 #include "model/project.h"
 #include "plans/frmgranulargwmonplan.h"
+#include "plans/frmgwipwlswbreceptordetails.h"
 #include "plans/frmnongranulargwmonplan.h"
 #include "plans/frmsoilgasmonplan.h"
 #include "plans/soilgasmpsumtable.h"
@@ -197,7 +198,8 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdPWLReceptors"), P::Main, {}, [] { SingleInstance<PWLReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdSWBReceptors"), P::Main, {}, [] { SingleInstance<SWBReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdPGWSMWSelect"), P::Main, RefuseNonGranular, {}},
-        {QStringLiteral("CmdGranBedGWReceptDetails"), P::Main, RefuseNonGranular, {}},
+        {QStringLiteral("CmdGranBedGWReceptDetails"), P::Main, RefuseNonGranular,
+         [] { SingleInstance<FrmGWIPWLSWBReceptorDetails>::Get().StartUp(); }},
         {QStringLiteral("CmdGranReceptorMonMap"), P::Main, RefuseNonGranular,
          [] { SingleInstance<FrmGranReceptorMonitoringMap>::Get().StartUp(); }},
         {QStringLiteral("CmdNonGranGWMonPlan"), P::Main, RefuseGranular,

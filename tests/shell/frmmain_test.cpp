@@ -87,6 +87,7 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdGranGWMonPlan",
                              "CmdGranReceptorMonMap",
                              "CmdNonGranMonitoringMap",
+                             "CmdGranBedGWReceptDetails",
                              "CmdMainFormPrintMenu"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
