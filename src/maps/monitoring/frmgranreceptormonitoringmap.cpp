@@ -18,7 +18,9 @@
 namespace strativa {
 
 FrmGranReceptorMonitoringMap::FrmGranReceptorMonitoringMap()
-    : MonitoringMapWindow(Frame(QStringLiteral("FrmGranReceptorMonitoringMap"), QStringLiteral("Granular Bedrock, Receptor Monitoring Maps")), MonitoringMaps::GranularKind(), &SiteData::GranMonMapPrintInfo, std::nullopt)
+    : MonitoringMapWindow(Frame(QStringLiteral("FrmGranReceptorMonitoringMap"),
+                                QStringLiteral("Granular Bedrock, Receptor Monitoring Maps")),
+                          MonitoringMaps::GranularKind(), &SiteData::GranMonMapPrintInfo, std::nullopt)
 {
     FraReceptChem = new QGroupBox(Client());
     FraReceptChem->setObjectName(QStringLiteral("FraReceptChem"));

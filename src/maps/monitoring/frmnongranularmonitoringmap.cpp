@@ -25,8 +25,9 @@ constexpr double kPlotColumnWidth = 600;
 }  // namespace
 
 FrmNonGranularMonitoringMap::FrmNonGranularMonitoringMap()
-    : MonitoringMapWindow(Frame(QStringLiteral("FrmNonGranularMonitoringMap"), QStringLiteral("Non-Granular Monitoring Map")), MonitoringMaps::NonGranularKind(), &SiteData::NonGranMonMapPrintInfo,
-                          ErrorForm::TextCommaNumber)
+    : MonitoringMapWindow(
+          Frame(QStringLiteral("FrmNonGranularMonitoringMap"), QStringLiteral("Non-Granular Monitoring Map")),
+          MonitoringMaps::NonGranularKind(), &SiteData::NonGranMonMapPrintInfo, ErrorForm::TextCommaNumber)
 {
     FraExitButtons = new QWidget(Client());
     FraExitButtons->setObjectName(QStringLiteral("FraExitButtons"));

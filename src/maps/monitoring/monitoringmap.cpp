@@ -9,23 +9,15 @@ namespace strativa::MonitoringMaps {
 
 const MonitoringMapKind& GranularKind()
 {
-    static const MonitoringMapKind kind{QStringLiteral("Granular Bedrock, Monitoring Map"),
-                                        true,
-                                        2.0f,
-                                        QString(),
-                                        ErrorForm::NumberCommaText,
+    static const MonitoringMapKind kind{QStringLiteral("Granular Bedrock, Monitoring Map"), true, 2.0f, QString(),
                                         ErrorForm::NumberCommaText};
     return kind;
 }
 
 const MonitoringMapKind& NonGranularKind()
 {
-    static const MonitoringMapKind kind{QStringLiteral("Non-Granular Bedrock, Monitoring Map"),
-                                        false,
-                                        4.0f,
-                                        QStringLiteral("MP:"),
-                                        ErrorForm::NumberBlankText,
-                                        ErrorForm::NumberBlankText};
+    static const MonitoringMapKind kind{QStringLiteral("Non-Granular Bedrock, Monitoring Map"), false, 4.0f,
+                                        QStringLiteral("MP:"), ErrorForm::NumberBlankText};
     return kind;
 }
 

@@ -27,15 +27,14 @@ struct MonitoringMapKind {
     bool printsItemLine = false;                           // the receptor:chemical line under the site line on paper
     float wellTextDrop = 2;                                // feet from a well down to its label in the drawing file
     QString monitoredPrefix;                               // before a singled-out well's label in the drawing file
-    ErrorForm drawingErrors = ErrorForm::NumberCommaText;  // the redraw, the zoom and the mouse
-    ErrorForm previewErrors = ErrorForm::NumberCommaText;
+    ErrorForm drawingErrors = ErrorForm::NumberCommaText;  // the redraw
 };
 
 // "Granular Bedrock, Monitoring Map": the receptor:chemical line printed, labels 2 ft below
-// the wells, no prefix; messages number, comma, description.
+// the wells, no prefix; a failed redraw says number, comma, description.
 const MonitoringMapKind& GranularKind();
 // "Non-Granular Bedrock, Monitoring Map": no third line, labels 4 ft below the wells, "MP:"
-// before a monitored well's label; messages number, blank, description.
+// before a monitored well's label; a failed redraw says number, blank, description.
 const MonitoringMapKind& NonGranularKind();
 
 // One plotted map.

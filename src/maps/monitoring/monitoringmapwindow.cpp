@@ -1,8 +1,8 @@
 #include "maps/monitoring/monitoringmapwindow.h"
 
+#include "contour/prtpreviewfrm.h"
 #include "contour/scalebar.h"
 #include "contour/transforms.h"
-#include "contour/prtpreviewfrm.h"
 #include "maps/monitoring/monitoringdrawing.h"
 #include "maps/plume/plumesettings.h"
 #include "model/project.h"

@@ -1,6 +1,6 @@
 #include "maps/monitoring/monitoringwells.h"
 
-#include "evaluation/ewells.h"
+#include "evaluation/receptorwells.h"
 
 namespace strativa::MonitoringMaps {
 
@@ -27,8 +27,10 @@ void SetWellLabels(const VbArray<GWIReceptorRecord>& table, const DerivedData& d
     for (int w = 1; w <= n; ++w)
         labels[w] = derived.MWPoints[w].Chem[chem].Label;
     if (r.TypeCode == kProtectedSource) {
-        for (int w = 1; w <= n; ++w)
-            if (IsEWell(table, derived, receptor, chem, w, wellsAtReceptorFlags)) Tag(labels, flags, w, "E");
+        VbArray<std::int32_t> eWells;
+        const int count = ReceptorWells::GetNumEWells(table, derived, receptor, chem, wellsAtReceptorFlags, eWells);
+        for (int i = 1; i <= count; ++i)
+            Tag(labels, flags, eWells[i], "E");
     }
     for (int w = 1; w <= n; ++w)
         if (r.TWellFlags(w, chem) == 1) Tag(labels, flags, w, "T");

@@ -52,19 +52,25 @@ protected:
         GWIngestion::StoreReceptorWellPairs(p);
     }
 
+    // The window opened by its button of the main window, in its bedrock category (1
+    // granular, 0 non-granular); null when it did not open.
     template <class W>
-    W* Open(const char* button)
+    W* Open(const char* button, std::int16_t category)
     {
+        site().GeneralOptions.OptBedrockCategory = category;
         Find<QPushButton>(&main(), button)->click();
         QApplication::processEvents();
         ProcessDeletes();
         W* w = SingleInstance<W>::Loaded();
         return w != nullptr && w->isVisible() ? w : nullptr;
     }
-    FrmGranReceptorMonitoringMap* OpenGranular() { return Open<FrmGranReceptorMonitoringMap>("CmdGranReceptorMonMap"); }
+    FrmGranReceptorMonitoringMap* OpenGranular()
+    {
+        return Open<FrmGranReceptorMonitoringMap>("CmdGranReceptorMonMap", 1);
+    }
     FrmNonGranularMonitoringMap* OpenNonGranular()
     {
-        return Open<FrmNonGranularMonitoringMap>("CmdNonGranMonitoringMap");
+        return Open<FrmNonGranularMonitoringMap>("CmdNonGranMonitoringMap", 0);
     }
 
     static void Click(QWidget* w, const char* button) { Find<QPushButton>(w, button)->click(); }
