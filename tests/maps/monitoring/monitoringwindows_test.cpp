@@ -7,6 +7,7 @@
 #include "model/sitetag.h"
 #include "monitoringwindowfixture.h"
 #include "shell/projectload.h"
+#include "support/filesizelimit.h"
 #include "support/pdftext.h"
 
 #include <QDir>
@@ -325,6 +326,50 @@ TEST_F(MonitoringMapTest, TheExportedDrawingOfTheNonGranularMapWithNothingTicked
     EXPECT_TRUE(bytes.contains(
         "sv_noplotlist\r\n 10 \r\n-100 \r\n 20 \r\n 185 \r\n 30 \r\n 0 \r\n 40 \r\n 3.5 \r\n 1 \r\n\r\n"));
     EXPECT_TRUE(bytes.endsWith(" 0 \r\nENDSEC\r\n 0 \r\nEOF\r\n"));
+}
+
+// A print the disk cuts short sends nothing and closes the print frame; an export cut short
+// over an existing drawing keeps the old drawing.
+TEST_F(MonitoringMapTest, AFailedPrintSendsNothingAndAFailedExportKeepsTheOldFile)
+{
+    LoadMapSite();
+    FrmGranReceptorMonitoringMap* w = OpenGranular();
+    ASSERT_NE(w, nullptr);
+    Click(w, "CmdPlot");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("map.pdf"));
+    const QString drawing = dir.filePath(QStringLiteral("map.dxf"));
+    {
+        QFile old(drawing);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old drawing\r\n");
+    }
+
+    Click(w, "CmdPrintForm");
+    Find<QLineEdit>(w, "txtPrintScale")->setText(QStringLiteral("100"));
+    dialogs_.AnswerFile(pdf);
+    {
+        FileSizeLimit limit(100);
+        Click(w, "CmdPrintThePlot");
+    }
+    EXPECT_EQ(Texts().size(), 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(PrinterDevice::Instance().JobOpen());
+    EXPECT_FALSE(Shown(w, "PrintFrame"));
+
+    Click(w, "CmdPrintForm");
+    dialogs_.AnswerFile(drawing);
+    dialogs_.AnswerMessage(MsgResult::OK);  // replace it
+    {
+        FileSizeLimit limit(100);
+        Click(w, "cmdDXFOut");
+    }
+    const QStringList texts = Texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("File error! "))) << texts[1].toStdString();
+    QFile old(drawing);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old drawing\r\n"));
 }
 
 // Both windows at each stage, for the eye: screenshots/monitoring/ in the working folder.
