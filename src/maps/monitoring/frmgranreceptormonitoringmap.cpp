@@ -102,8 +102,7 @@ void FrmGranReceptorMonitoringMap::GetFullScreenSize(int receptor, int chem)
 void FrmGranReceptorMonitoringMap::CmdPlot_Click()
 {
     if (CmboReceptors->currentIndex() < 0 || CmboChemical->currentIndex() < 0) return;
-    BusyCursor busy(this);
-    try {
+    PlotMap([this] {
         selectedReceptor_ = CmboReceptors->currentIndex() + 1;
         selectedChemical_ = CmboChemical->currentIndex() + 1;
         const QString caption = CmboReceptors->currentText() + QLatin1Char(':') + CmboChemical->currentText();
@@ -112,29 +111,15 @@ void FrmGranReceptorMonitoringMap::CmdPlot_Click()
         Label4->setText(caption);
         SetWellLabels(selectedReceptor_, selectedChemical_, wellLabels_, wellHighlightFlags_);
         GetFullScreenSize(selectedReceptor_, selectedChemical_);
-        mnuOKBack->setEnabled(false);
-        FraPlotted->show();
-        FraReceptChem->hide();
-        PlotOnScreen(1);
-        busy.Restore();
-        PlotDone = 1;
-    } catch (const std::exception& e) {
-        PlotDone = 0;
-        busy.Restore();
-        RestoreAllCursors(this);
-        ReportError(e, ErrorForm::TextCommaNumber);
-        mnuOKBack->setEnabled(true);
-        FraPlotted->hide();
-        FraReceptChem->show();
-    }
+    });
 }
 
-void FrmGranReceptorMonitoringMap::CmdPlottedOKBack_Click()
+void FrmGranReceptorMonitoringMap::ShowSelection(bool selection)
 {
-    mnuOKBack->setEnabled(true);
-    FraPlotted->hide();
-    PrintFrame->hide();
-    FraReceptChem->show();
+    mnuOKBack->setEnabled(selection);
+    FraPlotted->setVisible(!selection);
+    if (selection) PrintFrame->hide();
+    FraReceptChem->setVisible(selection);
 }
 
 }  // namespace strativa

@@ -22,7 +22,6 @@ public:
     void LoadChemDDL();
     void LoadReceptorDDL();
     void CmdPlot_Click();
-    void CmdPlottedOKBack_Click() override;
 
     // The roles' labels and highlights of a receptor and chemical.
     void SetWellLabels(int receptor, int chem, VbArray<QString>& labels, VbArray<std::int32_t>& flags) const;
@@ -35,6 +34,8 @@ public:
     const VbArray<std::int32_t>& WellHighlightFlags() const { return wellHighlightFlags_; }
 
 private:
+    void ShowSelection(bool selection) override;
+
     QWidget* FraReceptChem = nullptr;
     QComboBox* CmboReceptors = nullptr;
     QComboBox* CmboChemical = nullptr;

@@ -196,26 +196,10 @@ void FrmNonGranularMonitoringMap::ShowSelection(bool selection)
 
 void FrmNonGranularMonitoringMap::CmdPlot_Click()
 {
-    BusyCursor busy(this);
-    try {
+    PlotMap([this] {
         GetPlotReceptorIndex(plotReceptorFlags_);
         GetFullSizeRange();
-        ShowSelection(false);
-        PlotOnScreen(1);
-        busy.Restore();
-        PlotDone = 1;
-    } catch (const std::exception& e) {
-        PlotDone = 0;
-        busy.Restore();
-        RestoreAllCursors(this);
-        ReportError(e, ErrorForm::TextCommaNumber);
-        ShowSelection(true);
-    }
-}
-
-void FrmNonGranularMonitoringMap::CmdPlottedOKBack_Click()
-{
-    ShowSelection(true);
+    });
 }
 
 }  // namespace strativa

@@ -30,7 +30,6 @@ public:
     void CmdClearALl_Click();
     void CmdToggle_Click();
     void CmdPlot_Click();
-    void CmdPlottedOKBack_Click() override;
 
     const VbArray<MonitoringMaps::MonitoringMapReceptor>& PlotReceptors() const { return plotReceptors_; }
     const VbArray<std::int32_t>& PlotReceptorFlags() const { return plotReceptorFlags_; }
@@ -40,7 +39,7 @@ private:
     // Every receptor row's Plot box set by the rule (from its state now).
     template <class Rule>
     void SetPlotBoxes(Rule rule);
-    void ShowSelection(bool selection);
+    void ShowSelection(bool selection) override;
 
     QWidget* FraExitButtons = nullptr;
     QTableWidget* GrdReceptors = nullptr;

@@ -118,6 +118,24 @@ void MonitoringMapWindow::mnuOKBack_Click()
 
 // ---- The map on the picture ----
 
+void MonitoringMapWindow::PlotMap(const std::function<void()>& prepare)
+{
+    BusyCursor busy(this);
+    try {
+        prepare();
+        ShowSelection(false);
+        PlotOnScreen(1);
+        busy.Restore();
+        PlotDone = 1;
+    } catch (const std::exception& e) {
+        PlotDone = 0;
+        busy.Restore();
+        RestoreAllCursors(this);
+        ReportError(e, ErrorForm::TextCommaNumber);
+        ShowSelection(true);
+    }
+}
+
 void MonitoringMapWindow::Scaling_PlotOnScreen(std::int16_t mode)
 {
     PlotOnScreen(mode);

@@ -9,6 +9,7 @@
 #include "maps/monitoring/monitoringmap.h"
 
 #include <QAction>
+#include <functional>
 #include <optional>
 
 class QPushButton;
@@ -23,6 +24,8 @@ class MonitoringMapWindow : public MapFormWindow {
 public:
     void ShutDown() override;
     void mnuOKBack_Click();
+    // Done/Back: back to the selection state.
+    void CmdPlottedOKBack_Click() { ShowSelection(true); }
 
     // The redraw: 1 the full extent, 2 the zoom box.
     void PlotOnScreen(std::int16_t mode);
@@ -63,7 +66,13 @@ protected:
     void ComposePage(Surface& device, const PlotTransform& xf) override;
     void WriteDXFEntities(DxfWriter& dxf, float feetPerInch) override;
 
-    virtual void CmdPlottedOKBack_Click() = 0;
+    // Plot: under the busy pointer `prepare` makes the plotted map, then the window goes to
+    // its plotted state and draws the full view. A failure clears PlottedFlag, says
+    // description, comma, number and returns the window to its selection state.
+    void PlotMap(const std::function<void()>& prepare);
+    // The selection state (the lists, the OK/Back menu) or the plotted state (the plotted-map
+    // panel, the picture); going back to the selection also hides the print frame.
+    virtual void ShowSelection(bool selection) = 0;
 
     const MonitoringMaps::MonitoringMapKind& kind_;
     PrintInfo printInfo_;
