@@ -7,7 +7,10 @@
 // print menu run them when they open.
 //
 // Timed: the run laid out with the printer's own fonts (pdf:0), and laid out and written to
-// a PDF (pdf:1), as Send To Printer does. Counters: blocks, pages and pages per second.
+// a PDF (pdf:1), as Send To Printer does. Target: the whole run, PDF included, under 2 s
+// (target_ms). Counters: the wells, the receptors entered (the receptor table also holds the
+// protected groundwater source), the blocks (every table element by every chemical column),
+// pages and pages per second.
 
 #include "monitoringsite.h"
 #include "printjobs.h"
@@ -18,12 +21,9 @@
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
 #include "processing/wellflags.h"
-#include "shell/mainglobal.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <cmath>
 
 namespace strativa {
@@ -106,43 +106,16 @@ void BM_MonitoringWellPrintRun(benchmark::State& state)
     MarkAll(marks, receptors);
     bench::CountingDialogs dialogs;
     InstallDialogs(&dialogs);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("wells.pdf"));
-    const bool writePdf = state.range(0) == 1;
-    std::size_t pages = 0;
-    for (auto _ : state) {
-        bench::PdfJob job;
-        TGWellsPage::SendToPrinter(job, p, marks, flags);
-        QString error;
-        if (job.Jobs().size() != 1 || (writePdf && !PrinterDevice::Instance().WritePdf(job.Jobs()[0], path, &error))) {
-            state.SkipWithError(("no PDF: " + error).toStdString().c_str());
-            break;
-        }
-        pages = job.Jobs()[0].size();
-    }
+    bench::TimePrint(state, [&](PrintJob& job) { TGWellsPage::SendToPrinter(job, p, marks, flags); });
     InstallDialogs(nullptr);
     if (dialogs.messages > 0) state.SkipWithError(dialogs.last.toStdString().c_str());
     state.counters["wells"] = p.derived.NumMWPoints;
-    state.counters["receptors"] = receptors;
+    state.counters["receptors"] = receptors - 1;
     state.counters["blocks"] = receptors * kChemColumns;
-    state.counters["pages"] = static_cast<double>(pages);
-    state.counters["pages_per_s"] = benchmark::Counter(
-        static_cast<double>(pages) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["target_ms"] = 2000;
 }
 
 BENCHMARK(BM_MonitoringWellPrintRun)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace strativa
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    strativa::MainGlobal::RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
