@@ -15,6 +15,8 @@
 // counters give the plans' sizes, the pages and the process's peak memory. A page that
 // shows a message (its failure) ends its benchmark with an error.
 
+#include "printjobs.h"
+
 #include "evaluation/classcodes.h"
 #include "evaluation/evalsites.h"
 #include "evaluation/gwireceptors.h"
@@ -67,34 +69,7 @@ void AddSamples(SiteData& s)
 // 200 receptors on a ring around the wells, every kind of the granular table.
 void AddReceptors(SiteData& s)
 {
-    auto at = [](int i) { return std::pair<float, float>(600 * std::cos(i * 0.031f), 600 * std::sin(i * 0.031f)); };
-    const std::pair<std::int16_t*, VbArray<SWBReceptorRecord>*> surface[] = {
-        {&s.NumSWBDUBCWReceptors, &s.SWBDUBCWReceptors}, {&s.NumSWBDUBWWReceptors, &s.SWBDUBWWReceptors},
-        {&s.NumSWBDUBLRReceptors, &s.SWBDUBLRReceptors}, {&s.NumSWBDUBLWReceptors, &s.SWBDUBLWReceptors},
-        {&s.NumSWBDUCReceptors, &s.SWBDUCReceptors},     {&s.NumSWBDUSOLReceptors, &s.SWBDUSOLReceptors},
-        {&s.NumSWBGUASWReceptors, &s.SWBGUASWReceptors}, {&s.NumSWBGUPLReceptors, &s.SWBGUPLReceptors}};
-    for (int i = 0; i < kReceptors; ++i) {
-        auto [x, y] = at(i);
-        const QString label = QStringLiteral("R-%1").arg(i);
-        switch (i % 12) {
-            case 0:
-                AppendTo(s.NumDWWReceptors, s.DWWReceptors, test::WellReceptor(label, x, y));
-                break;
-            case 1:
-                AppendTo(s.NumNDWWReceptors, s.NDWWReceptors, test::WellReceptor(label, x, y));
-                break;
-            case 2:
-                AppendTo(s.NumPWSWReceptors, s.PWSWReceptors, test::WellReceptor(label, x, y));
-                break;
-            case 3:
-                AppendTo(s.NumPWLReceptors, s.PWLReceptorList, test::LineReceptor(label, x, y, x + 100, y));
-                break;
-            default:
-                AppendTo(*surface[i % 12 - 4].first, *surface[i % 12 - 4].second,
-                         test::SurfaceWater(label, x, y, x + 200, y + 20));
-                break;
-        }
-    }
+    test::AddReceptorRing(s, kReceptors, 600, 0.031f);
 }
 
 // Four rounds of water samples at every drinking, non-drinking and public water supply
@@ -319,29 +294,12 @@ void BM_NonGranPlanRows(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
-// Counts the messages a page shows: one is its failure.
-class CountingDialogs : public Dialogs {
-public:
-    MsgResult Message(const MessageRequest& request) override
-    {
-        ++messages;
-        last = request.text;
-        return MsgResult::OK;
-    }
-    std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-    bool PrinterSetup(const PrinterSetupRequest&) override { return false; }
-
-    int messages = 0;
-    QString last;
-};
-
 // Lays a page out on a new recording job each time; the counter gives its pages.
 template <typename PrintPage>
 void TimePage(benchmark::State& state, PrintPage print)
 {
     test::FixedMetrics metrics;
-    CountingDialogs dialogs;
+    bench::CountingDialogs dialogs;
     InstallDialogs(&dialogs);
     std::size_t pages = 0;
     for (auto _ : state) {

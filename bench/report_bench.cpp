@@ -19,6 +19,8 @@
 // enough for pages 4a to 4c, its soil gas data rebuilt inside the timing as when printed.
 // Counters: the pages of each section and pages per second.
 
+#include "printjobs.h"
+
 #include "evaluation/evalsites.h"
 #include "evaluation/prelimeval.h"
 #include "plans/nongranplanpage.h"
@@ -42,13 +44,11 @@
 #include "report/tables/soildatapage.h"
 #include "report/tables/soilgasdatapage.h"
 #include "report/tables/wssdatapage.h"
-#include "shell/mainglobal.h"
 #include "shell/reportprintorder.h"
 #include "support/reportsite.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
@@ -170,37 +170,10 @@ const Project& LargeSite()
     return site;
 }
 
-// A job on the printer's page size and fonts that keeps its pages for the PDF.
-class PdfJob : public RecordingJob {
-public:
-    PdfJob()
-        : RecordingJob(static_cast<float>(PrinterDevice::Instance().PrintableAreaTwips().width()),
-                       static_cast<float>(PrinterDevice::Instance().PrintableAreaTwips().height()),
-                       PrinterDevice::Instance().Metrics())
-    {
-    }
-};
-
 void TimeSection(benchmark::State& state, const std::function<void(PrintJob&, Project&)>& section)
 {
     Project p = LargeSite();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("page.pdf"));
-    const bool writePdf = state.range(0) == 1;
-    std::size_t pages = 0;
-    for (auto _ : state) {
-        PdfJob job;
-        section(job, p);
-        QString error;
-        if (job.Jobs().size() != 1 || (writePdf && !PrinterDevice::Instance().WritePdf(job.Jobs()[0], path, &error))) {
-            state.SkipWithError(("no PDF: " + error).toStdString().c_str());
-            break;
-        }
-        pages = job.Jobs()[0].size();
-    }
-    state.counters["pages"] = static_cast<double>(pages);
-    state.counters["pages_per_s"] = benchmark::Counter(
-        static_cast<double>(pages) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    bench::TimePrint(state, [&](PrintJob& job) { section(job, p); });
 }
 
 void Quiet(const QString&) {}
@@ -300,7 +273,7 @@ void BM_ReportEngines(benchmark::State& state)
 // their pages in reading order.
 std::vector<RecordedPage> RecordReport()
 {
-    PdfJob job;
+    bench::PdfJob job;
     Project& p = CurrentProject();
     PrtDeficiencies::PrintDeficiencies(job, p, Quiet);
     PrtReceptors::PrintReceptorList(job, p.site);
@@ -378,15 +351,3 @@ BENCHMARK(BM_Page24ReceptorList)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark
 
 }  // namespace
 }  // namespace strativa
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    strativa::MainGlobal::RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

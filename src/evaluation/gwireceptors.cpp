@@ -1,6 +1,7 @@
 #include "evaluation/gwireceptors.h"
 
 #include "evaluation/classcodes.h"
+#include "evaluation/receptorwells.h"
 #include "evaluation/rowkeys.h"
 #include "evaluation/thresholds.h"
 #include "model/swblists.h"
@@ -180,11 +181,8 @@ std::int16_t ClassifyDrinkingWell(const Project& project, const GWIReceptorRecor
     if (AnyGWell(project, e, c,
                  [&](const MWPointChemRecord& chem) { return ExceedsWithMargin(chem.LatestValue, tl, kGWMargin); }))
         return GWIClass::H;
-    const bool seriesExceeds = AnyGWell(project, e, c, [&](const MWPointChemRecord& chem) {
-        for (int k = 1; k <= chem.ThreeSampleSpan; ++k)
-            if (ExceedsWithMargin(chem.SeriesValue[k], tl, kGWMargin)) return true;
-        return false;
-    });
+    const bool seriesExceeds = AnyGWell(
+        project, e, c, [&](const MWPointChemRecord& chem) { return !ReceptorWells::SpanAtOrBelowLevel(chem, tl); });
     return !seriesExceeds && tStatus == 0 && gStatus == 0 ? GWIClass::N : GWIClass::L;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gridselection.h"
 
+#include "runtime/text.h"
+
 #include <algorithm>
 
 namespace strativa {
@@ -15,6 +17,19 @@ void ToggleUseIgnore(GridText& grid)
     grid.SetRow(b.row1);
     grid.SetCol(b.col1);
     grid.SetSelection(b);
+}
+
+void ToggleYesNo(GridText& grid)
+{
+    GridRange b = grid.Selection().Normalized();
+    b.row1 = std::max(b.row1, grid.FixedRows());
+    b.col1 = std::max(b.col1, grid.FixedCols());
+    b.row2 = std::min(b.row2, grid.Rows() - 1);
+    b.col2 = std::min(b.col2, grid.Cols() - 1);
+    const QString yes = QStringLiteral("YES"), no = QStringLiteral("NO");
+    for (int r = b.row1; r <= b.row2; ++r)
+        for (int c = b.col1; c <= b.col2; ++c)
+            grid.SetTextMatrix(r, c, Trim(grid.TextMatrix(r, c)) == no ? yes : no);
 }
 
 void NormalizeGridSelection(GridText& grid)

@@ -1,5 +1,8 @@
 #include "evalsites.h"
 
+#include <cmath>
+#include <utility>
+
 namespace strativa::test {
 
 namespace {
@@ -45,6 +48,38 @@ SWBReceptorRecord SurfaceWater(const QString& label, float x1, float y1, float x
     SWBReceptorRecord r = Ends<SWBReceptorRecord>(label, " creek", x1, y1, x2, y2);
     r.Key = BuildReceptorKey(r);
     return r;
+}
+
+void AddReceptorRing(SiteData& s, int count, float radius, float step)
+{
+    const std::pair<std::int16_t*, VbArray<SWBReceptorRecord>*> surface[] = {
+        {&s.NumSWBDUBCWReceptors, &s.SWBDUBCWReceptors}, {&s.NumSWBDUBWWReceptors, &s.SWBDUBWWReceptors},
+        {&s.NumSWBDUBLRReceptors, &s.SWBDUBLRReceptors}, {&s.NumSWBDUBLWReceptors, &s.SWBDUBLWReceptors},
+        {&s.NumSWBDUCReceptors, &s.SWBDUCReceptors},     {&s.NumSWBDUSOLReceptors, &s.SWBDUSOLReceptors},
+        {&s.NumSWBGUASWReceptors, &s.SWBGUASWReceptors}, {&s.NumSWBGUPLReceptors, &s.SWBGUPLReceptors}};
+    for (int i = 0; i < count; ++i) {
+        const float x = radius * std::cos(static_cast<float>(i) * step);
+        const float y = radius * std::sin(static_cast<float>(i) * step);
+        const QString label = QStringLiteral("R-%1").arg(i);
+        switch (i % 12) {
+            case 0:
+                AppendTo(s.NumDWWReceptors, s.DWWReceptors, WellReceptor(label, x, y));
+                break;
+            case 1:
+                AppendTo(s.NumNDWWReceptors, s.NDWWReceptors, WellReceptor(label, x, y));
+                break;
+            case 2:
+                AppendTo(s.NumPWSWReceptors, s.PWSWReceptors, WellReceptor(label, x, y));
+                break;
+            case 3:
+                AppendTo(s.NumPWLReceptors, s.PWLReceptorList, LineReceptor(label, x, y, x + 100, y));
+                break;
+            default:
+                AppendTo(*surface[i % 12 - 4].first, *surface[i % 12 - 4].second,
+                         SurfaceWater(label, x, y, x + 200, y + 20));
+                break;
+        }
+    }
 }
 
 namespace {

@@ -28,6 +28,12 @@ ReceptorRecord LineReceptor(const QString& label, float x1, float y1, float x2, 
 VESReceptorRecord VapourReceptor(const QString& label, float x1, float y1, float x2, float y2);
 SWBReceptorRecord SurfaceWater(const QString& label, float x1, float y1, float x2, float y2);
 
+// `count` receptors on a ring of the radius around the origin, receptor i at the angle
+// i x step, labelled "R-i" from 0: in turn a drinking, a non-drinking and a public water
+// supply well, a plastic water line 100 ft long, and a surface water body of each of the
+// eight classes, 200 ft long.
+void AddReceptorRing(SiteData& s, int count, float radius, float step);
+
 // A monitoring well at (x, y) with no data; returns its index.
 int AddWell(Project& p, float x, float y);
 // A water-supply-well sampling point at (x, y) with no data.

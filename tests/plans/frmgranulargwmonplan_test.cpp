@@ -12,6 +12,7 @@
 #include "shell/chemtypesrequired.h"
 #include "support/clippedcaptions.h"
 #include "support/clippedcells.h"
+#include "support/combos.h"
 #include "support/guifixture.h"
 #include "support/pdftext.h"
 
@@ -54,26 +55,12 @@ protected:
         return SingleInstance<FrmGranularGWMonPlan>::Loaded();
     }
 
-    static QStringList Items(QComboBox* combo)
-    {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return items;
-    }
-
     static QStringList Row(const FlexGrid& g, int row)
     {
         QStringList cells;
         for (int c = 0; c < g.Cols(); ++c)
             cells << g.TextMatrix(row, c);
         return cells;
-    }
-
-    static void Choose(QComboBox* combo, int index)
-    {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
     }
 };
 

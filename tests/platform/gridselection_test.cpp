@@ -1,5 +1,5 @@
-// The selection moves shared by the entry grids and the derived-data windows, on the grid
-// text model.
+// The selection moves shared by the entry grids, the derived-data windows and a print
+// menu, on the grid text model.
 
 #include "platform/gridselection.h"
 
@@ -35,6 +35,26 @@ TEST(ToggleUseIgnore, FlipsOnlyTheScrollableCellsOfTheBlock)
     EXPECT_EQ(g.Col(), 2);
     EXPECT_EQ(g.Selection(), (GridRange{1, 2, 2, 4}));
     EXPECT_EQ(RowCells(g, 3), (std::vector<std::string>{"", "", "", "", ""}));
+}
+
+TEST(ToggleYesNo, FlipsEachScrollableCellOfTheBlockAndNeverAHeading)
+{
+    GridText g(3, 4);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    const std::vector<std::vector<const char*>> before = {
+        {"", "B", "T", "E"},
+        {"PGWS", "NO", "YES", " NO "},
+        {"DWW", "yes", "", "NO"},
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            g.SetTextMatrix(r, c, QString::fromLatin1(before[r][c]));
+    g.SetSelection({2, 3, 0, 0});  // corners past the headings, as a drag leaves them
+    ToggleYesNo(g);
+    EXPECT_EQ(RowCells(g, 0), (std::vector<std::string>{"", "B", "T", "E"}));
+    EXPECT_EQ(RowCells(g, 1), (std::vector<std::string>{"PGWS", "YES", "NO", "YES"}));
+    EXPECT_EQ(RowCells(g, 2), (std::vector<std::string>{"DWW", "NO", "NO", "YES"}));
 }
 
 TEST(NormalizeGridSelection, GoesToTheNextRowAndStaysOnTheLast)

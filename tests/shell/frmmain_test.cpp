@@ -85,6 +85,9 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "cmdSoilGasMPTable",
                              "cmdSoilGasMonitoringPlan",
                              "CmdGranGWMonPlan",
+                             "CmdGranReceptorMonMap",
+                             "CmdNonGranMonitoringMap",
+                             "CmdGranBedGWReceptDetails",
                              "CmdMainFormPrintMenu"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
