@@ -12,6 +12,7 @@
 // protected groundwater source), the blocks (every table element by every chemical column),
 // pages and pages per second.
 
+#include "monitoringsite.h"
 #include "printjobs.h"
 
 #include "evaluation/evalsites.h"
@@ -55,7 +56,9 @@ void AddSamples(SiteData& s)
     test::SetGWSamples(s, water);
 }
 
-const Project& MonitoringSite()
+}  // namespace
+
+const Project& bench::MonitoringSite()
 {
     static const Project site = [] {
         Project p;
@@ -78,6 +81,10 @@ const Project& MonitoringSite()
     }();
     return site;
 }
+
+namespace {
+
+using bench::MonitoringSite;
 
 // Every receptor and chemical marked, as the print menu's grid holds them.
 void MarkAll(GridText& marks, int receptors)

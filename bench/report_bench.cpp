@@ -30,11 +30,15 @@
 #include "platform/printerdevice.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
+#include "report/summaries/checklistpage.h"
+#include "report/summaries/coverpage.h"
 #include "report/summaries/datasummarypage.h"
+#include "report/summaries/deficienciespage.h"
 #include "report/summaries/frmmainformprintmenu.h"
 #include "report/summaries/pathwayevaluationspage.h"
 #include "report/summaries/pathwaysummary.h"
 #include "report/summaries/prelimevalpage.h"
+#include "report/summaries/sitehydropage.h"
 #include "report/tables/gwdatapage.h"
 #include "report/tables/receptorlistpage.h"
 #include "report/tables/soildatapage.h"
@@ -271,6 +275,7 @@ std::vector<RecordedPage> RecordReport()
 {
     bench::PdfJob job;
     Project& p = CurrentProject();
+    PrtDeficiencies::PrintDeficiencies(job, p, Quiet);
     PrtReceptors::PrintReceptorList(job, p.site);
     PrtWSSGWMonitoringPlan::PrintWSSMonitoringPlan(job, p, Quiet);
     PrtNonGranGWMonPlan::PrtNonGranGWMonPlan(job, p);
@@ -281,7 +286,10 @@ std::vector<RecordedPage> RecordReport()
     PrtGwData::PrintGwData(job, p);
     PrtPathwayEvaluations::PrtPathwayEvaluations(job, p, Quiet);
     PrtPrelimEval::PrintPrelimEval(job, p, Quiet);
+    PrtSiteHydroBedrockType::PrintSiteHydroBedrockType(job, p.site);
     PrtStrativaDataSummary::PrintDataSummary(job, p, Quiet);
+    PrtBedRockCheckList::PrintBedrockChecklist(job, p.site);
+    PrtCoverPage::PrtCoverPage(job, p.site);
     std::vector<RecordedPage> pages;
     for (auto j = job.Jobs().rbegin(); j != job.Jobs().rend(); ++j)
         pages.insert(pages.end(), j->begin(), j->end());

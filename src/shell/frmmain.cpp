@@ -14,6 +14,8 @@
 #include "evaluation/frmprelimeval.h"
 #include "evaluation/frmwssriskclass.h"
 #include "evaluation/svpwlrcfrm.h"
+#include "maps/monitoring/frmgranreceptormonitoringmap.h"
+#include "maps/monitoring/frmnongranularmonitoringmap.h"
 #include "maps/plume/gwplumecontour.h"
 #include "maps/plume/soilgascontouring.h"
 #include "maps/plume/soilplumecontour.h"
@@ -198,10 +200,12 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdPGWSMWSelect"), P::Main, RefuseNonGranular, {}},
         {QStringLiteral("CmdGranBedGWReceptDetails"), P::Main, RefuseNonGranular,
          [] { SingleInstance<FrmGWIPWLSWBReceptorDetails>::Get().StartUp(); }},
-        {QStringLiteral("CmdGranReceptorMonMap"), P::Main, RefuseNonGranular, {}},
+        {QStringLiteral("CmdGranReceptorMonMap"), P::Main, RefuseNonGranular,
+         [] { SingleInstance<FrmGranReceptorMonitoringMap>::Get().StartUp(); }},
         {QStringLiteral("CmdNonGranGWMonPlan"), P::Main, RefuseGranular,
          [] { SingleInstance<FrmNonGranularGWMonPlan>::Get().StartUp(); }},
-        {QStringLiteral("CmdNonGranMonitoringMap"), P::Main, RefuseGranular, {}},
+        {QStringLiteral("CmdNonGranMonitoringMap"), P::Main, RefuseGranular,
+         [] { SingleInstance<FrmNonGranularMonitoringMap>::Get().StartUp(); }},
         {QStringLiteral("CmdRCGWSLGWI"), P::Main, {}, [] { SingleInstance<FrmGWISLGWI>::Get().StartUp(); }},
         {QStringLiteral("CmdWSSWells"), P::Main, {}, [] { SingleInstance<FrmWSSRiskClass>::Get().StartUp(); }},
         {QStringLiteral("CmdGWIngestion"), P::Main, {}, [] { SingleInstance<FrmGWIRiskClass>::Get().StartUp(); }},

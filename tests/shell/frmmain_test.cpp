@@ -85,6 +85,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "cmdSoilGasMPTable",
                              "cmdSoilGasMonitoringPlan",
                              "CmdGranGWMonPlan",
+                             "CmdGranReceptorMonMap",
+                             "CmdNonGranMonitoringMap",
                              "CmdGranBedGWReceptDetails",
                              "CmdMainFormPrintMenu"};
     const auto buttons = main().findChildren<QPushButton*>();

@@ -38,10 +38,11 @@ void TakeBox(ExtentsRecord& into, const ExtentsRecord& from)
 
 void WidenNarrowSide(float& min, float& max, NarrowSides rule)
 {
-    if (rule == NarrowSides::AboutMinimum) {
+    if (rule == NarrowSides::AboutMinimum || rule == NarrowSides::AboutMinimum24Feet) {
+        const float half = rule == NarrowSides::AboutMinimum ? 25.0f : 12.0f;
         if (std::fabs(max - min) < 1.0f) {
-            max = min + 25.0f;
-            min = min - 25.0f;
+            max = min + half;
+            min = min - half;
         }
     } else if (std::fabs(max - min) < 50.0f) {
         const float centre = (max + min) / 2;

@@ -37,9 +37,10 @@ void TakePoint(ExtentsRecord& box, float x, float y);
 void TakeLevels(ExtentsRecord& box, const VbArray<ContourLevel>& levels, int count);
 
 // How a full view widens a side that is too narrow to show: the plume maps widen a side
-// narrower than 1 ft to 50 ft about its minimum (MinX - 25 .. MinX + 25); the soil gas map
-// makes a side narrower than 50 ft exactly 50 ft, centred on it.
-enum class NarrowSides { AboutMinimum, CentredTo50Feet };
+// narrower than 1 ft to 50 ft about its minimum (MinX - 25 .. MinX + 25), the monitoring
+// maps to 24 ft about it (MinX - 12 .. MinX + 12); the soil gas map makes a side narrower
+// than 50 ft exactly 50 ft, centred on it.
+enum class NarrowSides { AboutMinimum, AboutMinimum24Feet, CentredTo50Feet };
 
 // The full view: the union of the given entries that are present. With none present the
 // view is 0..50 ft on both axes (Present stays 0); otherwise narrow sides are widened by
