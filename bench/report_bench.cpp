@@ -1,4 +1,12 @@
-// The report's data tables of a large site, each laid out with the printer's own fonts and
+// The whole report as the print menu prints it, and its data tables one by one.
+//
+// WholeReport: every built section of the menu ticked and Print pressed, on the large site
+// below (site:0) and on the consultant-size report site of the tests (site:1): the engines
+// run again, every page laid out with the printer's fonts, one PDF written in reading order.
+// Its parts alone: ReportEngines (the pathway summary's engines), ReportLayout (every section
+// recorded, no PDF) and ReportPdf (the recorded report written as one PDF).
+//
+// The data tables of the large site, each laid out with the printer's own fonts and
 // written to a PDF as the print menu does: page 10 (400 monitoring wells sampled in 25
 // rounds, 10,000 samples, a few values ignored), page 11 (the same 10,000 samples as water
 // supply well samples at 400 points), page 12 (2,500 borings of 4 samples), page 13 (100
@@ -9,19 +17,29 @@
 // Counters: the pages of each section and pages per second.
 
 #include "evaluation/evalsites.h"
+#include "plans/nongranplanpage.h"
+#include "plans/soilgasplanpage.h"
+#include "plans/wssplanpage.h"
+#include "platform/dialogs.h"
 #include "platform/printerdevice.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
+#include "report/summaries/frmmainformprintmenu.h"
+#include "report/summaries/pathwayevaluationspage.h"
+#include "report/summaries/pathwaysummary.h"
 #include "report/tables/gwdatapage.h"
 #include "report/tables/receptorlistpage.h"
 #include "report/tables/soildatapage.h"
 #include "report/tables/soilgasdatapage.h"
 #include "report/tables/wssdatapage.h"
 #include "shell/mainglobal.h"
+#include "shell/reportprintorder.h"
+#include "support/reportsite.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -129,7 +147,7 @@ void AddReceptors(SiteData& s)
     }
 }
 
-const Project& ReportSite()
+const Project& LargeSite()
 {
     static const Project site = [] {
         Project p;
@@ -155,7 +173,7 @@ public:
 
 void TimeSection(benchmark::State& state, const std::function<void(PrintJob&, Project&)>& section)
 {
-    Project p = ReportSite();
+    Project p = LargeSite();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
     const bool writePdf = state.range(0) == 1;
@@ -202,6 +220,119 @@ void BM_Page24ReceptorList(benchmark::State& state)
     TimeSection(state, [](PrintJob& job, Project& p) { PrtReceptors::PrintReceptorList(job, p.site); });
 }
 
+const Project& ConsultantSite()
+{
+    static const Project site = [] {
+        Project p;
+        p.site = test::ReportSite();
+        Processing::RecomputeAfterLoad(p, [](const QString&) {});
+        return p;
+    }();
+    return site;
+}
+
+const Project& Site(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? LargeSite() : ConsultantSite();
+}
+
+// The answers of a report run: the PDF file given, replaced without asking twice.
+class RunDialogs : public Dialogs {
+public:
+    explicit RunDialogs(QString path) : path_(std::move(path)) { InstallDialogs(this); }
+    ~RunDialogs() override { InstallDialogs(nullptr); }
+    MsgResult Message(const MessageRequest& request) override
+    {
+        if (request.buttons == MsgButtons::YesNo) return MsgResult::Yes;  // replace the file
+        messages.push_back(request.text);
+        return MsgResult::OK;
+    }
+    std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFile(const FileDialogRequest&) override { return path_; }
+    bool PrinterSetup(const PrinterSetupRequest&) override { return false; }
+    std::vector<QString> messages;
+
+private:
+    QString path_;
+};
+
+void BM_WholeReport(benchmark::State& state)
+{
+    CurrentProject() = Site(state);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    RunDialogs dialogs(path);
+    PrinterDevice::Instance().Reset();
+    FrmMainFormPrintMenu menu;
+    menu.SetItems(ReportPrintOrder());
+    menu.CmdSelectAll_Click();
+    for (auto _ : state) {
+        menu.cmdPrint_Click();
+        if (!dialogs.messages.empty() || !QFile::exists(path)) {
+            state.SkipWithError(dialogs.messages.empty() ? "no PDF" : dialogs.messages.front().toStdString().c_str());
+            break;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
+void BM_ReportEngines(benchmark::State& state)
+{
+    Project p = Site(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrtPathwayEvaluations::GetPathwayEvaluationData(p, Quiet));
+}
+
+// The report's built sections recorded with the printer's fonts in the menu's order, and
+// their pages in reading order.
+std::vector<RecordedPage> RecordReport()
+{
+    PdfJob job;
+    Project& p = CurrentProject();
+    PrtReceptors::PrintReceptorList(job, p.site);
+    PrtWSSGWMonitoringPlan::PrintWSSMonitoringPlan(job, p, Quiet);
+    PrtNonGranGWMonPlan::PrtNonGranGWMonPlan(job, p);
+    PrtSoilGasMonPlanSum::PrintSoilGasMonPlan(job, p.site);
+    PrtSoilGasData::PrintSoilGasData(job, p, Quiet);
+    PrtSoilData::PrintSoilData(job, p);
+    PrtWSSGWData::PrintWSSGWData(job, p, Quiet);
+    PrtGwData::PrintGwData(job, p);
+    PrtPathwayEvaluations::PrtPathwayEvaluations(job, p, Quiet);
+    std::vector<RecordedPage> pages;
+    for (auto j = job.Jobs().rbegin(); j != job.Jobs().rend(); ++j)
+        pages.insert(pages.end(), j->begin(), j->end());
+    return pages;
+}
+
+void BM_ReportLayout(benchmark::State& state)
+{
+    CurrentProject() = Site(state);
+    std::size_t pages = 0;
+    for (auto _ : state)
+        pages = RecordReport().size();
+    state.counters["pages"] = static_cast<double>(pages);
+}
+
+void BM_ReportPdf(benchmark::State& state)
+{
+    CurrentProject() = Site(state);
+    const std::vector<RecordedPage> pages = RecordReport();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state) {
+        QString error;
+        if (!PrinterDevice::Instance().WritePdf(pages, path, &error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+    }
+    state.counters["pages"] = static_cast<double>(pages.size());
+}
+
+BENCHMARK(BM_WholeReport)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportEngines)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportLayout)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportPdf)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Page10GroundwaterData)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page11WaterSupplyWellData)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page12SoilData)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@ packages=(
   locales python3 clang-format
   python3-ezdxf
   librecad
+  libqpdf-dev
 )
 
 sudo=""

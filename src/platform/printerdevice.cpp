@@ -1,7 +1,10 @@
 #include "platform/printerdevice.h"
 
+#include "model/projectfile/filereplace.h"
 #include "platform/dialogs.h"
+#include "platform/pdfjoin.h"
 #include "platform/qtdrawing.h"
+#include "runtime/errors.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,7 +15,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
+
+#include <algorithm>
+#include <thread>
 
 namespace strativa {
 
@@ -150,6 +155,7 @@ void PrinterDevice::Reset()
     RecordingJob::Reset();
     collecting_ = false;
     collected_.clear();
+    runPdf_.clear();
     printer_->setPageLayout(LetterLayout(QPageLayout::Portrait));
     projectFile_.clear();
     chosenPdf_.clear();
@@ -162,26 +168,34 @@ void PrinterDevice::Finished(std::vector<RecordedPage> pages)
     if (collecting_)
         collected_.push_back(std::move(pages));
     else
-        Deliver(pages);
+        Deliver(pages, QString());
 }
 
-void PrinterDevice::BeginCollecting()
+bool PrinterDevice::BeginCollecting()
 {
     if (JobOpen()) EndDoc();
+    runPdf_.clear();
+    if (destination_ == PrintDestination::PdfFile) {
+        runPdf_ = AskPdfPath();
+        if (runPdf_.isEmpty()) return false;
+    }
     collecting_ = true;
     collected_.clear();
+    return true;
 }
 
 void PrinterDevice::EndCollecting()
 {
     if (JobOpen()) EndDoc();
+    if (!collecting_) return;
     collecting_ = false;
     std::vector<RecordedPage> pages;
     for (auto job = collected_.rbegin(); job != collected_.rend(); ++job)
         for (RecordedPage& p : *job)
             pages.push_back(std::move(p));
     collected_.clear();
-    if (!pages.empty()) Deliver(pages);
+    if (!pages.empty()) Deliver(pages, runPdf_);
+    runPdf_.clear();
 }
 
 QString PrinterDevice::AskPdfPath()
@@ -201,50 +215,100 @@ QString PrinterDevice::AskPdfPath()
     return *path;
 }
 
-void PrinterDevice::Deliver(const std::vector<RecordedPage>& pages)
+void PrinterDevice::Deliver(const std::vector<RecordedPage>& pages, QString path)
 {
     QString error;
     if (destination_ == PrintDestination::SystemPrinter) {
         if (!PrintOnSystemPrinter(pages, &error)) MsgBox(QStringLiteral("Printing failed: ") + error);
         return;
     }
-    const QString path = AskPdfPath();
+    if (path.isEmpty()) path = AskPdfPath();
     if (path.isEmpty()) return;  // the user chose not to write the file
     if (!WritePdf(pages, path, &error)) MsgBox(QStringLiteral("The PDF file could not be written: ") + error);
 }
 
+namespace {
+
+// Below this many pages a document is written in one piece; above it the pages are written
+// in ranges side by side and joined.
+constexpr std::size_t kPagesPerRange = 24;
+
+// Pages [first, last) replayed into one PDF in memory, with metrics of its own (a thread's
+// fonts are its own).
+bool RenderRange(const std::vector<RecordedPage>& pages, std::size_t first, std::size_t last, QPageLayout layout,
+                 QByteArray* out, QString* error)
+{
+    QBuffer buffer(out);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(kTwipsPerInch);
+    pdf.setCreator(QStringLiteral("Strativa"));
+    const QtFontMetrics metrics(&pdf);
+    layout.setUnits(QPageLayout::Inch);
+    QPainter painter;
+    for (std::size_t i = first; i < last; ++i) {
+        layout.setOrientation(ToQt(pages[i].orientation));
+        pdf.setPageLayout(layout);
+        if (i == first) {
+            if (!painter.begin(&pdf)) {
+                if (error) *error = QStringLiteral("cannot start the PDF");
+                return false;
+            }
+        } else {
+            pdf.newPage();
+        }
+        ReplayPage(pages[i], painter, {1.0, kPenDotTwips, static_cast<double>(kTwipsPerInch)}, metrics);
+    }
+    painter.end();
+    return true;
+}
+
+}  // namespace
+
+bool PrinterDevice::RenderPdf(const std::vector<RecordedPage>& pages, QByteArray* document, QString* error) const
+{
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t ranges = std::clamp<std::size_t>(pages.size() / kPagesPerRange, 1, cores);
+    std::vector<QByteArray> parts(ranges);
+    std::vector<QString> errors(ranges);
+    std::vector<char> done(ranges, 0);
+    const QPageLayout layout = printer_->pageLayout();
+    auto render = [&](std::size_t k) {
+        const std::size_t first = pages.size() * k / ranges, last = pages.size() * (k + 1) / ranges;
+        done[k] = RenderRange(pages, first, last, layout, &parts[k], &errors[k]) ? 1 : 0;
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t k = 1; k < ranges; ++k)
+        threads.emplace_back(render, k);
+    render(0);
+    for (std::thread& t : threads)
+        t.join();
+    for (std::size_t k = 0; k < ranges; ++k)
+        if (!done[k]) {
+            if (error) *error = errors[k];
+            return false;
+        }
+    if (ranges == 1) {
+        *document = std::move(parts[0]);
+        return true;
+    }
+    return JoinPdfParts(parts, document, error);
+}
+
 bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(kTwipsPerInch);
-        pdf.setCreator(QStringLiteral("Strativa"));
-        QPageLayout layout = printer_->pageLayout();
-        layout.setUnits(QPageLayout::Inch);
-        QPainter painter;
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            layout.setOrientation(ToQt(pages[i].orientation));
-            pdf.setPageLayout(layout);
-            if (i == 0) {
-                if (!painter.begin(&pdf)) {
-                    if (error) *error = QStringLiteral("cannot start the PDF");
-                    file.cancelWriting();
-                    return false;
-                }
-            } else {
-                pdf.newPage();
-            }
-            ReplayPage(pages[i], painter, {1.0, kPenDotTwips, static_cast<double>(kTwipsPerInch)}, ReferenceMetrics());
-        }
-        painter.end();
-    }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
+    return WritePdf(pages, path, error, ProjectFile::SystemCalls());
+}
+
+bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error,
+                             ProjectFile::FileSystemCalls& calls) const
+{
+    QByteArray document;
+    if (!RenderPdf(pages, &document, error)) return false;
+    try {
+        ProjectFile::ReplaceFile(path, document, calls, QStringLiteral("in the Print to PDF dialog"));
+    } catch (const std::exception& e) {
+        if (error) *error = AsRuntimeError(e).description();
         return false;
     }
     return true;

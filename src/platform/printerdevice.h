@@ -13,6 +13,10 @@
 
 class QPrinter;
 
+namespace strativa::ProjectFile {
+class FileSystemCalls;
+}
+
 namespace strativa {
 
 class QtFontMetrics;
@@ -47,17 +51,28 @@ public:
     // margins unless the user chose otherwise).
     QSizeF PrintableAreaTwips() const;
 
-    // A report run: the jobs ended in between become one PDF, the last job first, each
-    // job's pages in their own order, every page with its own orientation. An open job is
-    // closed first, its pages kept.
-    void BeginCollecting();
+    // A report run. Its destination is taken first: for a PDF the file is asked for once,
+    // with the question before an existing file is replaced; false when the user cancels,
+    // and no run begins. The jobs ended until EndCollecting become one document, the last
+    // job first, each job's pages in their own order, every page with its own orientation:
+    // one PDF file, or one job on the system printer. An open job is closed first, its pages
+    // kept; a run that printed nothing writes nothing.
+    bool BeginCollecting();
     void EndCollecting();
 
     // The text measuring of the destination device (twips).
     const FontMetricsSource& Metrics() const;
 
-    // Writes pages to a PDF file through a temporary file; false with a reason on failure.
+    // Writes pages to a PDF file as the project file is written (ReplaceFile): through a
+    // temporary file that is synced before it takes the file's name, so a failure at any
+    // step leaves the previous file as it was. False on failure, with a reason that names
+    // the file, the folder and what went wrong.
     bool WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error) const;
+    bool WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error,
+                  ProjectFile::FileSystemCalls& calls) const;
+    // The PDF document of the pages. A long document is written in page ranges side by side,
+    // one per core, joined in page order; every page as one job would give it.
+    bool RenderPdf(const std::vector<RecordedPage>& pages, QByteArray* document, QString* error) const;
 
 protected:
     void Finished(std::vector<RecordedPage> pages) override;
@@ -66,7 +81,8 @@ private:
     PrinterDevice();
     ~PrinterDevice() override;
     void TakePageSize();
-    void Deliver(const std::vector<RecordedPage>& pages);
+    // To the system printer, or to the PDF file given (asked for when none is given).
+    void Deliver(const std::vector<RecordedPage>& pages, QString path);
     bool PrintOnSystemPrinter(const std::vector<RecordedPage>& pages, QString* error);
     QString AskPdfPath();
 
@@ -76,6 +92,7 @@ private:
     QString projectFile_;
     QString chosenPdf_;  // the PDF file chosen in setup for this project, if any
     bool collecting_ = false;
+    QString runPdf_;  // the PDF file of the report run
     std::vector<std::vector<RecordedPage>> collected_;
 };
 

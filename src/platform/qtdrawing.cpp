@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include <deque>
+#include <optional>
+
 namespace strativa {
 
 QFont ToQFont(const FontSpec& font)
@@ -117,30 +120,52 @@ void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // A page sets few fonts over and over: each is made once, with its ascent, and the
+    // painter changes font and pen only when the next item needs another.
+    struct PageFont {
+        FontSpec spec;
+        QFont font;
+        double ascent;
+    };
+    std::deque<PageFont> fonts;  // stays where it is as fonts are added
+    const PageFont* current = nullptr;
+    const PageFont* painterFont = nullptr;
+    auto fontFor = [&](const FontSpec& spec) -> const PageFont& {
+        if (current && current->spec == spec) return *current;
+        for (const PageFont& f : fonts)
+            if (f.spec == spec) return *(current = &f);
+        FontSpec drawn = spec;
+        drawn.size = static_cast<float>(spec.size * fontFactor);
+        fonts.push_back({spec, ToQFont(drawn), metrics.AscentTwips(spec) * k});
+        return *(current = &fonts.back());
+    };
+    std::optional<QPen> pen;
+    auto setPen = [&](const QPen& p) {
+        if (!pen || *pen != p) painter.setPen(*(pen = p));
+    };
     for (const DrawOp& op : page.ops) {
         switch (op.kind) {
             case DrawOp::Kind::Text: {
-                FontSpec f = op.font;
-                f.size = static_cast<float>(op.font.size * fontFactor);
-                painter.setFont(ToQFont(f));
-                painter.setPen(ToQColor(op.pen.color));
+                const PageFont& f = fontFor(op.font);
+                if (painterFont != &f) painter.setFont(f.font);
+                painterFont = &f;
+                setPen(QPen(ToQColor(op.pen.color)));
                 // Qt draws at the baseline: the text's top is at the recorded position.
-                const double ascent = metrics.AscentTwips(op.font) * k;
-                painter.drawText(QPointF(op.x1 * k, op.y1 * k + ascent), op.text);
+                painter.drawText(QPointF(op.x1 * k, op.y1 * k + f.ascent), op.text);
                 break;
             }
             case DrawOp::Kind::Line:
                 if (op.pen.style == 5) break;
-                painter.setPen(ToQPen(op.pen, scale));
+                setPen(ToQPen(op.pen, scale));
                 painter.drawLine(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
                 break;
             case DrawOp::Kind::Box:
-                painter.setPen(ToQPen(op.pen, scale));
+                setPen(ToQPen(op.pen, scale));
                 painter.setBrush(ToQBrush(op.fill));
                 painter.drawRect(QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized());
                 break;
             case DrawOp::Kind::Circle:
-                painter.setPen(ToQPen(op.pen, scale));
+                setPen(ToQPen(op.pen, scale));
                 painter.setBrush(ToQBrush(op.fill));
                 painter.drawEllipse(QPointF(op.x1 * k, op.y1 * k), op.x2 * k, op.x2 * k);
                 break;

@@ -14,6 +14,7 @@ using Reporter = std::function<void(const QString& text)>;
 
 // Runs body; a run-time failure inside it is reported as prefix, the error number, one
 // blank and the error description. What body had written before the failure stays.
+// Memory that runs out is no failure of the routine: it passes to the event.
 void RunHandled(const QString& prefix, const Reporter& report, const std::function<void()>& body);
 
 }  // namespace strativa::Processing

@@ -6,14 +6,27 @@
 
 #include <QStringList>
 #include <exception>
+#include <new>
 
 namespace strativa::Processing {
+
+namespace {
+
+// Memory that ran out in a solve is no failure of the fit: it passes on to the event, as
+// it does out of every handled routine.
+void PassOnOutOfMemory(const Contour::SolveOutcome& outcome)
+{
+    if (outcome.error && outcome.error->number() == err::OutOfMemory) throw std::bad_alloc();
+}
+
+}  // namespace
 
 void FitContourWeights(int n, const VbArray<float>& X, const VbArray<float>& Y, const VbArray<float>& values,
                        VbArray<float>& weights, float& range, const Reporter& report)
 {
     const Contour::SolveOutcome outcome =
         Contour::FitWeights(static_cast<std::int16_t>(n), X, Y, values, range, weights);
+    PassOnOutOfMemory(outcome);
     if (const std::optional<QString> message = outcome.Message(); message && report) report(*message);
 }
 
@@ -49,6 +62,7 @@ void FitContourSets(const std::vector<ContourFit>& fits, const Reporter& report)
             fit.weights->Redim(fit.n);
             std::rethrow_exception(result.failure);
         }
+        PassOnOutOfMemory(result.outcome);
         *fit.weights = std::move(result.weights);
         if (const std::optional<QString> message = result.outcome.Message(); message && report) report(*message);
     }

@@ -66,7 +66,7 @@ QString ErrorMessage(const RuntimeError& e, ErrorForm form, const QString& prefi
 RuntimeError AsRuntimeError(const std::exception& e)
 {
     if (auto* re = dynamic_cast<const RuntimeError*>(&e)) return *re;
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return RuntimeError(7);
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return RuntimeError(err::OutOfMemory);
     return RuntimeError(51, QStringLiteral("Internal error: ") + QString::fromLocal8Bit(e.what()));
 }
 

@@ -41,9 +41,11 @@
 #include "questions/swbguquestions.h"
 #include "questions/textfortable3.h"
 #include "questions/vesquestionsfrm.h"
+#include "report/summaries/frmmainformprintmenu.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/filehandling.h"
 #include "shell/mainglobal.h"
+#include "shell/reportprintorder.h"
 #include "shell/siteid.h"
 
 #include <QApplication>
@@ -222,7 +224,14 @@ std::vector<MainCommand> FrmMain::Commands()
          {},
          [] { SingleInstance<SoilGasContouring>::Get().StartUp(); }},
         {QStringLiteral("CmdDeficiencies"), P::Main, {}, [] { SingleInstance<FrmDeficiencies>::Get().StartUp(); }},
-        {QStringLiteral("CmdMainFormPrintMenu"), P::None, {}, {}},
+        {QStringLiteral("CmdMainFormPrintMenu"),
+         P::None,
+         {},
+         [this] {
+             FrmMainFormPrintMenu& menu = SingleInstance<FrmMainFormPrintMenu>::Get();
+             menu.SetItems(ReportPrintOrder());
+             menu.StartUp(this);
+         }},
     };
 }
 

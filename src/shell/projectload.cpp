@@ -2,11 +2,14 @@
 
 #include "model/projectfile/projectfileio.h"
 #include "model/reset.h"
+#include "processing/deriveddata.h"
 #include "processing/pipeline.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 
 #include <QFileInfo>
+
+#include <new>
 
 namespace strativa::ProjectFile {
 
@@ -65,6 +68,13 @@ LoadReport Load(Project& project, const QString& path, const QByteArrayView* byt
     try {
         Processing::RecomputeAfterLoad(
             project, [&](const QString& text) { report.messages.push_back(text); }, steps);
+    } catch (const std::bad_alloc& e) {
+        // Whatever the steps had built is dropped: the derived data are empty, never half built.
+        project.derived = DerivedData();
+        ResetDerivedData(project.derived);
+        report.messages.push_back(ErrorMessage(AsRuntimeError(e), ErrorForm::NumberCommaText) +
+                                  QStringLiteral("\n\nThe data derived from the samples could not be computed and are "
+                                                 "left empty. Open the file again when more memory is free."));
     } catch (const std::exception& e) {
         report.messages.push_back(ErrorMessage(AsRuntimeError(e), ErrorForm::NumberCommaText));
     }

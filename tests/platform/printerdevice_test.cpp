@@ -2,15 +2,18 @@
 
 #include "platform/qtdialogs.h"
 
+#include "support/failingcalls.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 
 #include <gtest/gtest.h>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace strativa {
@@ -56,6 +59,99 @@ TEST(PrinterDevice, ResetDropsTheOpenJobAndRestoresTheDefaults)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("after reset")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("before reset")));
+}
+
+TEST(PrinterDevice, ALongDocumentKeepsEveryPagesPlaceOrientationAndText)
+{
+    // Long enough to be written in page ranges side by side and joined.
+    test::ScriptedDialogs dialogs;
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.Reset();
+    constexpr int kPages = 150;
+    std::vector<RecordedPage> pages;
+    for (int i = 1; i <= kPages; ++i) {
+        RecordingJob job(11520, 15120, printer.Metrics());
+        job.SetOrientation(i % 3 == 0 ? Orientation::Landscape : Orientation::Portrait);
+        job.Page().SetFontName(i % 2 ? QStringLiteral("Times New Roman") : QStringLiteral("Arial"));
+        job.Page().Print(QStringLiteral("page %1").arg(i));
+        job.Page().Line(0, 500, 5000, 500);
+        job.EndDoc();
+        pages.push_back(job.Jobs()[0][0]);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    QString error;
+    ASSERT_TRUE(printer.WritePdf(pages, path, &error)) << error.toStdString();
+
+    const QStringList texts = test::PdfPageTexts(path);
+    ASSERT_EQ(texts.size(), kPages);
+    const QString info =
+        test::RunTool(QStringLiteral("pdfinfo"),
+                      {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(kPages), path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator: +Strativa\\n")))) << info.toStdString();
+    for (int i = 1; i <= kPages; ++i) {
+        EXPECT_EQ(texts[i - 1].trimmed(), QStringLiteral("page %1").arg(i));
+        const QString size = i % 3 == 0 ? QStringLiteral("792 x 612") : QStringLiteral("612 x 792");
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +%1 size: +%2").arg(i).arg(size)))) << i;
+    }
+}
+
+// A PDF that cannot be written says which file, in which folder, and why, as a project
+// file does; it is written as a project file is, so a sync that fails is reported too and
+// any failure before the rename leaves the previous file as it was.
+TEST(PrinterDevice, APdfThatCannotBeWrittenNamesTheFileAndTheFolder)
+{
+    test::ScriptedDialogs dialogs;
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.Reset();
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("none"));
+    dialogs.AnswerFile(QDir(missing).filePath(QStringLiteral("report.pdf")));
+    printer.Page().Print(QStringLiteral("a page"));
+    printer.EndDoc();
+    EXPECT_EQ(
+        dialogs.TakeTexts(),
+        QStringList{QStringLiteral("The PDF file could not be written: Path not found\n\n\"report.pdf\" could not be "
+                                   "saved in the folder \"%1\": the folder does not exist; choose another in the "
+                                   "Print to PDF dialog. No file was written.")
+                        .arg(QDir::toNativeSeparators(missing))});
+
+    printer.Page().Print(QStringLiteral("a page"));
+    const std::vector<RecordedPage> pages{printer.CurrentPage()};
+    struct Case {
+        const char* name;
+        test::Step step;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the disk does not confirm the file", test::Step::Sync, EIO, "the disk reported a write error"},
+        {"the disk is full", test::Step::Write, ENOSPC, "the disk is full"},
+        {"the file may not take the name", test::Step::Rename, EPERM, "you have no permission to write there"},
+    };
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile previous(path);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write("previous");
+        previous.close();
+        test::FailingCalls calls(c.step, c.error);
+        QString error;
+        EXPECT_FALSE(printer.WritePdf(pages, path, &error, calls));
+        EXPECT_TRUE(error.contains(QStringLiteral("\"report.pdf\" could not be saved in the folder \"%1\": %2")
+                                       .arg(QDir::toNativeSeparators(dir.path()), QLatin1String(c.reason))))
+            << error.toStdString();
+        EXPECT_TRUE(error.endsWith(QStringLiteral("The previous file is unchanged."))) << error.toStdString();
+        ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+        EXPECT_EQ(previous.readAll(), "previous");
+        previous.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    }
+    QString error;
+    EXPECT_TRUE(printer.WritePdf(pages, path, &error)) << error.toStdString();
+    EXPECT_TRUE(test::PdfPageTexts(path).value(0).contains(QStringLiteral("a page")));
+    printer.Reset();
 }
 
 TEST(PrinterDevice, PdfFileIsNamedAfterTheProject)

@@ -23,17 +23,6 @@ namespace {
 
 using DataTablesPdfTest = ProgramTest;
 
-// The page label printed alone on its line near the foot of the page.
-QString Label(const QString& page)
-{
-    const QStringList lines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        const QString line = it->trimmed();
-        if (line.contains(QRegularExpression(QStringLiteral("^\\d\\d[a-z]?$")))) return line;
-    }
-    return QString();
-}
-
 TEST_F(DataTablesPdfTest, FiveSectionsInOneRunReadInPageOrderWithTheirLabelsAndOrientations)
 {
     QTemporaryDir dir;
@@ -56,7 +45,7 @@ TEST_F(DataTablesPdfTest, FiveSectionsInOneRunReadInPageOrderWithTheirLabelsAndO
     const QStringList pages = PdfPageTexts(path);
     QStringList labels;
     for (const QString& page : pages)
-        labels << Label(page);
+        labels << PrintedPageLabel(page);
     // Each section's pages in turn, labelled with their continuation letters; page 13's
     // sampling texts carry it on to further pages.
     QStringList expectedLabels;

@@ -84,7 +84,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdNonGranGWMonPlan",
                              "cmdSoilGasMPTable",
                              "cmdSoilGasMonitoringPlan",
-                             "CmdGranGWMonPlan"};
+                             "CmdGranGWMonPlan",
+                             "CmdMainFormPrintMenu"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
     for (QPushButton* b : buttons) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,19 @@ inline QStringList PdfPageTexts(const QString& path)
 {
     return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
         .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+}
+
+// The page label of a report page's text: the last line that holds only a page number of one
+// or two digits, with its continuation letter if any.
+inline QString PrintedPageLabel(const QString& page)
+{
+    static const QRegularExpression label(QStringLiteral("^\\d\\d?[a-z]?$"));
+    const QStringList lines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        const QString line = it->trimmed();
+        if (label.match(line).hasMatch()) return line;
+    }
+    return QString();
 }
 
 }  // namespace strativa::test

@@ -98,7 +98,7 @@ Field FieldReader::Next()
         const std::size_t close = data_.find('"', start);
         const std::size_t end = close == std::string_view::npos ? data_.size() : close;
         if (close == std::string_view::npos) endedInsideText_ = true;
-        field = {data_.substr(start, end - start), true};
+        field = {data_.substr(start, end - start), true, close == std::string_view::npos};
         pos_ = end == data_.size() ? end : end + 1;
         // Anything between the closing quote and the separator is not part of the field.
         while (!AtEnd() && data_[pos_] != ',' && !IsLineEnd(data_[pos_]))
@@ -107,20 +107,27 @@ Field FieldReader::Next()
         const std::size_t start = pos_;
         while (!AtEnd() && data_[pos_] != ',' && !IsLineEnd(data_[pos_]))
             ++pos_;
-        field = {TrimBlanks(data_.substr(start, pos_ - start)), false};
+        field = {TrimBlanks(data_.substr(start, pos_ - start)), false, AtEnd() && last_ == LastField::MayBeCut};
     }
     EndField();
     return field;
 }
 
+Field FieldReader::Value()
+{
+    const Field f = Next();
+    if (f.cut) Raise(err::InputPastEndOfFile);
+    return f;
+}
+
 QString FieldReader::ReadText()
 {
-    return FromWindows1252(Next().bytes);
+    return FromWindows1252(Value().bytes);
 }
 
 double FieldReader::ReadNumber()
 {
-    const Field f = Next();
+    const Field f = Value();
     if (f.quoted || f.bytes.empty()) Raise(err::TypeMismatch);
     return numbers_.Value(f.bytes);
 }
@@ -142,7 +149,7 @@ float FieldReader::ReadSingle()
 
 double FieldReader::ReadDate()
 {
-    const Field f = Next();
+    const Field f = Value();
     double serial = 0;
     if (f.quoted || !ParseFileDate(Unwrap(f.bytes, '#'), serial)) Raise(err::TypeMismatch);
     return serial;
@@ -150,7 +157,7 @@ double FieldReader::ReadDate()
 
 bool FieldReader::ReadBoolean()
 {
-    const Field f = Next();
+    const Field f = Value();
     if (!f.quoted && f.bytes == "#TRUE#") return true;
     if (!f.quoted && f.bytes == "#FALSE#") return false;
     Raise(err::TypeMismatch);
@@ -158,7 +165,7 @@ bool FieldReader::ReadBoolean()
 
 RangeValue FieldReader::ReadRange()
 {
-    const Field f = Next();
+    const Field f = Value();
     if (!f.quoted && f.bytes.empty()) return std::nullopt;
     return FromWindows1252(f.bytes);
 }

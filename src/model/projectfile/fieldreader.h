@@ -4,7 +4,10 @@
 // skipped; a quoted field runs to the next double quote, commas and line breaks
 // included; any other field runs to the next comma or line end, trailing blanks dropped.
 // A field that does not fit the type asked for raises error 13, a number outside the
-// type's range error 6, a read past the end error 62.
+// type's range error 6, a read past the end error 62. A field that the end of the data
+// may have cut off is no value: reading it is a read past the end. That is a quoted field
+// without its closing quote and, in data whose writer ends every field with a separator
+// (LastField::MayBeCut), an unquoted field that runs into the end of the data.
 
 #include "model/overrides.h"
 #include "model/projectfile/numbercache.h"
@@ -19,12 +22,19 @@ namespace strativa::ProjectFile {
 struct Field {
     std::string_view bytes;  // the field's characters, without quotes or outer blanks
     bool quoted = false;
+    bool cut = false;  // it ran into the end of the data and may have lost characters there
 };
+
+// Whether the end of the data ends a field whole, or may have cut it off.
+enum class LastField { Whole, MayBeCut };
 
 class FieldReader {
 public:
     // The reader keeps a view of the bytes: they must outlive it.
-    explicit FieldReader(QByteArrayView data) : data_(data.data(), static_cast<std::size_t>(data.size())) {}
+    explicit FieldReader(QByteArrayView data, LastField last = LastField::Whole)
+        : data_(data.data(), static_cast<std::size_t>(data.size())), last_(last)
+    {
+    }
     explicit FieldReader(QByteArray&&) = delete;
 
     // True when no character is left.
@@ -46,9 +56,11 @@ public:
 
 private:
     double ReadNumber();
+    Field Value();  // the next field, which must be whole
     void EndField();
 
     std::string_view data_;
+    LastField last_;
     std::size_t pos_ = 0;
     bool endedInsideText_ = false;
     NumberMemo numbers_;

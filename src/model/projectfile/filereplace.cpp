@@ -115,8 +115,10 @@ private:
         existed_ = info_.exists();
         if (!info_.dir().exists()) Fail(ENOENT);
         if (info_.isDir()) Fail(EISDIR);
-        if (existed_ && !info_.isWritable())
+        if (existed_ && calls_.Access(QFile::encodeName(info_.absoluteFilePath()).constData(), W_OK) != 0) {
+            if (errno == EROFS) Fail(EROFS);  // the disk, not the file
             Raise(err::PermissionDenied, QStringLiteral("the file is read-only; save under another name"));
+        }
     }
 
     void OpenTemporary()
@@ -198,6 +200,11 @@ private:
 };
 
 }  // namespace
+
+int FileSystemCalls::Access(const char* path, int mode)
+{
+    return ::access(path, mode);
+}
 
 int FileSystemCalls::Open(const char* path, int flags, mode_t mode)
 {

@@ -20,6 +20,7 @@ namespace strativa::ProjectFile {
 class FileSystemCalls {
 public:
     virtual ~FileSystemCalls() = default;
+    virtual int Access(const char* path, int mode);
     virtual int Open(const char* path, int flags, mode_t mode);
     virtual ssize_t Write(int fd, const void* data, size_t size);
     virtual int Sync(int fd);

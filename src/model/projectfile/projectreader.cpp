@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bitset>
 #include <optional>
 
 namespace strativa::ProjectFile {
@@ -50,10 +51,18 @@ QString ShownText(std::string_view bytes)
     return QLatin1Char('"') + text.trimmed() + (more ? QStringLiteral("...\"") : QStringLiteral("\""));
 }
 
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
 class Reading {
 public:
     Reading(QByteArrayView bytes, SiteData& site)
-        : data_(bytes.data(), static_cast<std::size_t>(bytes.size())), reader_(bytes), lines_(data_), site_(site)
+        : data_(bytes.data(), static_cast<std::size_t>(bytes.size())),
+          reader_(bytes, LastField::MayBeCut),
+          lines_(data_),
+          site_(site)
     {
     }
 
@@ -61,16 +70,17 @@ public:
     {
         std::size_t start = 0;
         try {
-            for (int i = 0; i < 3; ++i)
-                reader_.Next();
+            ReadHeader();
             while (!reader_.AtEnd()) {
                 start = reader_.Position();
-                const Section* section = FindSection(TrimBlanks(reader_.Next().bytes));
+                const Field keyword = reader_.Next();
+                const Section* section = keyword.cut ? nullptr : FindSection(TrimBlanks(keyword.bytes));
                 if (!section) {
                     Skipped(start);
                     continue;
                 }
                 EndSkippedRun();
+                Seen(section->number);
                 if (!ReadSection(*section, start)) break;
             }
             EndSkippedRun();
@@ -82,11 +92,70 @@ public:
             Abort(start, QString(), RuntimeError(51));
         }
         const bool endsWithLine = !data_.empty() && data_.back() == '\n';
-        report_.cutShort = reader_.EndedInsideText() || !endsWithLine;
+        if (!endsWithLine || !cutIn_.isEmpty() || reader_.EndedInsideText())
+            CutShort(endsWithLine);
+        else
+            CheckForMissingSections();
         return std::move(report_);
     }
 
 private:
+    void ReadHeader()
+    {
+        const Field keyword = reader_.Next();
+        const Field version = reader_.Next();
+        reader_.Next();
+        thisVersion_ = !keyword.cut && !version.cut && TrimBlanks(keyword.bytes) == kHeaderKeyword &&
+                       TrimBlanks(version.bytes) == kHeaderVersion;
+    }
+
+    void Seen(int number)
+    {
+        if (number < lastSection_) inOrder_ = false;
+        lastSection_ = std::max(lastSection_, number);
+        seen_[static_cast<std::size_t>(number)] = true;
+    }
+
+    // The line of the last character that is no line end.
+    std::int64_t LastLine() const
+    {
+        std::size_t last = data_.size();
+        while (last > 0 && IsLineEnd(data_[last - 1]))
+            --last;
+        return LineCounter(data_).At(last == 0 ? 0 : last - 1);
+    }
+
+    // The file ends inside its last line (or lacks the LF of it), inside a text, or inside
+    // an element, which ran past the end: where, and what was cut there.
+    void CutShort(bool endsWithLine)
+    {
+        report_.cutShort = true;
+        if (data_.empty()) return;
+        report_.cutWhere = QStringLiteral("%1 line %2")
+                               .arg(endsWithLine ? QStringLiteral("after") : QStringLiteral("in"))
+                               .arg(LastLine());
+        if (!cutIn_.isEmpty()) report_.cutWhere += QStringLiteral(", in the ") + cutIn_;
+    }
+
+    // A file of this version that lost nothing else, whose sections came in the writer's
+    // order, every section of every site among them up to the last one read, and which
+    // ends at a line end before one that the writer writes for every site, was cut short
+    // there. Files of other versions, and files put together otherwise, may lack sections:
+    // they are taken as they are.
+    void CheckForMissingSections()
+    {
+        if (!thisVersion_ || !inOrder_ || report_.problemCount > 0) return;
+        for (int number = 1; number <= kSectionCount; ++number) {
+            if (!WrittenForEverySite(number) || seen_[static_cast<std::size_t>(number)]) continue;
+            if (number < lastSection_) return;  // a section missing before the last one read
+            report_.cutShort = true;
+            report_.cutWhere = QStringLiteral("after line %1, before the %2")
+                                   .arg(LastLine())
+                                   .arg(QString::fromLatin1(SectionNoun(number)));
+            return;
+        }
+    }
+
     // True when the load goes on after the section.
     bool ReadSection(const Section& section, std::size_t start)
     {
@@ -109,6 +178,7 @@ private:
     {
         QString what = QString::fromLatin1(SectionNoun(section.number));
         if (!name.isEmpty()) what += QLatin1Char(' ') + name;
+        if (e.number() == err::InputPastEndOfFile && reader_.AtEnd()) cutIn_ = what;
         switch (section.onError) {
             case OnError::DropWithMessage:
             case OnError::DropSilently:
@@ -176,6 +246,11 @@ private:
     LineCounter lines_;
     SiteData& site_;
     LoadReport report_;
+    bool thisVersion_ = false;  // the header is the one this version writes
+    bool inOrder_ = true;       // the sections came in file order
+    int lastSection_ = 0;
+    std::bitset<kSectionCount + 1> seen_;
+    QString cutIn_;                   // the element or section that ran past the end of the file
     std::optional<std::size_t> run_;  // where the run of skipped fields in progress began
     std::int64_t runFields_ = 0;
     bool restOfDropped_ = false;  // the fields that follow are what a dropped element left unread
@@ -213,7 +288,9 @@ QString LoadMessage(const QString& path, const LoadReport& report)
     if (report.skippedFields > 0)
         counts << QStringLiteral("%1 (%2) skipped")
                       .arg(Count(report.skippedFields, "field", "fields"), Count(report.skippedBytes, "byte", "bytes"));
-    if (report.cutShort) counts << QStringLiteral("the file ends cut short");
+    if (report.cutShort)
+        counts << QStringLiteral("the file ends cut short") +
+                      (report.cutWhere.isEmpty() ? QString() : QLatin1Char(' ') + report.cutWhere);
     if (!counts.isEmpty()) lines << counts.join(QStringLiteral(", ")) + QLatin1Char('.');
     for (const LoadProblem& p : report.problems) {
         QString line = p.line > 0 ? QStringLiteral("line %1").arg(p.line) : QString();

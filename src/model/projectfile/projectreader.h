@@ -4,6 +4,10 @@
 // and every other field is skipped, one at a time. What an error inside a reader does
 // depends on its section (OnError). Whatever the reader drops or skips, and a file that
 // ends cut short, is counted in the report, so that the load can say what was lost.
+//
+// The writer ends every line, so a value that runs into the end of the file may have lost
+// its last digits ("6.56" cut to "6.5"): it is not read, and the element that needed it
+// runs past the end of the file, handled as its section handles any error.
 
 #include "model/sitedata.h"
 
@@ -32,8 +36,13 @@ struct LoadReport {
     std::int64_t dropped = 0;           // elements read in part and taken away again
     std::int64_t skippedFields = 0;     // fields that belong to no section read
     std::int64_t skippedBytes = 0;
-    bool cutShort = false;  // the file ends inside a quoted text or without its final line end
-    bool aborted = false;   // an error ended the load before the end of the file
+    // The file ends inside a quoted text, without its final line end, or, written by this
+    // version in the writer's order, before a section that the writer writes for every site.
+    bool cutShort = false;
+    bool aborted = false;  // an error ended the load before the end of the file
+    // Where a file cut short ends: its last line, and the element it ends in or the section
+    // that should have followed ("in line 22, in the groundwater sample MW-1 02/03/2002").
+    QString cutWhere;
 
     // What the user is shown after the load, in order: the load's own message (see
     // LoadMessage) when anything was lost, then the messages of the recomputation.

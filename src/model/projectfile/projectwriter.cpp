@@ -10,8 +10,8 @@ QByteArray WriteProject(const SiteData& site, const QString& path)
     QByteArray out;
     out.reserve(64 * 1024);
     FieldWriter w(out);
-    w.Text("FILEHEADER");
-    w.Text("VARN-STRATIVA-VERSION 1.20");
+    w.Text(kHeaderKeyword);
+    w.Text(kHeaderVersion);
     w.EndLine();
     w.Text(QStringLiteral("Data File for: ") + path);
     w.EndLine();

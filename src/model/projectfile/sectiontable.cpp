@@ -97,6 +97,10 @@ constexpr const char* kNouns[kSectionCount] = {
     "soil gas monitoring plan row",
 };
 
+// The sections written for every site, reset values included, in file order.
+constexpr int kEverySite[] = {1,  18, 19, 20, 32, 42, 43, 46, 47, 52, 53, 57, 58, 59,
+                              60, 63, 64, 65, 66, 67, 70, 71, 72, 75, 77, 78, 79};
+
 SectionList BuildSections()
 {
     SectionList sections;
@@ -123,6 +127,11 @@ const SectionList& Sections()
 const char* SectionNoun(int number)
 {
     return number >= 1 && number <= kSectionCount ? kNouns[number - 1] : "section";
+}
+
+bool WrittenForEverySite(int number)
+{
+    return std::find(std::begin(kEverySite), std::end(kEverySite), number) != std::end(kEverySite);
 }
 
 const Section* FindSection(std::string_view keyword)

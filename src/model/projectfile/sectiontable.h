@@ -36,6 +36,13 @@ using SectionList = std::vector<Section>;
 
 inline constexpr int kSectionCount = 85;
 
+// The first line of the file: its two fields.
+inline constexpr char kHeaderKeyword[] = "FILEHEADER";
+inline constexpr char kHeaderVersion[] = "VARN-STRATIVA-VERSION 1.20";
+
+// Whether the writer writes section `number` for every site, whatever it holds.
+bool WrittenForEverySite(int number);
+
 // An error inside a list section's reader, with the name of the element it was reading
 // (its label and date, where the element has them), for the load's report.
 class ElementError : public RuntimeError {

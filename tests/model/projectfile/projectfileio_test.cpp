@@ -2,6 +2,8 @@
 #include "model/projectfile/filereplace.h"
 #include "model/projectfile/projectwriter.h"
 #include "projectfiletest.h"
+#include "support/failingalloc.h"
+#include "support/failingcalls.h"
 #include "support/filesizelimit.h"
 #include "support/raised.h"
 #include "support/sitefixtures.h"
@@ -56,55 +58,6 @@ protected:
     QTemporaryDir dir_;
 };
 
-enum class Step { None, Write, Sync, Close, Rename, FolderSync };
-
-// The system's calls, except that one step fails with `error`; a "crash" also keeps the
-// temporary file that a failed save would remove, as an interrupted save leaves it.
-class FailingCalls : public FileSystemCalls {
-public:
-    FailingCalls(Step step, int error, bool crash = false) : step_(step), error_(error), crash_(crash) {}
-
-    int Open(const char* path, int flags, mode_t mode) override
-    {
-        const int fd = FileSystemCalls::Open(path, flags, mode);
-        if ((flags & O_DIRECTORY) != 0) folder_ = fd;
-        return fd;
-    }
-    ssize_t Write(int fd, const void* data, size_t size) override
-    {
-        if (step_ == Step::Write) return Failed();
-        // A short write: the rest must follow.
-        return FileSystemCalls::Write(fd, data, size > 1 ? size / 2 : size);
-    }
-    int Sync(int fd) override
-    {
-        if (step_ == (fd == folder_ ? Step::FolderSync : Step::Sync)) return Failed();
-        return FileSystemCalls::Sync(fd);
-    }
-    int Close(int fd) override
-    {
-        const int result = FileSystemCalls::Close(fd);
-        return step_ == Step::Close && fd != folder_ ? Failed() : result;
-    }
-    int Rename(const char* from, const char* to) override
-    {
-        return step_ == Step::Rename ? Failed() : FileSystemCalls::Rename(from, to);
-    }
-    int Remove(const char* path) override { return crash_ ? 0 : FileSystemCalls::Remove(path); }
-
-private:
-    int Failed() const
-    {
-        errno = error_;
-        return -1;
-    }
-
-    Step step_;
-    int error_;
-    bool crash_;
-    int folder_ = -1;
-};
-
 TEST_F(ProjectFileOnDisk, AFailureBeforeTheRenameKeepsThePreviousFileAndSaysWhereAndWhy)
 {
     struct Case {
@@ -115,6 +68,8 @@ TEST_F(ProjectFileOnDisk, AFailureBeforeTheRenameKeepsThePreviousFileAndSaysWher
         const char* reason;
     };
     const Case cases[] = {
+        {"a file that may not be written", Step::Access, EACCES, 70, "the file is read-only; save under another name"},
+        {"a file on a disk mounted read-only", Step::Access, EROFS, 70, "the disk is read-only; save on another disk"},
         {"write on a full disk", Step::Write, ENOSPC, 61, "the disk is full"},
         {"sync with an I/O error", Step::Sync, EIO, 57, "the disk reported a write error"},
         {"sync on a full disk", Step::Sync, ENOSPC, 61, "the disk is full"},
@@ -335,6 +290,44 @@ TEST_F(ProjectFileOnDisk, MemoryRunningOutWhileReadingEndsTheLoadWithoutAName)
         << report.messages[0].toStdString();
     EXPECT_EQ(project.ProjectFileName, QString());
     EXPECT_EQ(Differences(project.site, ResetSite()), std::vector<std::string>{});
+}
+
+// Memory that runs out at any allocation of the recomputation after a load ends it with
+// one message, and leaves the derived data empty, never half built (a handled step used to
+// report it and the next step failed on what it had left).
+TEST(ProjectLoad, MemoryRunningOutInTheRecomputationEndsItWithOneMessageAndNoDerivedData)
+{
+    const QByteArray file = WriteProject(FilledSite(), kPath);
+    Project whole;
+    std::int64_t start = -1;
+    const auto first = [&](const QString&) {
+        if (start < 0) start = Allocations();
+    };
+    ASSERT_EQ(LoadProjectBytes(whole, kPath, file, first).messages, std::vector<QString>{});
+    const std::int64_t allocations = Allocations() - start;
+    ASSERT_GT(allocations, 100);
+    DerivedData empty;
+    ResetDerivedData(empty);
+    ASSERT_FALSE(whole.derived == empty);
+    const std::vector<QString> expected{
+        QStringLiteral("7, Out of memory\n\nThe data derived from the samples could not be computed and are left "
+                       "empty. Open the file again when more memory is free.")};
+    int failed = 0;
+    for (std::int64_t n = 1; n <= allocations; n += 1 + n / 64) {
+        Project project;
+        bool armed = false;
+        const LoadReport report = LoadProjectBytes(project, kPath, file, [&](const QString&) {
+            if (!armed) FailAllocation(n);
+            armed = true;
+        });
+        StopFailingAllocations();
+        if (!AllocationFailed()) continue;
+        ++failed;
+        EXPECT_EQ(report.messages, expected) << "allocation " << n;
+        EXPECT_TRUE(project.derived == empty) << "allocation " << n;
+        EXPECT_EQ(project.ProjectFileName, kPath);  // the site itself was read whole
+    }
+    EXPECT_GT(failed, 100);
 }
 
 }  // namespace

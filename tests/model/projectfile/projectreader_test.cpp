@@ -453,17 +453,6 @@ TEST(ProjectReader, ALoadThatLostAnythingSaysWhatInOneMessageAndKeepsNoName)
          {QStringLiteral("3 fields (18 bytes) skipped."),
           QString::fromUtf8("line 2, 3 fields skipped: \"\xE2\x82\xAC  binary,   \xC3\xBF\"\""), kNoName},
          [](const SiteData& s) { EXPECT_EQ(Differences(s, ResetSite()), std::vector<std::string>{}); }},
-        {"cut inside a quoted text",
-         Header() + "\"SVAUSERBEDROCKCATEGORY\",1\r\n\"SVABEDROCKJUSTIFICATION729274\",\"The bedrock, at",
-         {QStringLiteral("the file ends cut short."), kNoName},
-         [](const SiteData& s) {
-             EXPECT_EQ(s.BedrockGranular, 1);
-             EXPECT_EQ(s.BedrockJustificationText, QStringLiteral("The bedrock, at"));
-         }},
-        {"cut before its last line end",
-         Header() + "\"SVAUSERBEDROCKCATEGORY\",1",
-         {QStringLiteral("the file ends cut short."), kNoName},
-         [](const SiteData& s) { EXPECT_EQ(s.BedrockGranular, 1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -476,6 +465,145 @@ TEST(ProjectReader, ALoadThatLostAnythingSaysWhatInOneMessageAndKeepsNoName)
             << loaded.report.messages.front().toStdString();
         EXPECT_EQ(loaded.project.ProjectFileName, QString());
         c.check(loaded.project.site);
+    }
+}
+
+// A file cut inside a line: nothing of that line is kept (a value may have lost its last
+// digits), and the message says which line was cut and what was being read there.
+TEST(ProjectReader, AFileCutInsideALineKeepsNothingOfItAndSaysWhereItWasCut)
+{
+    const QByteArray sample = Groups(FilledSite())["SVAGROUNDWATERSAMPLEDATA"][0];
+    ASSERT_TRUE(sample.endsWith("\r\n7,1,\"71\",71\r\n"));
+    const QByteArray bedrock = "\"SVAUSERBEDROCKCATEGORY\",1\r\n";
+    const QByteArray justification = "\"SVABEDROCKJUSTIFICATION729274\",\"The bedrock, at\r\n";
+    const QString notEverything = QStringLiteral("Not everything in the file %1 could be read.").arg(kPath);
+    const QString notToItsEnd = QStringLiteral("The file %1 could not be read to its end.").arg(kPath);
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::vector<QString> lines;  // of the message
+        std::function<void(const SiteData&)> check;
+    };
+    const Case cases[] = {
+        {"a groundwater sample's last value cut from 71 to 7",
+         Header() + bedrock + sample.chopped(3),
+         {notEverything,
+          QStringLiteral("1 element dropped, the file ends cut short in line 23, in the groundwater sample MW-1 "
+                         "02/03/2002."),
+          QStringLiteral("line 4, groundwater sample MW-1 02/03/2002: 62 Input past end of file"), kNoName},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.NumGWSamples, 0);
+             EXPECT_EQ(s.GWSamples.UBound(), 0);
+             EXPECT_EQ(s.BedrockGranular, 1);
+         }},
+        {"a section's line without its line end",
+         Header() + bedrock.chopped(2),
+         {notToItsEnd, QStringLiteral("the file ends cut short in line 3, in the bedrock category."),
+          QStringLiteral("line 3, bedrock category: 62, Input past end of file"), kNoName},
+         [](const SiteData& s) { EXPECT_EQ(s.BedrockGranular, 0); }},
+        {"inside a quoted text, after a line break of it",
+         Header() + bedrock + justification + "its top",
+         {notToItsEnd, QStringLiteral("the file ends cut short in line 5, in the bedrock justification."),
+          QStringLiteral("line 4, bedrock justification: 62, Input past end of file"), kNoName},
+         [](const SiteData& s) {
+             EXPECT_EQ(s.BedrockGranular, 1);
+             EXPECT_EQ(s.BedrockJustificationText, QString());
+         }},
+        {"inside a quoted text, at a line break of it",
+         Header() + bedrock + justification,
+         {notToItsEnd, QStringLiteral("the file ends cut short after line 4, in the bedrock justification."),
+          QStringLiteral("line 4, bedrock justification: 62, Input past end of file"), kNoName},
+         [](const SiteData& s) { EXPECT_EQ(s.BedrockJustificationText, QString()); }},
+        {"between the CR and the LF of the last line end: the line is whole",
+         Header() + bedrock.chopped(1),
+         {notEverything, QStringLiteral("the file ends cut short in line 3."), kNoName},
+         [](const SiteData& s) { EXPECT_EQ(s.BedrockGranular, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded loaded = Load(c.file);
+        EXPECT_TRUE(loaded.report.cutShort);
+        ASSERT_FALSE(loaded.report.messages.empty());
+        const QStringList lines = loaded.report.messages.front().split(QLatin1Char('\n'));
+        EXPECT_EQ(std::vector<QString>(lines.begin(), lines.end()), c.lines)
+            << loaded.report.messages.front().toStdString();
+        EXPECT_EQ(loaded.project.ProjectFileName, QString());
+        c.check(loaded.project.site);
+    }
+}
+
+// The occurrences of a file after its header, with their section numbers.
+std::vector<std::pair<int, QByteArray>> NumberedOccurrences(const QByteArray& file)
+{
+    std::vector<std::pair<int, QByteArray>> numbered;
+    const auto parts = Occurrences(file);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const QByteArray keyword = parts[i].mid(1, parts[i].indexOf('"', 1) - 1);
+        numbered.emplace_back(ProjectFile::FindSection(std::string_view(keyword.constData(), keyword.size()))->number,
+                              parts[i]);
+    }
+    return numbered;
+}
+
+// The writer writes every section in one order, some for every site: a file of this
+// version that ends at a line end before one of those was cut short. Only a prefix that
+// ends where a section ends after the last of them (the soil gas sampling location
+// justification) can read as complete.
+TEST(ProjectReader, AFileThatEndsBeforeASectionOfEverySiteWasCutShort)
+{
+    const QByteArray file = WriteProject(FilledSite(), kPath);
+    const auto numbered = NumberedOccurrences(file);
+    std::set<qsizetype> completeEnds;
+    qsizetype end = Occurrences(file)[0].size();
+    for (const auto& [number, part] : numbered) {
+        end += part.size();
+        if (number >= 79) completeEnds.insert(end);
+    }
+    ASSERT_EQ(*completeEnds.rbegin(), file.size());
+    int reported = 0;
+    for (qsizetype size = 0; size <= file.size(); ++size) {
+        SiteData site = ResetSite();
+        const bool complete = ProjectFile::ReadProject(QByteArrayView(file).first(size), site).Complete();
+        ASSERT_EQ(complete, completeEnds.count(size) == 1) << "prefix of " << size << " bytes";
+        reported += complete ? 0 : 1;
+    }
+    EXPECT_EQ(reported, file.size() + 1 - static_cast<int>(completeEnds.size()));
+
+    // The message of a file that ends after its site identification.
+    QByteArray afterSiteInfo = Occurrences(file)[0];
+    for (const auto& [number, part] : numbered)
+        if (number == 1) afterSiteInfo += part;
+    const Loaded loaded = Load(afterSiteInfo);
+    ASSERT_EQ(loaded.report.messages.size(), 1u);
+    EXPECT_EQ(loaded.report.messages[0].split(QLatin1Char('\n')).value(1),
+              QStringLiteral("the file ends cut short after line %1, before the receptor identification map range.")
+                  .arg(afterSiteInfo.count("\r\n")));
+    EXPECT_EQ(loaded.project.ProjectFileName, QString());
+}
+
+// Files that the writer of this version did not write in one go may lack sections: an
+// older version's, or one whose sections were put together in another order or without
+// one of every site's sections before its last. They read as complete.
+TEST(ProjectReader, FilesOfOtherVersionsOrPutTogetherOtherwiseMayLackSections)
+{
+    const QByteArray file = WriteProject(FilledSite(), kPath);
+    const QByteArray header = Occurrences(file)[0];
+    QByteArray upTo60, upTo60Without18, after20;
+    for (const auto& [number, part] : NumberedOccurrences(file)) {
+        if (number > 60) continue;
+        upTo60 += part;
+        if (number != 18) upTo60Without18 += part;
+        if (number == 20) after20 = part;
+    }
+    ASSERT_FALSE(after20.isEmpty());
+    QByteArray olderHeader = header;
+    olderHeader.replace("VARN-STRATIVA-VERSION 1.20", "VARN-STRATIVA-VERSION 1.10");
+    SiteData cut = ResetSite();
+    ASSERT_FALSE(ProjectFile::ReadProject(header + upTo60, cut).Complete());
+    for (const QByteArray& taken : {olderHeader + upTo60, header + upTo60Without18, header + upTo60 + after20}) {
+        SiteData site = ResetSite();
+        const ProjectFile::LoadReport report = ProjectFile::ReadProject(taken, site);
+        EXPECT_TRUE(report.Complete()) << LoadMessage(kPath, report).toStdString();
     }
 }
 
@@ -494,7 +622,8 @@ TEST(ProjectReader, ManyBrokenElementsMakeOneMessageThatListsTheFirstTen)
     EXPECT_TRUE(loaded.report.messages[0].contains(QStringLiteral("\n... and 99990 more.\n")));
 }
 
-// Every prefix of a file: only one that ends where a section ends reads as complete.
+// Every prefix of a file: only one that ends where a section ends reads as complete (the
+// header alone is no section: a file of this version always has some).
 TEST(ProjectReader, EveryPrefixOfAFileThatIsNoWholeSectionIsReported)
 {
     const auto g = Groups(FilledSite());
@@ -504,7 +633,7 @@ TEST(ProjectReader, EveryPrefixOfAFileThatIsNoWholeSectionIsReported)
     std::set<qsizetype> ends;
     qsizetype end = 0;
     for (const QByteArray& part : Occurrences(file))
-        ends.insert(end += part.size());
+        if ((end += part.size()) > Header().size()) ends.insert(end);
     for (qsizetype size = 0; size <= file.size(); ++size) {
         SiteData site = ResetSite();
         const bool complete = ProjectFile::ReadProject(QByteArrayView(file).first(size), site).Complete();

@@ -88,6 +88,14 @@ std::vector<int> SectionNumbers(const QByteArray& file)
     return numbers;
 }
 
+TEST(ProjectWriter, AResetSiteWritesEverySectionThatEverySiteHas)
+{
+    const std::vector<int> numbers = SectionNumbers(ResetFile());
+    for (int n = 1; n <= ProjectFile::kSectionCount; ++n)
+        if (ProjectFile::WrittenForEverySite(n))
+            EXPECT_NE(std::find(numbers.begin(), numbers.end(), n), numbers.end()) << "section " << n << " missing";
+}
+
 TEST(ProjectWriter, AFilledSiteWritesEverySectionInTheFixedOrder)
 {
     const std::vector<int> numbers = SectionNumbers(WriteProject(FilledSite(), kPath));

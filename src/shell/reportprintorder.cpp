@@ -1,0 +1,36 @@
+#include "shell/reportprintorder.h"
+
+#include "plans/nongranplanpage.h"
+#include "plans/soilgasplanpage.h"
+#include "plans/wssplanpage.h"
+#include "report/summaries/pathwayevaluationspage.h"
+#include "report/tables/gwdatapage.h"
+#include "report/tables/receptorlistpage.h"
+#include "report/tables/soildatapage.h"
+#include "report/tables/soilgasdatapage.h"
+#include "report/tables/wssdatapage.h"
+
+namespace strativa {
+
+std::vector<ReportItem> ReportPrintOrder()
+{
+    return {
+        {13, {}},  // possible deficiencies, page 25
+        {11, [] { PrtReceptors::PrintReceptorList(); }},
+        {12, [] { PrtWSSGWMonitoringPlan::PrintWSSMonitoringPlan(); }},
+        {7, [] { PrtNonGranGWMonPlan::PrtNonGranGWMonPlan(); }},
+        {14, [] { PrtSoilGasMonPlanSum::PrintSoilGasMonPlan(); }},
+        {0, [] { PrtSoilGasData::PrintSoilGasData(); }},  // labelled 13
+        {2, [] { PrtSoilData::PrintSoilData(); }},
+        {6, [] { PrtWSSGWData::PrintWSSGWData(); }},
+        {1, [] { PrtGwData::PrintGwData(); }},
+        {4, [] { PrtPathwayEvaluations::PrtPathwayEvaluations(); }},
+        {9, {}},   // preliminary pathway evaluation, page 6
+        {5, {}},   // site hydrogeology, page 5
+        {10, {}},  // data summary, page 4
+        {8, {}},   // report checklist
+        {3, {}},   // cover page
+    };
+}
+
+}  // namespace strativa

@@ -1,0 +1,59 @@
+#include "support/failingalloc.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace strativa::test {
+
+namespace {
+
+std::atomic<std::int64_t> allocations{0};
+std::atomic<std::int64_t> failAt{-1};
+std::atomic<bool> failed{false};
+
+}  // namespace
+
+void FailAllocation(std::int64_t n)
+{
+    failed = false;
+    failAt = allocations + n;
+}
+
+void StopFailingAllocations()
+{
+    failAt = -1;
+}
+
+bool AllocationFailed()
+{
+    return failed;
+}
+
+std::int64_t Allocations()
+{
+    return allocations;
+}
+
+}  // namespace strativa::test
+
+// The no-throw form comes here too. Arrays are left to succeed: Qt's hash tables allocate
+// theirs where a failure cannot unwind; the aligned forms are left alone.
+void* operator new[](std::size_t size)
+{
+    ++strativa::test::allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size)
+{
+    using namespace strativa::test;
+    if (++allocations == failAt) {
+        failAt = -1;
+        failed = true;
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
