@@ -81,6 +81,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdGWPlumeContour",
                              "CmdSoilPlumeContouring",
                              "CmdSoilGasContouring",
+                             "CmdGWVaporReceptID",
+                             "cmdSoilVaporReceptorID",
                              "CmdNonGranGWMonPlan",
                              "cmdSoilGasMPTable",
                              "cmdSoilGasMonitoringPlan",

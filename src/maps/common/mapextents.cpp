@@ -36,14 +36,30 @@ void TakeBox(ExtentsRecord& into, const ExtentsRecord& from)
     if (from.MaxY > into.MaxY) into.MaxY = from.MaxY;
 }
 
+// The entries that hold a point taken together; Present 1 once one was taken.
+ExtentsRecord UnionOf(const ExtentsList& list, std::initializer_list<int> entries)
+{
+    ExtentsRecord view;
+    for (int e : entries) {
+        const ExtentsRecord& box = list.at(static_cast<std::size_t>(e));
+        if (box.Present == 1) TakeBox(view, box);
+    }
+    return view;
+}
+
+// A side narrower than 1 ft becomes min - half .. min + half.
+void WidenAboutMinimum(float& min, float& max, float half = 25.0f)
+{
+    if (std::fabs(max - min) < 1.0f) {
+        max = min + half;
+        min = min - half;
+    }
+}
+
 void WidenNarrowSide(float& min, float& max, NarrowSides rule)
 {
     if (rule == NarrowSides::AboutMinimum || rule == NarrowSides::AboutMinimum24Feet) {
-        const float half = rule == NarrowSides::AboutMinimum ? 25.0f : 12.0f;
-        if (std::fabs(max - min) < 1.0f) {
-            max = min + half;
-            min = min - half;
-        }
+        WidenAboutMinimum(min, max, rule == NarrowSides::AboutMinimum ? 25.0f : 12.0f);
     } else if (std::fabs(max - min) < 50.0f) {
         const float centre = (max + min) / 2;
         max = centre + 25.0f;
@@ -55,10 +71,7 @@ void WidenNarrowSide(float& min, float& max, NarrowSides rule)
 
 ExtentsRecord FullView(const ExtentsList& list, std::initializer_list<int> entries, NarrowSides rule)
 {
-    ExtentsRecord view;
-    for (int e : entries) {
-        if (list.at(static_cast<std::size_t>(e)).Present == 1) TakeBox(view, list.at(static_cast<std::size_t>(e)));
-    }
+    ExtentsRecord view = UnionOf(list, entries);
     if (view.Present == 0) {
         view.MinX = 0;
         view.MaxX = 50;
@@ -69,6 +82,37 @@ ExtentsRecord FullView(const ExtentsList& list, std::initializer_list<int> entri
     WidenNarrowSide(view.MinX, view.MaxX, rule);
     WidenNarrowSide(view.MinY, view.MaxY, rule);
     return view;
+}
+
+void Widen(ExtentsRecord& box, float d)
+{
+    if (box.Present != 1) return;
+    box.MinX -= d;
+    box.MaxX += d;
+    box.MinY -= d;
+    box.MaxY += d;
+}
+
+void WidenNarrowSides(ExtentsRecord& box)
+{
+    if (box.Present != 1) return;
+    WidenAboutMinimum(box.MinX, box.MaxX);
+    WidenAboutMinimum(box.MinY, box.MaxY);
+}
+
+void TakeUnitedView(ExtentsList& list, std::initializer_list<int> entries)
+{
+    ExtentsRecord view = UnionOf(list, entries);
+    if (view.MinX >= view.MaxX) {
+        view.MinX = 0;
+        view.MaxX = 10;
+    }
+    if (view.MinY >= view.MaxY) {
+        view.MinY = 0;
+        view.MaxY = 10;
+    }
+    view.Present = list[kFullExtents].Present;
+    list[kFullExtents] = view;
 }
 
 void RecordPlotExtents(ExtentsList& list, int contourEntry, const VbArray<ContourLevel>& levels, int count,
