@@ -15,7 +15,13 @@
 //    its 8 classes; counters split it: check_s (every class checked) and store_s (the eight
 //    lists built and swapped in);
 //  - ReceptorPaste: a 5,000 x 7 block of plastic water lines pasted at the first data cell of
-//    the window's empty grid, which grows.
+//    the window's empty grid, which grows;
+//  - LongCellRepaint: a repaint of the soil gas grid with a text of 1 or 10 MB (characters)
+//    pasted into one "Receptor(s) Evaluated" cell; a cell draws only what can show, so a
+//    repaint stays in milliseconds (under 50 ms at 10 MB);
+//  - LongCellOKBack: the soil gas window's OK/Back on that one row, the long text checked
+//    and stored (under 1 s at 10 MB);
+//  - LongCellOpen: the soil gas window opened on that stored row, its columns fitted.
 // Message boxes, the clipboard and the progress box are small stand-ins installed by main();
 // a message that a case does not expect ends the case with an error.
 
@@ -25,10 +31,12 @@
 #include "entry/samples/gwrows.h"
 #include "entry/samples/lgwdata.h"
 #include "entry/samples/lsoilgasdata.h"
+#include "entry/samples/soilgasrows.h"
 #include "model/constants.h"
 #include "model/project.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/flexgrid_view.h"
 #include "platform/progress.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
@@ -40,6 +48,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace strativa {
@@ -349,15 +358,16 @@ protected:
     }
 };
 
-void BM_SoilGasOKBack(benchmark::State& state)
+// OK/Back of the soil gas window that `open` opens, its steps counted; `kept` tells whether
+// the stored samples are those expected.
+void TimeSoilGasOKBack(benchmark::State& state, const std::function<TimedSoilGasData&()>& open,
+                       const std::function<bool(const SiteData&)>& kept)
 {
     TheDialogs().texts.clear();
     double check = 0, store = 0, recompute = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        CurrentProject().site = SoilGasBenchSite();
-        Processing::RecomputeAfterLoad(CurrentProject());
-        TimedSoilGasData& w = OpenWindow<TimedSoilGasData>();
+        TimedSoilGasData& w = open();
         state.ResumeTiming();
         w.mnuOKBack_Click();
         QApplication::processEvents();
@@ -366,11 +376,11 @@ void BM_SoilGasOKBack(benchmark::State& state)
         store += w.storeSeconds;
         recompute += w.recomputeSeconds;
         const bool closed = SingleInstance<TimedSoilGasData>::Loaded() == nullptr;
-        const bool kept = CurrentProject().site.NumSoilGasSamples == kSamples;
+        const bool stored = kept(CurrentProject().site);
         CloseWindow(w);
         state.ResumeTiming();
         if (!NoMessage(state)) break;
-        if (!closed || !kept) {
+        if (!closed || !stored) {
             state.SkipWithError("OK/Back did not store the rows and close");
             break;
         }
@@ -378,6 +388,18 @@ void BM_SoilGasOKBack(benchmark::State& state)
     state.counters["check_s"] = benchmark::Counter(check, benchmark::Counter::kAvgIterations);
     state.counters["store_s"] = benchmark::Counter(store, benchmark::Counter::kAvgIterations);
     state.counters["recompute_s"] = benchmark::Counter(recompute, benchmark::Counter::kAvgIterations);
+}
+
+void BM_SoilGasOKBack(benchmark::State& state)
+{
+    TimeSoilGasOKBack(
+        state,
+        []() -> TimedSoilGasData& {
+            CurrentProject().site = SoilGasBenchSite();
+            Processing::RecomputeAfterLoad(CurrentProject());
+            return OpenWindow<TimedSoilGasData>();
+        },
+        [](const SiteData& s) { return s.NumSoilGasSamples == kSamples; });
 }
 BENCHMARK(BM_SoilGasOKBack)->Unit(benchmark::kMillisecond);
 
@@ -551,6 +573,76 @@ void BM_ReceptorPaste(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReceptorPaste)->Unit(benchmark::kMillisecond);
+
+// One soil gas sample whose "Receptor(s) Evaluated" cell holds a text of `megabytes` MB,
+// pasted into the cell through the clipboard as a user would.
+TimedSoilGasData& OpenWithLongCell(int megabytes)
+{
+    CurrentProject().site = SiteData();
+    Processing::RecomputeAfterLoad(CurrentProject());
+    TimedSoilGasData& w = OpenWindow<TimedSoilGasData>();
+    const EntryLayout& layout = SoilGasRows::Layout();
+    const std::vector<QString> fields =
+        SoilGasRows::FieldTexts(test::GasAt(QStringLiteral("SG-1"), test::Day(2020, 1, 15), 10, 20, "5", "N"));
+    FlexGrid& g = *w.Grid1;
+    for (int k = 1; k < layout.Cols(); ++k)
+        g.SetTextMatrix(1, layout.Column(k), fields[static_cast<std::size_t>(k)]);
+    for (const int k : {5, 8, 9, 10, 11})
+        g.SetTextMatrix(1, layout.Column(k), QStringLiteral("100"));
+    QString text = QStringLiteral("building ");
+    text = text.repeated(megabytes * 1024 * 1024 / text.size());
+    TheClipboard().SetText(text + QLatin1Char('\r'));
+    g.Select(1, layout.Column(12));
+    w.Entry().Paste();
+    QApplication::processEvents();
+    return w;
+}
+
+// A repaint of the soil gas grid with a text of 1 or 10 MB in one cell shown.
+void BM_LongCellRepaint(benchmark::State& state)
+{
+    TheDialogs().texts.clear();
+    TimedSoilGasData& w = OpenWithLongCell(static_cast<int>(state.range(0)));
+    QWidget* viewport = w.Grid1->MainView()->viewport();
+    const bool pasted = w.Grid1->TextMatrix(1, SoilGasRows::Layout().Column(12)).size() >= (state.range(0) << 20) - 16;
+    for (auto _ : state)
+        viewport->repaint();
+    CloseWindow(w);
+    if (!NoMessage(state) || !pasted) state.SkipWithError("the long text was not pasted");
+}
+BENCHMARK(BM_LongCellRepaint)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// OK/Back of the soil gas window with a text of 1 or 10 MB in one cell: checked, stored,
+// the window closed.
+void BM_LongCellOKBack(benchmark::State& state)
+{
+    const int megabytes = static_cast<int>(state.range(0));
+    TimeSoilGasOKBack(
+        state, [megabytes]() -> TimedSoilGasData& { return OpenWithLongCell(megabytes); },
+        [megabytes](const SiteData& s) {
+            return s.NumSoilGasSamples == 1 && s.SoilGasSamples[1].ReceptorsEvaluated.size() >= (megabytes << 20) - 16;
+        });
+}
+BENCHMARK(BM_LongCellOKBack)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The soil gas window opened on that stored sample: the columns fitted to the long text
+// measure only what can show.
+void BM_LongCellOpen(benchmark::State& state)
+{
+    TheDialogs().texts.clear();
+    TimedSoilGasData& stored = OpenWithLongCell(static_cast<int>(state.range(0)));
+    stored.mnuOKBack_Click();
+    CloseWindow(stored);
+    const bool kept = CurrentProject().site.NumSoilGasSamples == 1;
+    for (auto _ : state) {
+        TimedSoilGasData& w = OpenWindow<TimedSoilGasData>();
+        state.PauseTiming();
+        CloseWindow(w);
+        state.ResumeTiming();
+    }
+    if (!NoMessage(state) || !kept) state.SkipWithError("the long text was not stored");
+}
+BENCHMARK(BM_LongCellOpen)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace strativa

@@ -265,7 +265,7 @@ void BM_Open(benchmark::State& state)
         TimedGWPlume& w = OpenWindow();
         state.PauseTiming();
         const bool opened = w.isVisible() && w.DataSets().AnyFeasible != 0 &&
-                            w.PointLabels().size() == CurrentProject().derived.NumMWPoints;
+                            w.PointLabels().Count() == CurrentProject().derived.NumMWPoints;
         UnloadWindow();
         state.ResumeTiming();
         if (!NoMessage(state)) break;
@@ -346,9 +346,9 @@ constexpr int kDxfLevels = 14;
 // A plot of benzene over the wells' box on 800 x 800 nodes, traced at 14 levels spread
 // evenly in the logarithm between 2 ug/L and nine tenths of the largest interpolated value.
 struct DxfCase {
-    PlumeMaps::PlumeDataSets sets;
+    MapDataSets sets;
     PlumeMaps::PlumePlot plot;
-    std::vector<PlumeMaps::MapPoint> points;
+    std::vector<MapPoint> points;
 };
 
 const DxfCase& LargePlot()
@@ -357,8 +357,8 @@ const DxfCase& LargePlot()
         LoadSite();
         const DerivedData& derived = CurrentProject().derived;
         DxfCase d;
-        d.sets = PlumeMaps::GetGlobalContourData(derived, PlumeMaps::PlumeKind::Groundwater);
-        const PlumeMaps::MapChemStatus& all = d.sets.ChemStatus[0];
+        d.sets = PlumeMaps::GetPlumeContourData(derived, PlumeLevels::PlumeMap::Groundwater);
+        const MapChemStatus& all = d.sets.ChemStatus[0];
         InterpolationGrid grid;
         ScreenPlot::SetGridRange(grid, all.MinX, all.MaxX, all.MinY, all.MaxY, (all.MaxX - all.MinX) / (kDxfNodes - 1),
                                  (all.MaxY - all.MinY) / (kDxfNodes - 1));
@@ -623,8 +623,7 @@ void BM_SoilGasPlot(benchmark::State& state)
     }
     state.counters["draw_s"] = benchmark::Counter(w.drawSeconds, benchmark::Counter::kAvgIterations);
     // The grid evaluation of the Plot alone, on the same data and range.
-    const PlumeMaps::PlumeDataSets sets =
-        PlumeMaps::GetSoilGasContourData(CurrentProject().derived, Consts().SoilGasTargetLevels);
+    const MapDataSets sets = PlumeMaps::GetSoilGasContourData(CurrentProject().derived, Consts().SoilGasTargetLevels);
     InterpolationGrid range;
     ScreenPlot::SetGridRange(range, 0, kGasFieldX, 0, kGasFieldY, kGasFieldX / kGasIntervals,
                              kGasFieldY / kGasIntervals);

@@ -5,9 +5,9 @@
 // Each input is pasted twice. First GridTools::PasteBlock on a bare grid text. Then the
 // data-entry grids' Paste command (GridEntry) on a grid laid out as one of the sample or
 // receptor grids, the text on the clipboard: a refused paste shows one message (the
-// refusal's, or "6 Overflow" past the row bound), changes nothing and still gives the grid
-// the focus; a paste with nothing to lay shows nothing and changes nothing; a completed one
-// leaves the Count column numbered 1 to Rows - 1.
+// refusal's, or past the row bound "6 Overflow" with the rows and the bound), changes
+// nothing and still gives the grid the focus; a paste with nothing to lay shows nothing and
+// changes nothing; a completed one leaves the Count column numbered 1 to Rows - 1.
 //
 // The input's first bytes are the grids and the selection; the rest is the pasted text:
 //   0  rows: 1..64, or from 0xF0 on just under MaxRows (byte 1 says how far under); the
@@ -32,6 +32,7 @@
 #include "runtime/errors.h"
 
 #include <QHashFunctions>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdint>
@@ -189,7 +190,10 @@ void PasteThroughEntry(const std::uint8_t* data, const QString& text)
         const QString& shown = dialogs.texts.front();
         const bool refused = shown == GridTools::PasteMessage(GridTools::PasteResult::Incompatible) ||
                              shown == GridTools::PasteMessage(GridTools::PasteResult::PastLastColumn);
-        const bool overflow = shown == QStringLiteral("6 Overflow");
+        // The row bound's message says the rows and the bound.
+        static const QRegularExpression bound(QStringLiteral(
+            "^6 Overflow: cannot paste [0-9,]+ rows from row [0-9,]+; the grid holds at most 32,767 rows\\.$"));
+        const bool overflow = bound.match(shown).hasMatch();
         if (dialogs.texts.size() != 1) Fail("the entry grid's paste showed more than one message");
         if (!refused && !overflow) {
             std::fprintf(stderr, "message: %s\n", qPrintable(shown));

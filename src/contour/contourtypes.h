@@ -10,12 +10,17 @@
 
 namespace strativa {
 
-// A map window's copy of one chemical's data set with its fitted weights.
+// A map window's copy of one chemical's data set with its fitted weights; the point lists
+// run 0..Count and are used from 1. The interpolation reads Count, X, Y, Weight and Range.
 struct MapContourData {
     std::int16_t Count = 0;
-    VbArray<float> X, Y;    // 1..Count, feet
-    VbArray<float> Weight;  // 1..Count
-    float Range = 0;        // correlation range, feet
+    std::int16_t Status = 0;  // the chemical's feasibility, as its MapChemStatus has it
+    VbArray<QString> Label;
+    VbArray<float> X, Y;  // feet
+    VbArray<QString> ConcText;
+    VbArray<float> ConcValue;  // the value the window copied from the data set
+    VbArray<float> Weight;
+    float Range = 0;  // correlation range, feet
 };
 
 // The grid set-up of a map window.

@@ -1,12 +1,15 @@
 #include "contour/transforms.h"
 
-#include "runtime/format.h"
-#include "runtime/numbertext.h"
-#include "runtime/rounding.h"
+#include "contour/pagefonts.h"
+#include "platform/surface.h"
 
 #include <cmath>
 
 namespace strativa::ScreenPlot {
+
+namespace {
+constexpr int kTwips = 1;
+}  // namespace
 
 PlotTransform ScreenTransform(float W, float H, const MapViewExtents& ext)
 {
@@ -39,59 +42,29 @@ void PrinterTransform(float W, float H, std::int16_t mode, const PrintPlacement&
     xf.PageHeight = H;
 }
 
+void SetScreenScale(Surface& pic, const MapViewExtents& ext, PlotTransform& xf)
+{
+    pic.SetScaleMode(kTwips);
+    xf = ScreenTransform(pic.ScaleWidth(), std::fabs(pic.ScaleHeight()), ext);
+    pic.Cls();
+}
+
+void SetPrinterScale(Surface& device, std::int16_t mode, const PrintPlacement& opts, PlotTransform& xf)
+{
+    device.SetScaleMode(kTwips);
+    PageFont(device, 8, false);
+    PrinterTransform(device.ScaleWidth(), std::fabs(device.ScaleHeight()), mode, opts, xf);
+}
+
+PointPlace PlaceOf(const Surface& device, const PlotTransform& xf, float x, float y)
+{
+    const float px = xf.DeviceX(x);
+    const float py = xf.UpwardY(y);
+    PointPlace place;
+    place.Inside = px > 0 && px < device.ScaleWidth() && py > 0 && py < std::fabs(device.ScaleHeight());
+    place.X = px;
+    place.Y = xf.PageHeight - py;
+    return place;
+}
+
 }  // namespace strativa::ScreenPlot
-
-namespace strativa::RcptIDTools {
-
-namespace {
-
-// The pattern "#.##e+#": one digit, up to two decimals (the point always shown), the
-// exponent with its sign and its digits.
-QString ExponentForm(float value)
-{
-    DecimalDigits d = ToDecimalDigits(value, 7);  // a single, from its 7-digit form
-    if (d.digits.isEmpty()) return QStringLiteral("0.e+0");
-    // Round to three significant digits, halves away from zero, as Format does.
-    QString digits = d.digits.left(3);
-    int exponent = d.exponent - 1;
-    if (d.digits.size() > 3 && d.digits[3] >= QLatin1Char('5')) {
-        int k = digits.size() - 1;
-        while (k >= 0 && digits[k] == QLatin1Char('9'))
-            digits[k--] = QLatin1Char('0');
-        if (k < 0) {
-            digits.prepend(QLatin1Char('1'));
-            ++exponent;
-        } else {
-            digits[k] = QChar(digits[k].unicode() + 1);
-        }
-    }
-    while (digits.size() > 1 && digits.back() == QLatin1Char('0'))
-        digits.chop(1);
-    digits = digits.left(3);
-    QString text = (d.negative ? QStringLiteral("-") : QString()) + digits.left(1) + QLatin1Char('.') + digits.mid(1);
-    text += exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+");
-    text += QString::number(std::abs(exponent));
-    return text;
-}
-
-}  // namespace
-
-QString ScaleBarLabel(float scale)
-{
-    return ScaleBarText(1440.0f / scale);
-}
-
-QString ScaleBarText(float f)
-{
-    QString text;
-    if (f >= 10.0f) {
-        text = Format(RoundHalfEven(f), QStringLiteral("###,###,###,###"));
-    } else if (f >= 1.0f) {
-        text = Format(f, QStringLiteral("###,###,###,###.##"));
-    } else {
-        text = ExponentForm(f);
-    }
-    return text + QStringLiteral(" feet");
-}
-
-}  // namespace strativa::RcptIDTools

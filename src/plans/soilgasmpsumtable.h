@@ -41,7 +41,6 @@ public:
 protected:
     FlexGrid& CurrentGrid() override { return *Grid1; }
     GridEntry& CurrentEntry() override { return *entry_; }
-    bool KeepsPanelAfterFailedInsert() const override { return true; }
     bool KeepsEditBoxOnLeave() const override { return true; }
 
 private:

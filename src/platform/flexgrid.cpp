@@ -33,12 +33,8 @@ private:
 // The margin the cell delegate keeps on each side of a cell's text, in pixels.
 constexpr int kCellPadding = 4;
 
-QStringList ShownLines(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text.split(QLatin1Char('\n'));
-}
+// What a tooltip shows of a long text: so many lines of so many characters.
+constexpr int kTipLines = 30, kTipChars = 500;
 
 }  // namespace
 
@@ -53,6 +49,8 @@ FlexGrid::FlexGrid(QWidget* parent, EditStyle style) : QWidget(parent), style_(s
     main_->SetOverlay(frozen_);
     main_->viewport()->stackUnder(frozen_);
     model_->SetClipTest([this](int row, int col) { return TextClipped(row, col); });
+    model_->SetShownPart([this](int row, int col) { return ShownPart(row, col); },
+                         [this](int row, int col) { return ToolTipPart(row, col); });
     delegate_ = new GridEditDelegate(*this, main_);
     main_->setItemDelegate(delegate_);
 
@@ -110,22 +108,52 @@ void FlexGrid::SetDisplayOnly(bool displayOnly)
     if (bulk_ == 0) ApplySelection();
 }
 
+int FlexGrid::ShownChars(int col) const
+{
+    // No character a cell draws is narrower than half a pixel: twice the column's pixels
+    // and a few more are more than a line of it can show, and enough for the cut to show.
+    return 2 * TwipsToPixelsX(ColWidth(col)) + 8;
+}
+
+int FlexGrid::ShownLines(int row) const
+{
+    const int line = std::max(fontMetrics().height(), 1);
+    return std::max(1, TwipsToPixelsY(RowHeight(row)) / line);
+}
+
+QString FlexGrid::ShownPart(int row, int col) const
+{
+    // The headings are the program's own texts: shown whole.
+    if (row < model_->HeadingRows()) return TextPart(TextMatrix(row, col), 64, 4096);
+    return TextPart(TextMatrix(row, col), ShownLines(row), ShownChars(col));
+}
+
+QString FlexGrid::ToolTipPart(int row, int col) const
+{
+    bool cut = false;
+    QString tip = TextPart(TextMatrix(row, col), kTipLines, kTipChars, &cut);
+    if (cut) tip += QChar(0x2026);  // an ellipsis: the rest is in the cell
+    return tip;
+}
+
 bool FlexGrid::TextClipped(int row, int col) const
 {
     const QString& text = TextMatrix(row, col);
     if (text.isEmpty()) return false;
     const QFontMetrics metrics(font());
-    const QStringList lines = ShownLines(text);
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
     // A heading is drawn inside the header's margins.
     const bool heading = row < FixedRows();
     const int padding = heading ? style()->pixelMetric(QStyle::PM_HeaderMargin) : kCellPadding;
-    const bool tooWide = widest + 2 * padding > TwipsToPixelsX(ColWidth(col));
-    const bool tooHigh = static_cast<int>(lines.size()) * metrics.height() + (heading ? 2 * padding : 0) >
-                         TwipsToPixelsY(RowHeight(row));
-    return tooWide || tooHigh;
+    const int lineRoom = (TwipsToPixelsY(RowHeight(row)) - (heading ? 2 * padding : 0)) / std::max(metrics.height(), 1);
+    // Only the lines that can show are measured, and of each only what a line can hold:
+    // anything beyond is cut.
+    bool cut = false;
+    const QStringList lines = TextPart(text, std::max(lineRoom, 1), ShownChars(col), &cut).split(QLatin1Char('\n'));
+    if (cut || static_cast<int>(lines.size()) > lineRoom) return true;
+    const int room = TwipsToPixelsX(ColWidth(col)) - 2 * padding;
+    for (const QString& line : lines)
+        if (metrics.horizontalAdvance(line) > room) return true;
+    return false;
 }
 
 int FlexGrid::WholeRowsHeightTwips() const
@@ -134,6 +162,14 @@ int FlexGrid::WholeRowsHeightTwips() const
     for (int r = 0; r < Rows(); ++r)
         pixels += TwipsToPixelsY(RowHeight(r));
     return static_cast<int>(std::ceil(PixelsToTwipsY(pixels)));
+}
+
+int FlexGrid::WholeColumnsWidthTwips() const
+{
+    int pixels = 2 * main_->frameWidth() + main_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, main_);
+    for (int c = 0; c < Cols(); ++c)
+        pixels += TwipsToPixelsX(ColWidth(c));
+    return static_cast<int>(std::ceil(PixelsToTwipsX(pixels)));
 }
 
 void FlexGrid::BeginBulk()

@@ -18,8 +18,9 @@
 // Handlers that receive a reference must be connected directly (same thread, the default).
 //
 // A display-only grid (SetDisplayOnly) shows its texts and nothing more: no current cell, no
-// selected block, no keyboard focus. A cell whose text does not fit its column or row shows
-// the whole text as a tooltip.
+// selected block, no keyboard focus. A cell draws only the part of its text that can show;
+// a cell whose text does not fit its column or row shows it as a tooltip (of a very long
+// text, its beginning).
 //
 // Rows and columns that come or go move only themselves in the views. A window that fills
 // a grid row by row or cell by cell holds a BulkUpdate while it does: the views then follow
@@ -84,8 +85,15 @@ public:
     // True when the cell's text does not fit: a line wider than the column less the cell's
     // margins, or more lines than the row is high, in the grid's font.
     bool TextClipped(int row, int col) const;
+    // What the cell draws of its text: the lines its row can show, of each what its column
+    // can show (LF between lines); and the bounded part of a cut text that its tooltip shows.
+    QString ShownPart(int row, int col) const;
+    QString ToolTipPart(int row, int col) const;
     // The height in twips that shows the heading and every row whole, frame included.
     int WholeRowsHeightTwips() const;
+    // The width in twips that shows every column whole beside the vertical scroll bar,
+    // frame included.
+    int WholeColumnsWidthTwips() const;
     void SetFocus();
     // Scrolls the least needed for the cell to be in view; in a bulk update, when it ends.
     void ShowCell(int row, int col);
@@ -167,6 +175,9 @@ private:
     void ApplyScroll();
 
     void OwnKeyHandling(int keyCode, Qt::KeyboardModifiers modifiers);
+    // More characters than a line of the column can show; the lines a row can show.
+    int ShownChars(int col) const;
+    int ShownLines(int row) const;
     bool StartEditing(const QString* typed);
     // Ends an edit; keep stores its text after ValidateEdit, which may keep the editor open
     // when mayRefuse is set and otherwise drops the edit.

@@ -65,6 +65,7 @@ QVariant FlexGridModel::CellData(int gridRow, int col, int role) const
     const bool fixed = grid_.IsFixedCell(gridRow, col);
     switch (role) {
         case Qt::DisplayRole:
+            return shown_ ? shown_(gridRow, col) : ShownText(grid_.TextMatrix(gridRow, col));
         case Qt::EditRole:
             return ShownText(grid_.TextMatrix(gridRow, col));
         case Qt::TextAlignmentRole:
@@ -74,8 +75,8 @@ QVariant FlexGridModel::CellData(int gridRow, int col, int role) const
         case Qt::ForegroundRole:
             return fixed ? QVariant(QBrush(Qt::black)) : QVariant();
         case Qt::ToolTipRole:
-            return clipped_ && clipped_(gridRow, col) ? QVariant(ShownText(grid_.TextMatrix(gridRow, col)))
-                                                      : QVariant();
+            if (!clipped_ || !clipped_(gridRow, col)) return QVariant();
+            return tip_ ? tip_(gridRow, col) : ShownText(grid_.TextMatrix(gridRow, col));
         default:
             return QVariant();
     }

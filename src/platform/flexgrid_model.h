@@ -42,6 +42,14 @@ public:
     // Tells whether a cell's text is cut where it is shown; such a cell has its whole text
     // as its tooltip.
     void SetClipTest(std::function<bool(int gridRow, int col)> clipped) { clipped_ = std::move(clipped); }
+    // What a cell shows of its text, and its tooltip of a cut text: the parts that can show,
+    // so that a very long text is never laid out whole. Without them the whole text.
+    void SetShownPart(std::function<QString(int gridRow, int col)> shown,
+                      std::function<QString(int gridRow, int col)> tip)
+    {
+        shown_ = std::move(shown);
+        tip_ = std::move(tip);
+    }
 
     void Hold();
     void Release();
@@ -56,6 +64,7 @@ private:
     bool editable_;
     bool selectable_ = true;
     std::function<bool(int, int)> clipped_;
+    std::function<QString(int, int)> shown_, tip_;
     int heldRows_ = -1, heldCols_ = -1;  // the shape the views see while held
 };
 

@@ -29,6 +29,43 @@ QString NormalizeLineEnds(const QString& text)
     return out;
 }
 
+QString TextPart(const QString& text, int maxLines, int maxChars, bool* cut)
+{
+    const QStringView all(text);
+    const qsizetype n = all.size();
+    QString part;
+    bool left = false;
+    qsizetype pos = 0;
+    for (int line = 0; line < maxLines && pos <= n; ++line) {
+        if (line > 0) part += QLatin1Char('\n');
+        // The line's characters up to its end or the bound, whichever comes first.
+        const qsizetype bound = std::min(n, pos + std::max(maxChars, 0));
+        qsizetype end = pos;
+        while (end < bound && all[end] != QLatin1Char('\r') && all[end] != QLatin1Char('\n'))
+            ++end;
+        part += all.mid(pos, end - pos);
+        if (end == bound && end < n && all[end] != QLatin1Char('\r') && all[end] != QLatin1Char('\n')) {
+            // Cut: the rest of the line is left out; the next line starts after its end.
+            left = true;
+            if (line + 1 == maxLines) break;
+            const qsizetype cr = all.indexOf(QLatin1Char('\r'), end), lf = all.indexOf(QLatin1Char('\n'), end);
+            end = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+            if (end < 0) {
+                pos = n + 1;
+                break;
+            }
+        }
+        if (end >= n) {
+            pos = n + 1;
+            break;
+        }
+        pos = end + (all[end] == QLatin1Char('\r') && end + 1 < n && all[end + 1] == QLatin1Char('\n') ? 2 : 1);
+    }
+    if (pos <= n) left = true;  // lines beyond the last one taken
+    if (cut) *cut = left;
+    return part;
+}
+
 GridText::GridText(int rows, int cols)
 {
     if (rows < 1 || cols < 1) Raise(err::SubscriptOutOfRange);

@@ -183,4 +183,10 @@ private:
 // CR LF and a lone LF become CR, the row end of block texts.
 QString NormalizeLineEnds(const QString& text);
 
+// The part of a cell's text that a cell can show: its first maxLines lines (CR LF, CR or LF
+// ends a line), each cut after maxChars characters, joined by LF. The work is bounded by
+// that part and the search for the line ends before it, never by the length of a line or of
+// the text beyond; cut tells whether anything was left out.
+QString TextPart(const QString& text, int maxLines, int maxChars, bool* cut = nullptr);
+
 }  // namespace strativa

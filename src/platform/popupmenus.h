@@ -14,6 +14,7 @@ namespace strativa {
 struct PopupItem {
     QString caption;  // "-" draws a separator line
     bool enabled = true;
+    QString shortcut;  // the keys that run the same command, shown right of the caption
 };
 
 class PopupMenus {

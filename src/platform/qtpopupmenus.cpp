@@ -12,7 +12,10 @@ int QtPopupMenus::Choose(const std::vector<PopupItem>& items, QPoint at)
     std::vector<QAction*> actions;
     actions.reserve(items.size());
     for (const PopupItem& item : items) {
-        QAction* action = item.caption == QLatin1String("-") ? menu.addSeparator() : menu.addAction(item.caption);
+        // A menu shows what follows a TAB in a caption as its shortcut, right-aligned.
+        QAction* action = item.caption == QLatin1String("-") ? menu.addSeparator()
+                          : item.shortcut.isEmpty()          ? menu.addAction(item.caption)
+                                                    : menu.addAction(item.caption + QLatin1Char('\t') + item.shortcut);
         action->setEnabled(item.enabled);
         actions.push_back(action);
     }

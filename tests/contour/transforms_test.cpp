@@ -1,5 +1,8 @@
 #include "contour/transforms.h"
 
+#include "platform/recording.h"
+#include "support/fixedmetrics.h"
+
 #include <gtest/gtest.h>
 
 namespace strativa {
@@ -47,33 +50,51 @@ TEST(PlotTransformTest, PrinterCentredPlacedOrUnchanged)
     EXPECT_EQ(xf.PageHeight, 11520.0f);
 }
 
-TEST(ScaleBarTest, LabelByFeetPerInch)
+TEST(PlotTransformTest, SetOnTheSurface)
 {
+    test::FixedMetrics metrics;
+    RecordingSurface page(11520, 15120, metrics);
+    page.Line(0, 0, 10, 10);
+    PlotTransform xf;
+    RecordingSurface picture(9000, 6000, metrics);
+    picture.SetScale(0, 0, 1, 1);
+    picture.Line(0, 0, 1, 1);
+    ScreenPlot::SetScreenScale(picture, MapViewExtents{0, 100, 850, -50, 250}, xf);
+    EXPECT_EQ(picture.ScaleMode(), 1);
+    EXPECT_EQ(xf.Scale, 10.0f);
+    EXPECT_EQ(xf.PageHeight, 6000.0f);
+    EXPECT_TRUE(picture.Page().ops.empty()) << "the picture is cleared";
+
+    page.SetFontBold(true);
+    ScreenPlot::SetPrinterScale(page, 1, PrintPlacement{0, 200, 0, 100, 20}, xf);
+    EXPECT_EQ(xf.Scale, 72.0f);
+    EXPECT_EQ(xf.PageCentreX, 5760.0f);
+    EXPECT_EQ(page.Font().name, QStringLiteral("Times New Roman"));
+    EXPECT_FALSE(page.Font().bold);
+    EXPECT_EQ(page.Page().ops.size(), 1u) << "the page is not cleared";
+}
+
+// The picture spans map x -200..400 and y -150..250 under xf; its edges are outside.
+TEST(PlotTransformTest, PlaceOfAPointIsInsideOnlyOffTheEdges)
+{
+    test::FixedMetrics metrics;
+    const RecordingSurface picture(6000, 4000, metrics);
+    const PlotTransform xf{100, 50, 3000, 2000, 10, 4000};
     const struct {
-        float scale;
-        const char* label;
-    } byScale[] = {
-        {144, "10 feet"},
-        {57.6f, "25 feet"},
-        {0.96f, "1,500 feet"},
-        {288, "5. feet"},
-        {2880, "5.e-1 feet"},
-        {1440 / 2.5f, "2.5 feet"},
-        {1440 / 0.125f, "1.25e-1 feet"},
-        {1440 / 0.001234f, "1.23e-3 feet"},
+        float x, y;
+        bool inside;
+        float px, py;  // on the picture, y from the top
+    } cases[] = {
+        {0, 0, true, 2000, 2500},  {-199, 0, true, 10, 2500},      {399, 249, true, 5990, 10},
+        {-200, 0, false, 0, 2500}, {400, 0, false, 6000, 2500},    {0, -150, false, 2000, 4000},
+        {0, 250, false, 2000, 0},  {500, -500, false, 7000, 7500},
     };
-    for (const auto& c : byScale)
-        EXPECT_EQ(RcptIDTools::ScaleBarLabel(c.scale), QString::fromLatin1(c.label)) << c.scale;
-    const struct {
-        float feet;
-        const char* label;
-    } byFeet[] = {{12.5f, "12 feet"},
-                  {13.5f, "14 feet"},
-                  {9.999f, "10. feet"},
-                  {0.9996f, "1.e+0 feet"},
-                  {1234567, "1,234,567 feet"}};
-    for (const auto& c : byFeet)
-        EXPECT_EQ(RcptIDTools::ScaleBarText(c.feet), QString::fromLatin1(c.label)) << c.feet;
+    for (const auto& c : cases) {
+        const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(picture, xf, c.x, c.y);
+        EXPECT_EQ(place.Inside, c.inside) << c.x << ", " << c.y;
+        EXPECT_EQ(place.X, c.px) << c.x << ", " << c.y;
+        EXPECT_EQ(place.Y, c.py) << c.x << ", " << c.y;
+    }
 }
 
 }  // namespace

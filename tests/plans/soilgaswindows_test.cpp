@@ -357,7 +357,8 @@ TEST_F(SoilGasWindowsTest, CopyCutAndPasteGoThroughTheMenuAndShowARefusal)
     g.Select(GridText::MaxRows - 1, 1);
     clipboard_.SetText(QStringLiteral("a\rb\r"));
     Trigger(&w, "mnuPaste");
-    EXPECT_EQ(Texts(), QStringList{"6, Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6, Overflow: cannot paste 2 rows from row 32,767; the grid holds at most 32,767 rows."});
     EXPECT_EQ(g.TextMatrix(GridText::MaxRows - 1, 1), QString());
     CancelYes(w);
 }
@@ -403,12 +404,14 @@ TEST_F(SoilGasWindowsTest, InsertRowsTakesTheLeadingNumberRoundedHalfToEven)
 
     // A count beyond 16 bits, or one that would pass 32,767 rows: the message, the frame open.
     SoilGasMPSumTable& w = OpenTable();
-    for (const char* count : {"40000", "32767"}) {
+    for (auto [count, shown] : {std::pair{"40000", "40,000"}, std::pair{"32767", "32,767"}}) {
         SCOPED_TRACE(count);
         Trigger(&w, "mnuInsertRows");
         w.txtInsertRows->setText(QString::fromLatin1(count));
         w.cmdInsertRowsOK->click();
-        EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("6 Overflow: cannot insert %1 rows; the grid has 25 rows and "
+                                                      "holds at most 32,767.")
+                                           .arg(QString::fromLatin1(shown))});
         EXPECT_TRUE(w.InsertRowsFrame->isVisible());
         EXPECT_EQ(w.Grid1->Rows(), 26);
     }

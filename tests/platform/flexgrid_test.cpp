@@ -382,6 +382,36 @@ TEST_F(FlexGridTest, ADisplayOnlyGridShowsNoCurrentCellNorSelection)
     }
 }
 
+// A cell draws only what can show of a very long text (the lines its row holds, of each more
+// than its column holds, so that it still shows cut), and the text is never laid out whole.
+// Its tooltip is a bounded part with an ellipsis.
+TEST_F(FlexGridTest, AVeryLongTextIsDrawnAndTippedOnlyInPart)
+{
+    Open(10, 4, 600, 300);
+    g_.SetColWidth(2, 900);
+    const QString words = QStringLiteral("word ").repeated(2'000'000);
+    const QAbstractItemModel* model = g_.MainView()->model();
+    const QModelIndex cell = model->index(1, 2);  // grid row 2
+    const QRect rect = g_.MainView()->visualRect(cell);
+    g_.SetTextMatrix(2, 2, words);
+
+    const QString shown = model->data(cell, Qt::DisplayRole).toString();
+    EXPECT_TRUE(words.startsWith(shown));
+    EXPECT_LT(shown.size(), 1000);
+    EXPECT_GT(g_.fontMetrics().horizontalAdvance(shown), rect.width()) << "more than the cell holds: it shows cut";
+    EXPECT_TRUE(g_.TextClipped(2, 2));
+    const QString tip = model->data(cell, Qt::ToolTipRole).toString();
+    EXPECT_LE(tip.size(), 1000);
+    EXPECT_TRUE(tip.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(words.startsWith(tip.chopped(1)));
+    EXPECT_EQ(g_.TextMatrix(2, 2), words) << "the cell keeps its whole text";
+
+    // A text of 100,000 lines in a row of one line: the first line, a tooltip of some.
+    g_.SetTextMatrix(2, 2, QStringLiteral("line\r\n").repeated(100'000));
+    EXPECT_EQ(model->data(cell, Qt::DisplayRole).toString(), QStringLiteral("line"));
+    EXPECT_LE(model->data(cell, Qt::ToolTipRole).toString().count(QLatin1Char('\n')), 40);
+}
+
 // A cell whose text is cut shows it whole as a tooltip; a cell that fits shows none.
 TEST_F(FlexGridTest, ACutTextIsItsCellsTooltip)
 {
@@ -521,7 +551,8 @@ void ExpectViewsFollowTheGrid(const FlexGrid& g)
     for (int i = 0; i < model->rowCount(); ++i) {
         const int row = i + heading;
         for (int c = 0; c < g.Cols(); ++c)
-            EXPECT_EQ(model->data(model->index(i, c)).toString(), Shown(g.TextMatrix(row, c))) << row << "," << c;
+            EXPECT_EQ(model->data(model->index(i, c), Qt::EditRole).toString(), Shown(g.TextMatrix(row, c)))
+                << row << "," << c;
         EXPECT_EQ(main->rowHeight(i), TwipsToPixelsY(g.RowHeight(row))) << "row " << row;
         EXPECT_EQ(frozen->rowHeight(i), TwipsToPixelsY(g.RowHeight(row))) << "frozen row " << row;
     }

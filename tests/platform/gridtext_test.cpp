@@ -239,5 +239,35 @@ TEST(GridText, ShapeChangesNameTheRowsOrColumnsThatComeOrGo)
     EXPECT_TRUE(g.before.empty()) << "a change to the same shape is no change";
 }
 
+// What a cell can show of a text: so many lines (CR LF, CR or LF ends one), so many
+// characters of each, and whether anything was left out.
+TEST(TextPart, TakesTheLinesAndCharactersThatCanShow)
+{
+    struct Case {
+        const char* text;
+        int lines, chars;
+        const char* part;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"", 1, 5, "", false},
+        {"abc", 1, 5, "abc", false},
+        {"abcdefgh", 1, 5, "abcde", true},
+        {"ab\r\ncd\ref\ngh", 9, 5, "ab\ncd\nef\ngh", false},
+        {"ab\r\ncd", 1, 5, "ab", true},
+        {"abcdefgh\nxy", 2, 3, "abc\nxy", true},
+        {"abcdefgh", 2, 3, "abc", true},
+        {"ab\n", 2, 5, "ab\n", false},
+        {"ab\n", 1, 5, "ab", true},
+        {"\r\n\r\nCount", 3, 9, "\n\nCount", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool cut = !c.cut;
+        EXPECT_EQ(TextPart(QString::fromLatin1(c.text), c.lines, c.chars, &cut).toStdString(), c.part);
+        EXPECT_EQ(cut, c.cut);
+    }
+}
+
 }  // namespace
 }  // namespace strativa

@@ -1,6 +1,6 @@
 #pragma once
-// Keys and typing on a window's grid, as the user gives them: to the grid's view, or to
-// the in-cell editor while one is open.
+// Keys, typing and clicks on a window's grid, as the user gives them: to the grid's view,
+// or to the in-cell editor while one is open.
 
 #include "platform/flexgrid.h"
 #include "platform/flexgrid_view.h"
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace strativa::test {
 
@@ -43,6 +44,16 @@ inline void Enter(FlexGrid& grid)
 inline void Delete(FlexGrid& grid)
 {
     Press(grid, Qt::Key_Delete);
+}
+
+// A press of the right button on the grid, near its first cell in view.
+inline void RightClick(FlexGrid& grid)
+{
+    QWidget* viewport = grid.MainView()->viewport();
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
 }
 
 }  // namespace strativa::test

@@ -1,8 +1,11 @@
 #include "entry/common/entrylayout.h"
 
 #include "runtime/errors.h"
+#include "runtime/format.h"
+#include "runtime/numbertext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace strativa {
 
@@ -32,6 +35,22 @@ bool TakesNumberKey(const QString& text, QChar key)
 bool EntryLayout::Optional(int field) const
 {
     return std::find(optionalFields.begin(), optionalFields.end(), field) != optionalFields.end();
+}
+
+void RaiseRowsOverflow(const QString& what, int dataRows)
+{
+    const QString most = RowCountText(kMaxEntryDataRows);
+    throw RuntimeError(err::Overflow,
+                       dataRows >= 0 ? QStringLiteral("Overflow: %1; the grid has %2 rows and holds at most %3.")
+                                           .arg(what, RowCountText(dataRows), most)
+                                     : QStringLiteral("Overflow: %1; the grid holds at most %2 rows.").arg(what, most));
+}
+
+QString RowCountText(double count)
+{
+    // Beyond 15 digits the general form, never a text of hundreds of digits.
+    if (!(std::abs(count) < 1E15)) return DoubleText(count);
+    return Format(std::nearbyint(count), QStringLiteral("###,###,###,###,##0"));
 }
 
 int OpeningRows(const EntryLayout& layout, int stored)

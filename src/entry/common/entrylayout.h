@@ -53,6 +53,13 @@ bool TakesNumberKey(const QString& text, QChar key);
 // The most data rows a grid holds: the most elements a list of the project can have.
 inline constexpr int kMaxEntryDataRows = GridText::MaxRows - 1;
 
+// Error 6 for a grid that cannot take the rows a command needs: the runtime's words, what
+// the command would do ("cannot insert 40,000 rows"), the grid's data rows where given
+// (dataRows >= 0) and its bound.
+[[noreturn]] void RaiseRowsOverflow(const QString& what, int dataRows = -1);
+// A count of rows in a message: grouped in thousands.
+QString RowCountText(double count);
+
 // The row count a grid opens with for `stored` rows: the stored rows and the layout's extra
 // rows, at least its opening minimum, at most the grid's bound.
 int OpeningRows(const EntryLayout& layout, int stored);

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -27,6 +28,23 @@ namespace WM = WindowMetrics;
 namespace {
 
 constexpr double kPanelWidth = 5055, kPanelHeight = 1575;  // twips
+
+// The Insert Rows panel stands over the grid: filled with the window's colour and edged all
+// round. A group box's own frame leaves the strip of its title open, which over the first
+// rows of a grid reads as part of the grid.
+class InsertPanel : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QGroupBox::paintEvent(event);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 }  // namespace
 
@@ -48,7 +66,7 @@ void EntryWindow::BuildEditStrip(const QString& hintName, const QString& hint, c
 
 void EntryWindow::BuildInsertPanel(const QPointF& at, bool digitsOnly, bool enterRunsOK)
 {
-    InsertRowsFrame = new QGroupBox(QStringLiteral("Insert Rows"), Client());
+    InsertRowsFrame = new InsertPanel(QStringLiteral("Insert Rows"), Client());
     InsertRowsFrame->setObjectName(QStringLiteral("InsertRowsFrame"));
     InsertRowsFrame->setAutoFillBackground(true);  // it stands over the grid
     auto* label = new QLabel(QStringLiteral("Number of Rows to Insert"), InsertRowsFrame);
@@ -89,6 +107,11 @@ void EntryWindow::BuildInsertPanel(const QPointF& at, bool digitsOnly, bool ente
 
 void EntryWindow::BuildEditCommands(QMenu* menu)
 {
+    if (!menu) {
+        menu = new QMenu(QStringLiteral("Edit"), this);
+        menu->setObjectName(QStringLiteral("mnuEdit"));
+    }
+    editMenu_ = menu;
     struct Command {
         const char* name;
         const char* caption;
@@ -108,11 +131,8 @@ void EntryWindow::BuildEditCommands(QMenu* menu)
         if (c.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
         const auto handler = c.handler;
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        if (menu)
-            menu->addAction(action);
-        else
-            addAction(action);  // reached by its shortcut and the pop-up menu
-        editCommands_.push_back(action);
+        menu->addAction(action);
+        addAction(action);  // its shortcut works whether or not the menu bar shows the menu
     }
 }
 
@@ -130,11 +150,15 @@ void EntryWindow::ConnectGrid(FlexGrid& grid, GridEntry& entry, bool popUpMenu)
 
 void EntryWindow::PopUpEditMenu(FlexGrid& grid, float x, float y)
 {
+    // The window's Edit menu itself: its commands as it holds them now, Cancel and OK/Back
+    // too where it has them.
+    const QList<QAction*> actions = editMenu_->actions();
     std::vector<PopupItem> items;
-    for (QAction* action : editCommands_)
-        items.push_back({action->text(), action->isEnabled()});
+    for (const QAction* action : actions)
+        items.push_back({action->isSeparator() ? QStringLiteral("-") : action->text(), action->isEnabled(),
+                         action->shortcut().toString(QKeySequence::NativeText)});
     const int chosen = Popups().Choose(items, grid.mapToGlobal(QPoint(TwipsToPixelsX(x), TwipsToPixelsY(y))));
-    if (Choosable(items, chosen)) editCommands_[static_cast<std::size_t>(chosen)]->trigger();
+    if (Choosable(items, chosen)) actions[chosen]->trigger();
 }
 
 void EntryWindow::FitHeadingWidths(FlexGrid& grid, const EntryLayout& layout)
@@ -168,6 +192,13 @@ void EntryWindow::FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int 
             }
 }
 
+void EntryWindow::GrowGridToColumns(FlexGrid& grid, double rightMargin)
+{
+    const double room = WM::InnerWidth(this) - WM::Left(&grid) - rightMargin;
+    const double width = std::min(static_cast<double>(grid.WholeColumnsWidthTwips()), room);
+    if (width > WM::Width(&grid)) PlaceTwips(&grid, WM::Left(&grid), WM::Top(&grid), width, WM::Height(&grid));
+}
+
 void EntryWindow::Busy(std::optional<BusyCursor>& busy, bool ownPointer)
 {
     if (ownPointer)
@@ -190,7 +221,14 @@ void EntryWindow::mnuInsertRows_Click()
 void EntryWindow::cmdInsertRowsOK_Click()
 {
     const GridEntry::InsertResult result = CurrentEntry().InsertRows(txtInsertRows->text(), Option1[1]->isChecked());
-    if (result == GridEntry::InsertResult::Failed && KeepsPanelAfterFailedInsert()) return;
+    if (result == GridEntry::InsertResult::Failed) {
+        // The command stopped at the refused count: the panel stays, its count selected, so
+        // that what the user types next goes into the box, never over a cell of the grid.
+        InsertRowsFrame->raise();
+        txtInsertRows->setFocus();
+        txtInsertRows->selectAll();
+        return;
+    }
     InsertRowsFrame->hide();
 }
 

@@ -67,8 +67,6 @@ public:
 protected:
     virtual FlexGrid& CurrentGrid() = 0;
     virtual GridEntry& CurrentEntry() = 0;
-    // Whether a failed insert (its message shown) leaves the Insert Rows panel open.
-    virtual bool KeepsPanelAfterFailedInsert() const { return false; }
     // Whether the edit box keeps its text, enabled, when the focus leaves it: Enter in it
     // later still writes to the cell F2 was pressed on. Otherwise leaving drops the edit.
     virtual bool KeepsEditBoxOnLeave() const { return false; }
@@ -79,8 +77,9 @@ protected:
     // The Insert Rows panel at its top left corner (twips); the count box takes only digits
     // and Backspace when digitsOnly, and Enter in it runs OK when enterRunsOK.
     void BuildInsertPanel(const QPointF& at, bool digitsOnly, bool enterRunsOK);
-    // The five commands of the Edit menu: into `menu` when given, else onto the window (their
-    // shortcuts work and the right button pops them up).
+    // The five commands of the Edit menu: into `menu` (of the menu bar) when given, else into
+    // an Edit menu the menu bar does not show; either way their shortcuts work and the right
+    // button pops that menu up, with whatever else the window adds to it.
     void BuildEditCommands(QMenu* menu);
     // A grid of the window: its events go to its entry; the right button pops up the Edit
     // menu unless the window has no pop-up menu.
@@ -89,9 +88,12 @@ protected:
     static void FitHeadingWidths(FlexGrid& grid, const EntryLayout& layout);
     // The columns of free text (neither display-formatted nor number columns) as wide as the
     // longest of the first `rows` rows needs, up to three times their design width (a longer
-    // text shows whole in the cell's tooltip), and a row whose text has several lines as
-    // high as they need.
+    // text shows in the cell's tooltip), and a row whose text has several lines as high as
+    // they need.
     static void FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int rows);
+    // A grid as wide as its columns need, where the window has the room: never narrower than
+    // it is, never past the window's inner width less the margin on its right (twips).
+    void GrowGridToColumns(FlexGrid& grid, double rightMargin);
     // The hourglass on this window's own pointer, or on the screen's.
     void Busy(std::optional<BusyCursor>& busy, bool ownPointer);
 
@@ -100,7 +102,7 @@ protected:
 private:
     void PopUpEditMenu(FlexGrid& grid, float x, float y);
 
-    std::vector<QAction*> editCommands_;
+    QMenu* editMenu_ = nullptr;       // the Edit menu the right button pops up
     GridEntry* editEntry_ = nullptr;  // the entry whose cell the edit box edits
 };
 

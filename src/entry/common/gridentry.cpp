@@ -9,6 +9,7 @@
 #include "runtime/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace strativa {
 
@@ -192,7 +193,21 @@ GridEntry::InsertResult GridEntry::InsertRows(const QString& countText, bool aft
 {
     InsertResult result = InsertResult::Failed;
     Trap([&] {
-        const std::int16_t n = CInt(Val(Trim(countText)));
+        const int dataRows = grid_.Rows() - 1;
+        double count = 0;
+        try {
+            count = Val(Trim(countText));
+        } catch (const RuntimeError& e) {
+            if (e.number() != err::Overflow) throw;
+            RaiseRowsOverflow(QStringLiteral("cannot insert that many rows"), dataRows);
+        }
+        // A count beyond 16 bits fails as its conversion would, and so does one the grid has
+        // no room for, before anything moves; the message says the count and the bound.
+        const double rows = std::nearbyint(count);
+        if (rows >= 1 && rows > kMaxEntryDataRows - dataRows)
+            RaiseRowsOverflow(QStringLiteral("cannot insert %1 row%2").arg(RowCountText(count), rows == 1 ? "" : "s"),
+                              dataRows);
+        const std::int16_t n = CInt(count);
         if (n < 1) {
             result = InsertResult::Nothing;
             return;

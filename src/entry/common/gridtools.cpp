@@ -1,5 +1,6 @@
 #include "entry/common/gridtools.h"
 
+#include "entry/common/entrylayout.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/numbertext.h"
@@ -28,14 +29,36 @@ bool StripBelowMark(QString& t)
     return true;
 }
 
+// The digits of a text without grouping commas and leading zeros ("0" for none but zeros);
+// empty when it holds anything but a sign, digits and commas.
+QString PlainDigits(const QString& part)
+{
+    QString digits;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const QChar c = part[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            if (!digits.isEmpty() || c != QLatin1Char('0')) digits += c;
+        } else if (c != QLatin1Char(',') && !(i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')))) {
+            return QString();
+        }
+    }
+    return digits.isEmpty() ? QStringLiteral("0") : digits;
+}
+
 // The whole-number part of a typed number with its thousands grouped. A part that is no
 // number ("", "-") stays as typed, and a minus before a zero part is kept ("-0" of -0.5).
-QString GroupedWholePart(const QString& part)
+// A part that grouping would not show with the same digits has no grouped form: an
+// exponent ("1E+3" grouped is "1,000", and a 9 typed next would make it 10,009), or more
+// digits than the pattern keeps.
+std::optional<QString> GroupedWholePart(const QString& part)
 {
-    const auto v = NumberValue(part);
+    const QString t = Trim(part);
+    const auto v = NumberValue(t);
     if (!v) return part;
     QString s = Format(*v, kWholePattern);
-    if (Trim(part).startsWith(QLatin1Char('-')) && !s.startsWith(QLatin1Char('-'))) s.prepend(QLatin1Char('-'));
+    if (t.startsWith(QLatin1Char('-')) && !s.startsWith(QLatin1Char('-'))) s.prepend(QLatin1Char('-'));
+    const QString typed = PlainDigits(t);
+    if (typed.isEmpty() || typed != PlainDigits(s)) return std::nullopt;
     return s;
 }
 
@@ -75,9 +98,12 @@ QString FormatConcentrationText(const QString& text)
     if (t.contains(QLatin1Char('N'), Qt::CaseInsensitive)) return QStringLiteral("N");
     const bool below = StripBelowMark(t);
     if (!NumberValue(t)) return text;
+    // Only the whole part is regrouped; what follows the point stays as typed. A text whose
+    // whole part has no grouped form stays as typed, to be checked when it is stored.
     const qsizetype point = t.indexOf(QLatin1Char('.'));
-    const QString s =
-        point < 0 ? GroupedWholePart(t) : GroupedWholePart(t.left(point)) + QLatin1Char('.') + t.mid(point + 1);
+    const std::optional<QString> whole = GroupedWholePart(point < 0 ? t : t.left(point));
+    if (!whole) return text;
+    const QString s = point < 0 ? *whole : *whole + QLatin1Char('.') + t.mid(point + 1);
     return below ? QLatin1Char('<') + s : s;
 }
 
@@ -186,7 +212,9 @@ PasteResult PasteBlock(GridText& grid, const QString& clipboardText)
     if (down == 0 || across == 0) return PasteResult::Incompatible;
     if (sel.col1 + across * width - 1 > grid.Cols() - 1) return PasteResult::PastLastColumn;
     const long long lastRow = sel.row1 + down * height - 1;
-    if (lastRow + 1 > GridText::MaxRows) Raise(err::Overflow);
+    if (lastRow + 1 > GridText::MaxRows)
+        RaiseRowsOverflow(QStringLiteral("cannot paste %1 rows from row %2")
+                              .arg(RowCountText(static_cast<double>(down * height)), RowCountText(sel.row1)));
     if (lastRow > grid.Rows() - 1) grid.SetRows(static_cast<int>(lastRow + 1));
 
     for (long long i = 0; i < down; ++i) {

@@ -18,7 +18,9 @@ namespace strativa::GridTools {
 
 // The display form of a concentration as it is being typed: "N" for a text holding the
 // letter N, thousands grouped in the whole part of a number, the decimals as typed, a
-// leading "<" kept; any other text unchanged.
+// leading "<" kept; any other text unchanged. So is a number whose whole part grouping
+// would not show with its own digits (an exponent, more digits than the form keeps): the
+// form never changes what the next key typed makes of the text.
 QString FormatConcentrationText(const QString& text);
 
 // A typed concentration: "N..." (not analysed), a number of at least 1E-06, or "<" and such
@@ -59,8 +61,8 @@ enum class PasteResult {
 // Lays a clipboard block (TAB between cells; CR, LF or CR LF after each row) into the grid:
 // repeated over a selection that is a whole multiple of it, once at a one-row or one-column
 // selection; the grid grows by the rows the block needs. Double quotes become two
-// apostrophes, as in typed text. A grid that would pass GridText::MaxRows raises error 6
-// before anything changes.
+// apostrophes, as in typed text. A grid that would pass GridText::MaxRows raises error 6,
+// saying the rows and the bound, before anything changes.
 PasteResult PasteBlock(GridText& grid, const QString& clipboardText);
 // The message of a refused paste; empty for the other results.
 QString PasteMessage(PasteResult result);

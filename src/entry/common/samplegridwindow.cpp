@@ -129,6 +129,7 @@ void SampleGridWindow::LoadTheGrid(bool sorted)
     for (int i = 1; i <= n && i < Grid1->Rows(); ++i)
         LoadEntryRow(*Grid1, layout_, i, StoredTexts(i, sorted));
     FitTextColumns(*Grid1, layout_, n);
+    GrowGridToColumns(*Grid1, design_.gridRightMargin);
     Grid1->Select(1, 1);
     Grid1->SetTopRow(1);
     Grid1->SetLeftCol(1);

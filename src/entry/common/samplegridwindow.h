@@ -38,7 +38,8 @@ struct SampleGridDesign {
     bool ownPointer = false;             // the hourglass on this window's own pointer, not the screen's
     QString cancelQuestion;              // empty: "Ignore changes and exit <caption> form?", Yes the default
     bool cancelDefaultsToNo = false;
-    QString messagePrefix;  // before every message of the grid commands
+    QString messagePrefix;         // before every message of the grid commands
+    double gridRightMargin = 100;  // twips the grid keeps from the window's right edge when it grows
 };
 
 class SampleGridWindow : public EntryWindow {

@@ -60,6 +60,8 @@ bool ReceptorGridForm::StartUpForm()
         SizeWindow();
         PlaceGrids();
         LoadGrids();
+        for (FlexGrid* grid : Grid1)
+            GrowGridToColumns(*grid, design_.rightMargin);
         show();
         HideMainWindow();
         if (Chooser) {

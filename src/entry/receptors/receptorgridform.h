@@ -86,7 +86,6 @@ public:
 protected:
     FlexGrid& CurrentGrid() override { return *Grid1.at(static_cast<std::size_t>(current_)); }
     GridEntry& CurrentEntry() override { return Entry(current_); }
-    bool KeepsPanelAfterFailedInsert() const override { return true; }
 
     // What a member gives.
     virtual int StoredCount(int index) const = 0;

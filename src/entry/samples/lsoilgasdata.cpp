@@ -29,6 +29,7 @@ SampleGridDesign SoilGasDesign()
     d.ownPointer = true;
     d.cancelQuestion = QStringLiteral("Would you like to ignore your changes and exit the Soil Gas Data form?");
     d.cancelDefaultsToNo = true;
+    d.gridRightMargin = 200;
     return d;
 }
 

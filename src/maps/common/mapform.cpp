@@ -1,9 +1,9 @@
 #include "maps/common/mapform.h"
 
-#include "contour/mapdrawing.h"
-#include "contour/mapforms.h"
+#include "contour/checkmessages.h"
 #include "contour/printscale.h"
 #include "contour/prtpreviewfrm.h"
+#include "contour/transforms.h"
 #include "maps/common/dxfwriter.h"
 #include "model/project.h"
 #include "platform/busycursor.h"
@@ -68,6 +68,7 @@ MapFormWindow::MapFormWindow(const MapFormMembers& members)
     connect(PlotPicture, &PictureBox::MouseDown, this, &MapFormWindow::PlotPicture_MouseDown);
     connect(PlotPicture, &PictureBox::MouseMove, this, &MapFormWindow::PlotPicture_MouseMove);
     connect(PlotPicture, &PictureBox::MouseUp, this, &MapFormWindow::PlotPicture_MouseUp);
+    pointLabels_ = std::make_unique<MapPointLabels>(PlotPicture, members.pointLabelName, members.pointLabelColour);
 
     XYLOCText = new QLineEdit(client);
     XYLOCText->setObjectName(QStringLiteral("XYLOCText"));
@@ -201,13 +202,13 @@ double MapFormWindow::StackPanel(QWidget* panel, const std::vector<std::pair<QWi
 
 void MapFormWindow::cmdFulScrn_Click()
 {
-    RunReported(ErrorForm::TextCommaNumber, [this] { Scaling_PlotOnScreen(1); });
+    RunReported(members_.viewErrors, [this] { Scaling_PlotOnScreen(1); });
     RestoreAllCursors(this);
 }
 
 void MapFormWindow::cmdRedraw_Click()
 {
-    RunReported(ErrorForm::TextCommaNumber, [this] { Scaling_PlotOnScreen(2); });
+    RunReported(members_.viewErrors, [this] { Scaling_PlotOnScreen(2); });
     RestoreAllCursors(this);
 }
 
@@ -378,6 +379,7 @@ void MapFormWindow::PrintPlot()
     // A page cut short is never sent: the job is dropped, not ended.
     if (!printed) {
         printer.KillDoc();
+        if (members_.printFailureHidesPrintFrame) PrintFrame->hide();
         return;
     }
     PrintFrame->hide();
@@ -451,7 +453,7 @@ void MapFormWindow::WriteDXFFile(const QString& path)
     }
     if (result.Written()) return;
     RestoreAllCursors(this);
-    MsgBox(QStringLiteral("File error! ") + result.description + members_.fileErrorSeparator +
+    MsgBox(members_.fileErrorPrefix + result.description + members_.fileErrorSeparator +
            QString::number(result.number));
 }
 

@@ -3,17 +3,21 @@
 // coordinate readout, Full Screen and Zoom through the window's redraw, the data-range
 // panel, the print panel (scale, placement, printer shifts, printer setup, preview, print),
 // the DXF export and the refusal of the close box. A map window fills in what it draws,
-// prints and writes; the differences between the windows are data (MapFormMembers).
+// prints and writes; the differences between the windows are data (MapFormMembers). The
+// frame also holds the labels of the map's points laid over the picture (MapPointLabels).
 
 #include "contour/contourtypes.h"
 #include "maps/common/mapextents.h"
+#include "maps/common/pointlabels.h"
 #include "maps/common/zoombox.h"
+#include "platform/surface.h"
 #include "platform/workingwindow.h"
 #include "runtime/errors.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,8 +43,17 @@ struct MapFormMembers {
     QString placementCaption;                             // "Plot Placement" or "Select Plot Placement"
     float smallestSide = MapForm::kReceptorSmallestSide;  // of a zoomed view, feet
     bool exportHidesPrintFrame = true;
-    QString fileErrorSeparator = QStringLiteral(", ");  // between the description and the number
+    bool printFailureHidesPrintFrame = false;
+    // The message of a failed Full Screen or Zoom.
+    ErrorForm viewErrors = ErrorForm::TextCommaNumber;
+    // A DXF file that could not be written: the prefix, the description, the separator and
+    // the number.
+    QString fileErrorPrefix = QStringLiteral("File error! ");
+    QString fileErrorSeparator = QStringLiteral(", ");
     QString pictureName = QStringLiteral("PlotPicture");
+    // The labels of the map's points over the picture ("MWlbl"; none when empty) and their colour.
+    QString pointLabelName;
+    std::int32_t pointLabelColour = RGB(0, 0, 0);
 };
 
 class MapFormWindow : public WorkingWindow {
@@ -78,6 +91,9 @@ public:
     const PlotTransform& GetScreenTransform() const { return ScreenTransform; }
     std::int16_t GetPlotDone() const { return PlotDone; }
     PictureBox& Picture() { return *PlotPicture; }
+    // The labels of the map's points laid over the picture.
+    MapPointLabels& PointLabels() { return *pointLabels_; }
+    const MapPointLabels& PointLabels() const { return *pointLabels_; }
 
 protected:
     // The window's redraw: 1 the full extent, 2 the zoom box, any other the same view.
@@ -140,6 +156,7 @@ private:
     MapFormMembers members_;
     ZoomBox zoomBox_;
     QGroupBox* printOptions_ = nullptr;
+    std::unique_ptr<MapPointLabels> pointLabels_;
 };
 
 }  // namespace strativa

@@ -20,7 +20,8 @@ PlumeWindowMembers GroundwaterMembers()
     m.readoutTop = 120;
     m.levelFramesBesideColumn = true;
     m.labelFrameCaption = QStringLiteral("Plot MW/BH Labels");
-    m.labelName = QStringLiteral("MWlbl");
+    m.frame.pointLabelName = QStringLiteral("MWlbl");
+    m.frame.pointLabelColour = RGB(0, 0, 255);
     m.rangeCloseName = QStringLiteral("cmdCloseInterpRange");
     m.printLabelsName = QStringLiteral("OptPrintLabels");
     m.startUpErrors = ErrorForm::NumberCommaText;

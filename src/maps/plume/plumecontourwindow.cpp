@@ -1,22 +1,23 @@
 #include "maps/plume/plumecontourwindow.h"
 
-#include "contour/mapdrawing.h"
-#include "contour/mapforms.h"
+#include "contour/checkmessages.h"
+#include "contour/leveldrawing.h"
 #include "contour/prtpreviewfrm.h"
-#include "maps/common/mapdrawings.h"
+#include "contour/scalebar.h"
+#include "contour/transforms.h"
+#include "maps/common/maptexts.h"
 #include "maps/plume/plumedxf.h"
 #include "maps/plume/plumeframes.h"
 #include "maps/plume/plumepage.h"
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/picturebox.h"
 #include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
-#include "report/common/reportsection.h"
 #include "runtime/numparse.h"
 #include "runtime/random.h"
-#include "runtime/text.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -60,10 +61,6 @@ PlumeContourWindow::PlumeContourWindow(const PlumeWindowMembers& members)
         WindowMetrics::Place(option, 200 + i * 1400, 300, 1200, 285);
     }
     OptPrintLabel[0]->setChecked(true);
-
-    labelTemplate_ = new QLabel(PlotPicture);
-    labelTemplate_->setObjectName(members_.labelName + QStringLiteral("_0"));
-    labelTemplate_->hide();
 }
 
 PlumeContourWindow::~PlumeContourWindow() = default;
@@ -144,8 +141,7 @@ void PlumeContourWindow::StartUp()
         GetGlobalContourData(ok);
         if (ok == 0) {
             busy.Restore();
-            MsgBox(PlumeMaps::NoFeasibleChemicalMessage(
-                members_.map == PlumeMap::Soil ? PlumeMaps::PlumeKind::Soil : PlumeMaps::PlumeKind::Groundwater));
+            MsgBox(PlumeMaps::NoFeasibleChemicalMessage(members_.map));
             CloseUnstored();
             return;
         }
@@ -223,26 +219,14 @@ void PlumeContourWindow::LayoutFrames()
 void PlumeContourWindow::LoadMWLabels()
 {
     const DerivedData& derived = CurrentProject().derived;
-    const int count = members_.map == PlumeMap::Soil ? derived.NumSoilLocations : derived.NumMWPoints;
-    for (int i = 1; i <= count; ++i) {
-        auto* label = new QLabel(PlotPicture);
-        label->setObjectName(members_.labelName + QStringLiteral("_%1").arg(i));
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setAutoFillBackground(false);
-        label->hide();
-        label->raise();
-        pointLabels_.append(label);
-    }
-    labelTemplate_->hide();
+    PointLabels().Load(members_.map == PlumeMap::Soil ? derived.NumSoilLocations : derived.NumMWPoints);
 }
 
 // ---- Data, levels and settings ----
 
 void PlumeContourWindow::GetGlobalContourData(std::int16_t& ok)
 {
-    sets_ = PlumeMaps::GetGlobalContourData(CurrentProject().derived, members_.map == PlumeMap::Soil
-                                                                          ? PlumeMaps::PlumeKind::Soil
-                                                                          : PlumeMaps::PlumeKind::Groundwater);
+    sets_ = PlumeMaps::GetPlumeContourData(CurrentProject().derived, members_.map);
     ok = sets_.AnyFeasible;
 }
 
@@ -461,13 +445,15 @@ void PlumeContourWindow::Scaling_PlotOnScreen(std::int16_t mode)
         picture.Cls();
         ChooseView(mode, plot_.Extents[kFullExtents]);
         ScreenPlot::SetScreenScale(picture, ViewWindow, ScreenTransform);
+        const std::int32_t red = RGB(255, 0, 0);
         for (int k = 1; k <= plot_.NumLevels; ++k) {
-            QString label = plot_.LevelLabels[k];
-            DrawContours(picture, plot_.ContourLevels[k], ScreenTransform, {255, 0, 0}, label);
+            const ContourLevel& level = plot_.ContourLevels[k];
+            ScreenPlot::DrawContourLevel(picture, level, ScreenTransform, plot_.LevelLabels[k],
+                                         ScreenPlot::LabelVertices(level, ProgramRandom()), {red, red, false});
         }
         PlotPointsAndLabels(picture, ScreenTransform);
         RcptIDTools::DrawScaleBar(picture, ScreenTransform);
-        MapDrawing::PrintTextAt(picture, plot_.NotPlottedList);
+        MapTexts::PrintTextAt(picture, plot_.NotPlottedList);
         SetPlotWindowFromRange();
     });
     RestoreAllCursors(this);
@@ -475,35 +461,19 @@ void PlumeContourWindow::Scaling_PlotOnScreen(std::int16_t mode)
     PlotPicture->update();
 }
 
-void PlumeContourWindow::DrawContours(Surface& device, const ContourLevel& level, const PlotTransform& xf,
-                                      const std::array<std::int16_t, 3>& colour, QString& label)
-{
-    label = Trim(label);
-    const std::int32_t rgb = RGB(colour[0], colour[1], colour[2]);
-    MapDrawing::DrawContours(device, level, xf, rgb, rgb, label, ProgramRandom());
-}
-
 void PlumeContourWindow::PlotPointsAndLabels(Surface& device, const PlotTransform& xf)
 {
-    const std::int32_t blue = RGB(0, 0, 255);
-    const bool show = OptPlotLabel1[0]->isChecked();
-    const int n = std::min(static_cast<int>(points_.size()), static_cast<int>(pointLabels_.size()));
+    // A blue circle at every point inside the picture; the labels follow the option.
+    const int n = std::min(static_cast<int>(points_.size()), PointLabels().Count());
     for (int i = 0; i < n; ++i) {
-        const PlumeMaps::MapPoint& p = points_[static_cast<std::size_t>(i)];
-        QLabel* label = pointLabels_[i];
-        label->hide();
-        label->move(0, 0);
-        label->setText(p.Caption);
-        label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
-        label->adjustSize();
-        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, p.X, p.Y);
+        const MapPoint& p = points_[static_cast<std::size_t>(i)];
+        const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, p.X, p.Y);
         if (!place.Inside) continue;
-        device.ForeColor = blue;
+        device.ForeColor = RGB(0, 0, 255);
         device.Circle(place.X, place.Y, 60);
-        label->move(PlotPicture->ScaleToWidget(place.X, place.Y).toPoint());
-        if (show) label->show();
     }
     device.ForeColor = RGB(0, 0, 0);
+    PointLabels().Place(device, xf, points_, OptPlotLabel1[0]->isChecked());
 }
 
 void PlumeContourWindow::OptPlotLabel1_Click(int)
@@ -529,8 +499,8 @@ ExtentsRecord PlumeContourWindow::PrintExtent() const
 void PlumeContourWindow::ComposePage(Surface& device, const PlotTransform& xf)
 {
     const PlumeMaps::PlumePageTexts texts{PlumeMaps::PageTitle(members_.map, plot_.PlottedChem),
-                                          ReportSection::SiteTag(CurrentProject().site),
-                                          PlumeMaps::ScaleCaption(ToSingle(txtPrintScale->text()))};
+                                          SiteTag(CurrentProject().site),
+                                          MapTexts::ScaleCaption(ToSingle(txtPrintScale->text()))};
     PlumeMaps::ComposePlumePage(device, plot_, points_, OptPrintLabel[0]->isChecked(), xf, texts);
 }
 

@@ -10,7 +10,6 @@
 #include "maps/plume/plumeplot.h"
 #include "maps/plume/plumesettings.h"
 
-#include <QList>
 #include <array>
 #include <memory>
 #include <vector>
@@ -32,7 +31,6 @@ struct PlumeWindowMembers {
     double pictureLeft = 1560, pictureTop = 240, readoutTop = 0;
     bool levelFramesBesideColumn = false;  // else at the picture's top-left corner
     QString labelFrameCaption;             // "Plot MW/BH Label"
-    QString labelName;                     // the label controls: "bhlbl" or "MWlbl"
     QString rangeCloseName;                // "cmdInterpRangeClose" or "cmdCloseInterpRange"
     QString printLabelsName;               // "OptPrintLabel" or "OptPrintLabels"
     ErrorForm startUpErrors = ErrorForm::NumberBlankText;
@@ -58,9 +56,8 @@ public:
 
     // What a test or the benchmark reads back.
     const PlumeMaps::PlumePlot& Plot() const { return plot_; }
-    const PlumeMaps::PlumeDataSets& DataSets() const { return sets_; }
+    const MapDataSets& DataSets() const { return sets_; }
     std::int16_t SelectedChemical() const { return selectedChem_; }
-    const QList<QLabel*>& PointLabels() const { return pointLabels_; }
 
 protected:
     void Scaling_PlotOnScreen(std::int16_t mode) override;
@@ -85,8 +82,6 @@ private:
     void ValidateUserContourLevels(std::int16_t& ok);
     bool GetUserInterPolationRange();
     void Contouring_PlotOnScreen();
-    void DrawContours(Surface& device, const ContourLevel& level, const PlotTransform& xf,
-                      const std::array<std::int16_t, 3>& colour, QString& label);
     void PlotPointsAndLabels(Surface& device, const PlotTransform& xf);
     void SetPlotWindowFromRange();
     // Back to the main window after a refusal or failure at opening: nothing is stored.
@@ -95,13 +90,13 @@ private:
     void BuildPlottingColumn();
 
     PlumeWindowMembers members_;
-    PlumeMaps::PlumeDataSets sets_;
+    MapDataSets sets_;
     PlumeLevels::LevelSelection levels_;
     InterpolationGrid defaultGrid_, currentGrid_;
     MapViewExtents defaultWindow_, currentWindow_;
     MapRangeSettings rangeSettings_;
     PlumeMaps::PlumePlot plot_;
-    std::vector<PlumeMaps::MapPoint> points_;  // of the plotted chemical
+    std::vector<MapPoint> points_;  // of the plotted chemical
     std::int16_t selectedChem_ = 0;
 
     QWidget* SSFrame4 = nullptr;
@@ -113,8 +108,6 @@ private:
     QLabel* lblContouring = nullptr;
     PlumeLevelFrame* TargetLevelFrame = nullptr;
     PlumeRangeBoxes* rangeBoxes_ = nullptr;
-    QLabel* labelTemplate_ = nullptr;
-    QList<QLabel*> pointLabels_;  // 1..n as 0..n-1
 };
 
 }  // namespace strativa

@@ -17,99 +17,6 @@ namespace strativa::PlumeMaps {
 
 namespace {
 
-constexpr float kStartMin = 1000000.0f, kStartMax = -1000000.0f;
-constexpr float kStartSquaredDistance = 1000000.0f;  // square feet: no distance reported above 1,000 ft
-
-// The fields both kinds of data set share, whatever their type names.
-template <class DataSet>
-void CopyPoints(const DataSet& from, const VbArray<float>& values, MapContourData& to)
-{
-    const int n = from.Count;
-    to.Count = from.Count;
-    to.Range = from.Range;
-    to.X.Redim(n);
-    to.Y.Redim(n);
-    to.Weight.Redim(n);
-    to.Label.Redim(n);
-    to.ConcText.Redim(n);
-    to.ConcValue.Redim(n);
-    for (int j = 1; j <= n; ++j) {
-        to.X[j] = from.X[j];
-        to.Y[j] = from.Y[j];
-        to.Weight[j] = from.Weight[j];
-        to.Label[j] = from.Label[j];
-        to.ConcText[j] = from.ConcText[j];
-        to.ConcValue[j] = values[j];
-    }
-}
-
-void Classify(const MapContourData& data, MapChemStatus& status)
-{
-    status.NumPoints = data.Count;
-    if (data.Count <= 0) {
-        status.Status = kNoPoint;
-        status.StatusText = QStringLiteral("No data selected for contouring.");
-    } else if (data.Count < 3) {
-        status.Status = kTooFewPoints;
-        status.StatusText = QStringLiteral("Less than 3 data points, cannot contour.");
-    } else if (data.Count > Contour::kMaxFitPoints) {
-        // Too many points to fit: the data is measured and shown, but no Plot is made of it.
-        status.Status = kFeasible;
-        status.StatusText = QString::number(data.Count) +
-                            QStringLiteral(" data points; at most %1 can be contoured.").arg(Contour::kMaxFitPoints);
-    } else {
-        status.Status = kFeasible;
-        status.StatusText = QString::number(data.Count) + QStringLiteral(" data points, contouring feasible.");
-    }
-}
-
-void Measure(const MapContourData& data, MapChemStatus& status)
-{
-    status.MinX = status.MinY = kStartMin;
-    status.MaxX = status.MaxY = kStartMax;
-    status.MaxValue = -1;
-    float smallest = kStartSquaredDistance;
-    for (int j = 1; j <= data.Count; ++j) {
-        const float x = data.X[j], y = data.Y[j];
-        if (data.ConcValue[j] > status.MaxValue) {
-            status.MaxValue = data.ConcValue[j];
-            status.MaxValueX = x;
-            status.MaxValueY = y;
-        }
-        if (x < status.MinX) status.MinX = x;
-        if (x > status.MaxX) status.MaxX = x;
-        if (y < status.MinY) status.MinY = y;
-        if (y > status.MaxY) status.MaxY = y;
-        for (int k = j + 1; k <= data.Count; ++k) {
-            const float dx = x - data.X[k], dy = y - data.Y[k];
-            const float squared = dx * dx + dy * dy;
-            if (squared < smallest) smallest = squared;
-        }
-    }
-    status.MinDistance = std::sqrt(smallest);
-    status.TargetLevel = 0;
-}
-
-void Summarise(PlumeDataSets& sets)
-{
-    MapChemStatus& all = sets.ChemStatus[0];
-    all.MinX = all.MinY = kStartMin;
-    all.MaxX = all.MaxY = kStartMax;
-    all.MinDistance = kStartMin;
-    sets.AnyFeasible = 0;
-    for (int c = 1; c <= sets.ChemStatus.UBound(); ++c) {
-        const MapChemStatus& s = sets.ChemStatus[c];
-        if (s.Status != kFeasible) continue;
-        sets.AnyFeasible = 1;
-        all.Status = kFeasible;
-        if (s.MinX < all.MinX) all.MinX = s.MinX;
-        if (s.MaxX > all.MaxX) all.MaxX = s.MaxX;
-        if (s.MinY < all.MinY) all.MinY = s.MinY;
-        if (s.MaxY > all.MaxY) all.MaxY = s.MaxY;
-        if (s.MinDistance < all.MinDistance) all.MinDistance = s.MinDistance;
-    }
-}
-
 // The smallest spacing from `spacing` on, the same on both axes, whose grid keeps within the
 // limits. The widest range in one interval always does, so the search has an upper end.
 float SpacingWithinLimits(float minX, float maxX, float minY, float maxY, float spacing)
@@ -135,70 +42,35 @@ QString ThreeDecimals(float value)
 
 }  // namespace
 
-PlumeDataSets GetGlobalContourData(const DerivedData& derived, PlumeKind kind)
+MapDataSets GetPlumeContourData(const DerivedData& derived, PlumeLevels::PlumeMap map)
 {
-    PlumeDataSets sets;
-    for (int c = 1; c <= NumChemicals; ++c) {
-        MapContourData& data = sets.ContourData[c];
-        if (kind == PlumeKind::Soil) {
-            CopyPoints(derived.SoilContourData[c], derived.SoilContourData[c].ContourValue, data);
-        } else {
-            CopyPoints(derived.GWContourData[c], derived.GWContourData[c].ConcValue, data);
-        }
-        MapChemStatus& status = sets.ChemStatus[c];
-        Classify(data, status);
-        data.Status = status.Status;
-        if (status.Status == kFeasible) Measure(data, status);
-    }
-    Summarise(sets);
-    if (kind == PlumeKind::Soil) {
-        for (int i = 1; i <= derived.NumSoilLocations; ++i) {
-            MapExtents::TakePoint(sets.Locations, derived.SoilLocations[i].X, derived.SoilLocations[i].Y);
-        }
-    } else {
-        for (int i = 1; i <= derived.NumMWPoints; ++i) {
-            MapExtents::TakePoint(sets.Locations, derived.MWPoints[i].X, derived.MWPoints[i].Y);
-        }
-    }
+    using MapData::CopiedValue;
+    using MapData::MapSamples;
+    return map == PlumeLevels::PlumeMap::Soil
+               ? MapData::GetGlobalContourData(derived, MapSamples::Soil, CopiedValue::ContourValue)
+               : MapData::GetGlobalContourData(derived, MapSamples::Groundwater, CopiedValue::ConcValue);
+}
+
+MapDataSets GetSoilGasContourData(const DerivedData& derived, const VbArray<float>& targetLevels)
+{
+    MapDataSets sets =
+        MapData::GetGlobalContourData(derived, MapData::MapSamples::SoilGas, MapData::CopiedValue::ConcValue);
+    for (int c = 1; c <= NumSoilGasChems; ++c)
+        if (sets.ChemStatus[c].Status == MapData::kFeasible) sets.ChemStatus[c].TargetLevel = targetLevels[c];
     return sets;
 }
 
-PlumeDataSets GetSoilGasContourData(const DerivedData& derived, const VbArray<float>& targetLevels)
-{
-    PlumeDataSets sets;
-    sets.ContourData.Redim(NumSoilGasChems);
-    sets.ChemStatus.Redim(NumSoilGasChems);
-    for (int c = 1; c <= NumSoilGasChems; ++c) {
-        MapContourData& data = sets.ContourData[c];
-        CopyPoints(derived.SoilGasContourData[c], derived.SoilGasContourData[c].ConcValue, data);
-        MapChemStatus& status = sets.ChemStatus[c];
-        Classify(data, status);
-        data.Status = status.Status;
-        if (status.Status == kFeasible) {
-            Measure(data, status);
-            status.TargetLevel = targetLevels[c];
-        }
-    }
-    Summarise(sets);
-    // Every record of a location carries the location's place; the first chemical's is taken.
-    for (int i = 1; i <= derived.NumSoilGasLocations; ++i) {
-        const SoilGasLocationValue& v = derived.SoilGasLocationValues[i].Values[1];
-        MapExtents::TakePoint(sets.Locations, v.X, v.Y);
-    }
-    return sets;
-}
-
-QString NoFeasibleChemicalMessage(PlumeKind kind)
+QString NoFeasibleChemicalMessage(PlumeLevels::PlumeMap map)
 {
     return QStringLiteral(
                "All chemicals have less than 3 data points selected for contouring. Cannot contour. Must first "
                "select data to use for %1 Plume Contouring.")
-        .arg(kind == PlumeKind::Soil ? QStringLiteral("Soil") : QStringLiteral("GW"));
+        .arg(map == PlumeLevels::PlumeMap::Soil ? QStringLiteral("Soil") : QStringLiteral("GW"));
 }
 
-std::optional<QString> PlotRefusal(const PlumeDataSets& sets, int chem)
+std::optional<QString> PlotRefusal(const MapDataSets& sets, int chem)
 {
-    if (sets.ChemStatus[0].Status != kFeasible || sets.ChemStatus[chem].Status != kFeasible) {
+    if (sets.ChemStatus[0].Status != MapData::kFeasible || sets.ChemStatus[chem].Status != MapData::kFeasible) {
         return QStringLiteral("There are less than 3 data points. Chemical cannot be contoured.");
     }
     // A set past the fitting bound has no weights: it would interpolate to nothing.
@@ -252,7 +124,7 @@ ScreenPlot::RangeTexts ShowDataRangesInit(const InterpolationGrid& grid)
 
 DataRangeTexts ShowDataRanges(const MapChemStatus& status)
 {
-    if (status.Status != kFeasible) {
+    if (status.Status != MapData::kFeasible) {
         const QString na = QStringLiteral("NA");
         return {na, na, na, na, na, na, QStringLiteral("NA: Less than 3 data points to contour.")};
     }

@@ -1,14 +1,14 @@
 #pragma once
-// The data side of the soil and groundwater plume map windows: each window's own copy of
-// the seven contour data sets with the feasibility of each chemical, the measures shown in
-// its data-range frame, the default interpolation grid and the reading of the typed range.
+// The data side of the soil and groundwater plume map windows beyond their copy of the data
+// sets: the refusals, the measures shown in the data-range frame, the default interpolation
+// grid and the reading of the typed range, and the soil gas map's copy of its two data sets.
 // The windows hand over the texts of their boxes and take texts back; nothing here shows a
 // message itself.
 
 #include "contour/contourtypes.h"
 #include "contour/gridrange.h"
-#include "maps/common/mapextents.h"
-#include "model/constants.h"
+#include "maps/common/mapdatasets.h"
+#include "maps/plume/plumelevels.h"
 #include "runtime/vbarray.h"
 
 #include <QString>
@@ -22,51 +22,20 @@ struct MapRangeSettings;
 
 namespace PlumeMaps {
 
-enum class PlumeKind { Soil, Groundwater };
-
-// A map window's copy of one chemical's data set. The engine's fields (Count, X, Y, Weight,
-// Range) come first, so the copy goes to the interpolation as it is; point arrays run 0..Count.
-struct MapContourData : strativa::MapContourData {
-    std::int16_t Status = 0;  // as in MapChemStatus
-    VbArray<QString> Label, ConcText;
-    VbArray<float> ConcValue;  // the data set's contour value (soil: mg/kg, groundwater: ug/L)
-};
-
-inline constexpr std::int16_t kNoPoint = 0, kTooFewPoints = 1, kFeasible = 2;
-
-// The feasibility and measures of one chemical, or in element 0 of all feasible chemicals
-// together (Status, extents and MinDistance only).
-struct MapChemStatus {
-    std::int16_t Status = kNoPoint;
-    std::int16_t NumPoints = 0;
-    QString StatusText;
-    float MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;  // feasible only
-    float MinDistance = 0;                         // feasible only; at most 1,000 ft
-    float MaxValue = 0, MaxValueX = 0, MaxValueY = 0;
-    float TargetLevel = 0;  // the level being traced, set by the contouring
-};
-
-struct PlumeDataSets {
-    VbArray<MapContourData> ContourData{NumChemicals};  // 1..7
-    VbArray<MapChemStatus> ChemStatus{NumChemicals};    // 0 summary, 1..7
-    ExtentsRecord Locations;                            // every soil sampling location, or every monitoring well
-    std::int16_t AnyFeasible = 0;
-};
-
-// Copies the seven data sets of the kind's derived data, classifies each chemical by its
-// count (0 none, 1 or 2 too few, 3 or more feasible) and measures the feasible ones.
-PlumeDataSets GetGlobalContourData(const DerivedData& derived, PlumeKind kind);
+// The data sets a plume map contours: the soil sets with their contour values, or the
+// groundwater sets with their concentrations.
+MapDataSets GetPlumeContourData(const DerivedData& derived, PlumeLevels::PlumeMap map);
 
 // The soil gas map's copies of its two data sets (1 Benzene, 2 Toluene), classified and
-// measured as above; a feasible chemical's status holds its target level. Locations is the
-// box of every soil gas location.
-PlumeDataSets GetSoilGasContourData(const DerivedData& derived, const VbArray<float>& targetLevels);
+// measured as every map's; a feasible chemical's status holds its target level. Locations
+// is the box of every soil gas location.
+MapDataSets GetSoilGasContourData(const DerivedData& derived, const VbArray<float>& targetLevels);
 
 // The refusal at opening when no chemical is feasible.
-QString NoFeasibleChemicalMessage(PlumeKind kind);
+QString NoFeasibleChemicalMessage(PlumeLevels::PlumeMap map);
 
 // The refusal of a Plot: the window has no feasible chemical or chemical chem is not feasible.
-std::optional<QString> PlotRefusal(const PlumeDataSets& sets, int chem);
+std::optional<QString> PlotRefusal(const MapDataSets& sets, int chem);
 
 // The default grid and plot window: the box of all feasible points without margin and half
 // the smallest distance as spacing on both axes, adjusted to whole intervals. A spacing that

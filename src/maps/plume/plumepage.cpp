@@ -1,24 +1,17 @@
 #include "maps/plume/plumepage.h"
 
-#include "contour/mapdrawing.h"
-#include "maps/common/mapdrawings.h"
+#include "contour/leveldrawing.h"
+#include "contour/pagefonts.h"
+#include "contour/scalebar.h"
+#include "contour/transforms.h"
+#include "maps/common/maptexts.h"
 #include "platform/surface.h"
 
 #include <cmath>
 
 namespace strativa::PlumeMaps {
 
-namespace {
-
-void PageFont(Surface& device, float size, bool bold)
-{
-    device.SetFontName(QStringLiteral("Times New Roman"));
-    device.SetFontSize(size);
-    device.SetFontBold(bold);
-    device.SetFontItalic(false);
-}
-
-}  // namespace
+using ScreenPlot::PageFont;
 
 void PrintSamplePoints(Surface& device, bool labels, const PlotTransform& xf, const std::vector<MapPoint>& points)
 {
@@ -26,7 +19,7 @@ void PrintSamplePoints(Surface& device, bool labels, const PlotTransform& xf, co
     device.ForeColor = RGB(0, 0, 0);
     if (labels) {
         for (const MapPoint& p : points) {
-            const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, p.X, p.Y);
+            const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, p.X, p.Y);
             if (!place.Inside) continue;
             device.CurrentX = place.X;
             device.CurrentY = place.Y;
@@ -34,7 +27,7 @@ void PrintSamplePoints(Surface& device, bool labels, const PlotTransform& xf, co
         }
     }
     for (const MapPoint& p : points) {
-        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, p.X, p.Y);
+        const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, p.X, p.Y);
         if (place.Inside) device.Circle(place.X, place.Y, 60);
     }
 }
@@ -67,7 +60,7 @@ void ComposePlumePage(Surface& device, const PlumePlot& plot, const std::vector<
     for (int k = 1; k <= plot.NumLevels; ++k)
         ScreenPlot::PlotContourLevel(device, plot.LevelLabels[k], xf, plot.ContourLevels[k], plot.PageLabelVertex[k]);
     PrintLegend(device, texts);
-    MapDrawing::PrintText(device, plot.NotPlottedList);
+    MapTexts::PrintText(device, plot.NotPlottedList);
 }
 
 }  // namespace strativa::PlumeMaps

@@ -1,10 +1,10 @@
 #include "maps/plume/plumeplot.h"
 
 #include "contour/gridinterp.h"
+#include "contour/leveldrawing.h"
 #include "maps/common/contourtrace.h"
 #include "model/concentrationtext.h"
 #include "processing/deriveddata.h"
-#include "runtime/numbertext.h"
 
 namespace strativa::PlumeMaps {
 
@@ -42,12 +42,7 @@ void ContourPlume(PlumeMap map, int chem, const MapContourData& data, const Inte
         status.TargetLevel = value;
         MapContouring::TraceLevel(plot.PlumeGrid, grid.NumIntervalsX, grid.NumIntervalsY, value, work,
                                   plot.ContourLevels[k]);
-        const ContourLevel& level = plot.ContourLevels[k];
-        VbArray<std::int16_t>& vertices = plot.PageLabelVertex[k];
-        vertices.Redim(level.NumLines);
-        for (int l = 1; l <= level.NumLines; ++l)
-            if (level.Lines[l].NumPoints >= 1)
-                vertices[l] = static_cast<std::int16_t>(RandomIndex(level.Lines[l].NumPoints, random));
+        plot.PageLabelVertex[k] = ScreenPlot::LabelVertices(plot.ContourLevels[k], random);
     }
     MapExtents::RecordPlotExtents(plot.Extents, kContourExtents, plot.ContourLevels, n,
                                   {LocationEntry(map), kContourExtents});
@@ -79,11 +74,6 @@ QString PageTitle(PlumeMap map, int chem)
     return map == PlumeMap::Soil
                ? QStringLiteral("19. Soil Contamination Plume Map: ") + name + QStringLiteral("(mg/kg)")
                : QStringLiteral("20. Groundwater Contamination Map: ") + name + QStringLiteral("(ug/L)");
-}
-
-QString ScaleCaption(float feetPerInch)
-{
-    return QStringLiteral("1 inch = ") + SingleText(feetPerInch) + QStringLiteral(" feet");
 }
 
 }  // namespace strativa::PlumeMaps

@@ -5,7 +5,9 @@
 // preview and the DXF file all draw from this record, so they show the same map.
 
 #include "contour/contourtypes.h"
+#include "maps/common/mapdatasets.h"
 #include "maps/common/mapextents.h"
+#include "maps/common/mappoint.h"
 #include "maps/plume/plumedata.h"
 #include "maps/plume/plumelevels.h"
 #include "runtime/random.h"
@@ -49,21 +51,14 @@ void ContourPlume(PlumeLevels::PlumeMap map, int chem, const MapContourData& dat
                   const std::vector<float>& sortedLevels, const ExtentsList& extents, MapChemStatus& status,
                   PlumePlot& plot, RandomGenerator& random = ProgramRandom());
 
-// A sampling location as the map draws it: the place held for the plotted chemical and its
-// caption, the label, ":" and the formatted concentration ("MW-1:1,200.").
-struct MapPoint {
-    float X = 0, Y = 0;
-    QString Caption;
-};
-
 // The soil map's every sampling location, the groundwater map's every monitoring well, each
-// with its entry for chemical `chem`, whether or not it holds data for it.
+// with its entry for chemical `chem`, whether or not it holds data for it: the place held for
+// the chemical and the caption, the label, ":" and the formatted concentration ("MW-1:1,200.").
 std::vector<MapPoint> PlumePoints(const DerivedData& derived, PlumeLevels::PlumeMap map, int chem);
 
-// The page's titles: "19. Soil Contamination Plume Map: Benzene(mg/kg)" or
-// "20. Groundwater Contamination Map: Benzene(ug/L)", and "1 inch = 50 feet".
+// The page's title: "19. Soil Contamination Plume Map: Benzene(mg/kg)" or
+// "20. Groundwater Contamination Map: Benzene(ug/L)".
 QString PageTitle(PlumeLevels::PlumeMap map, int chem);
-QString ScaleCaption(float feetPerInch);
 
 }  // namespace PlumeMaps
 }  // namespace strativa

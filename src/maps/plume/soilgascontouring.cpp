@@ -1,13 +1,15 @@
 #include "maps/plume/soilgascontouring.h"
 
-#include "contour/mapdrawing.h"
-#include "contour/mapforms.h"
+#include "contour/checkmessages.h"
 #include "contour/prtpreviewfrm.h"
+#include "contour/transforms.h"
+#include "maps/common/maptexts.h"
 #include "maps/plume/plumeframes.h"
 #include "maps/plume/plumesettings.h"
 #include "maps/plume/soilgaspage.h"
 #include "model/constants.h"
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "model/storedtext.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
@@ -17,7 +19,6 @@
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "processing/soilgasdata.h"
-#include "report/common/reportsection.h"
 #include "runtime/numbertext.h"
 #include "runtime/numparse.h"
 #include "runtime/random.h"
@@ -475,9 +476,8 @@ void SoilGasContouring::ComposePage(Surface& device, const PlotTransform& xf)
     page.SoilSources = &soilSources_;
     page.Labels = ChkPrintLabels->isChecked();
     page.Printing = Printing();
-    page.Texts = {SoilGasMap::PageTitle(Consts().ChemNames[plot_.PlottedChem]),
-                  ReportSection::SiteTag(CurrentProject().site),
-                  PlumeMaps::ScaleCaption(ToSingle(txtPrintScale->text())), QString()};
+    page.Texts = {SoilGasMap::PageTitle(Consts().ChemNames[plot_.PlottedChem]), SiteTag(CurrentProject().site),
+                  MapTexts::ScaleCaption(ToSingle(txtPrintScale->text())), QString()};
     SoilGasMap::ComposeSoilGasPage(device, xf, page);
 }
 

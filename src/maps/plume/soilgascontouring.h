@@ -73,7 +73,7 @@ private:
     SoilGasMap::SourcePrinting Printing() const;
     void CloseWindow();
 
-    PlumeMaps::PlumeDataSets sets_;
+    MapDataSets sets_;
     ExtentsList extents_;
     InterpolationGrid grid_;
     SoilGasMap::SoilGasPlot plot_;

@@ -1,7 +1,9 @@
 #include "maps/plume/soilgaspage.h"
 
-#include "contour/mapdrawing.h"
-#include "maps/common/mapdrawings.h"
+#include "contour/leveldrawing.h"
+#include "contour/pagefonts.h"
+#include "contour/scalebar.h"
+#include "contour/transforms.h"
 #include "model/concentrationtext.h"
 #include "platform/surface.h"
 
@@ -14,20 +16,12 @@ QString LabelOf(const SoilGasPoint& p)
     return p.SampleID + QStringLiteral(":") + PrtGwData::FormatConcentration(p.ConcText);
 }
 
-void PageFont(Surface& device)
-{
-    device.SetFontName(QStringLiteral("Times New Roman"));
-    device.SetFontSize(8);
-    device.SetFontBold(false);
-    device.SetFontItalic(false);
-}
-
 }  // namespace
 
 void PlotSamplePoints(Surface& device, const PlotTransform& xf, const std::vector<SoilGasPoint>& points)
 {
     for (const SoilGasPoint& p : points) {
-        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, p.X, p.Y);
+        const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, p.X, p.Y);
         if (!place.Inside) continue;
         // The circle in blue; the label in the colour the picture had.
         const std::int32_t colour = device.ForeColor;
@@ -45,7 +39,7 @@ void PlotSources(Surface& device, const PlotTransform& xf, const SourceList& lis
     for (int k = 1; k <= list.UBound(); ++k) {
         const SourceLocationRecord& r = list[k];
         if (r.Selected != 1) continue;
-        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, r.X, r.Y);
+        const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, r.X, r.Y);
         if (!place.Inside) continue;
         device.Circle(place.X, place.Y, 60);
         device.CurrentX = place.X;
@@ -56,10 +50,10 @@ void PlotSources(Surface& device, const PlotTransform& xf, const SourceList& lis
 
 void PrintSamplePoints(Surface& device, bool labels, const PlotTransform& xf, const std::vector<SoilGasPoint>& points)
 {
-    PageFont(device);
+    ScreenPlot::PageFont(device, 8, false);
     device.ForeColor = RGB(0, 0, 0);
     for (const SoilGasPoint& p : points) {
-        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(device, xf, p.X, p.Y);
+        const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(device, xf, p.X, p.Y);
         if (!place.Inside) continue;
         device.Circle(place.X, place.Y, 60);
         if (!labels) continue;
@@ -72,7 +66,7 @@ void PrintSamplePoints(Surface& device, bool labels, const PlotTransform& xf, co
 void PrintSources(Surface& device, const PlotTransform& xf, const SourceList& gw, const SourceList& soil,
                   SourcePrinting printing)
 {
-    PageFont(device);
+    ScreenPlot::PageFont(device, 8, false);
     device.ForeColor = RGB(0, 0, 0);
     if (printing.GW) PlotSources(device, xf, gw);
     if (printing.Soil) PlotSources(device, xf, soil);
@@ -88,7 +82,9 @@ void PlotOnScreen(Surface& picture, const PlotTransform& xf, const SoilGasScreen
         picture.Print(plot.PlotStatusText);
     } else {
         // Leaves the picture's colour red for the locations' labels.
-        MapDrawing::DrawContours(picture, plot.Level, xf, RGB(255, 0, 0), RGB(0, 0, 225), plot.LevelText, random);
+        ScreenPlot::DrawContourLevel(picture, plot.Level, xf, plot.LevelText,
+                                     ScreenPlot::LabelVertices(plot.Level, random),
+                                     {RGB(255, 0, 0), RGB(0, 0, 225), false});
     }
     PlotSamplePoints(picture, xf, *screen.Points);
     picture.ForeColor = RGB(0, 0, 0);

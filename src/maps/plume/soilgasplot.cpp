@@ -2,6 +2,7 @@
 
 #include "contour/fit.h"
 #include "contour/gridinterp.h"
+#include "contour/leveldrawing.h"
 #include "maps/common/contourtrace.h"
 #include "model/concentrationtext.h"
 #include "model/constants.h"
@@ -21,10 +22,10 @@ QString PageTitle(const QString& chemName)
     return QStringLiteral("Soil Gas Contours: ") + chemName + QStringLiteral("(ug/m3)");
 }
 
-void ContourSoilGas(int chem, const PlumeMaps::PlumeDataSets& sets, ScreenPlot::RangeTexts& texts,
-                    InterpolationGrid& grid, SoilGasPlot& plot, ExtentsRecord& contourExtents, RandomGenerator& random)
+void ContourSoilGas(int chem, const MapDataSets& sets, ScreenPlot::RangeTexts& texts, InterpolationGrid& grid,
+                    SoilGasPlot& plot, ExtentsRecord& contourExtents, RandomGenerator& random)
 {
-    const PlumeMaps::MapChemStatus& status = sets.ChemStatus[chem];
+    const MapChemStatus& status = sets.ChemStatus[chem];
     const float level = status.TargetLevel;
     plot.PlottedChem = static_cast<std::int16_t>(chem);
     plot.LevelText = LevelText(level);
@@ -35,10 +36,10 @@ void ContourSoilGas(int chem, const PlumeMaps::PlumeDataSets& sets, ScreenPlot::
         plot.Level = ContourLevel{};
         plot.PageLabelVertex = VbArray<std::int16_t>{};
     };
-    if (status.Status != PlumeMaps::kFeasible) return refuse(QStringLiteral("< 3 data points for chemical"));
+    if (status.Status != MapData::kFeasible) return refuse(QStringLiteral("< 3 data points for chemical"));
     if (status.MaxValue < level) return refuse(QStringLiteral("maximum measured value < target level"));
     // A set past the fitting bound has no weights to interpolate with.
-    const PlumeMaps::MapContourData& data = sets.ContourData[chem];
+    const MapContourData& data = sets.ContourData[chem];
     if (data.Count > Contour::kMaxFitPoints)
         return refuse(Processing::TooManyPointsLine(Consts().ChemNames[chem], data.Count));
     if (const auto fault = PlumeMaps::GetUserInterPolationRange(texts, grid)) throw RuntimeError(5, *fault);
@@ -54,10 +55,7 @@ void ContourSoilGas(int chem, const PlumeMaps::PlumeDataSets& sets, ScreenPlot::
     plot.PlotStatusText.clear();
     MapContouring::TraceWork work;
     MapContouring::TraceLevel(plot.SurfaceGrid, grid.NumIntervalsX, grid.NumIntervalsY, level, work, plot.Level);
-    plot.PageLabelVertex.Redim(plot.Level.NumLines);
-    for (int l = 1; l <= plot.Level.NumLines; ++l)
-        if (plot.Level.Lines[l].NumPoints >= 1)
-            plot.PageLabelVertex[l] = static_cast<std::int16_t>(RandomIndex(plot.Level.Lines[l].NumPoints, random));
+    plot.PageLabelVertex = ScreenPlot::LabelVertices(plot.Level, random);
     VbArray<ContourLevel> levels(1);
     levels[1] = plot.Level;
     MapExtents::TakeLevels(contourExtents, levels, 1);

@@ -31,9 +31,8 @@ struct SoilGasPlot {
 // The Plot of chemical `chem` (1 Benzene, 2 Toluene). When the checks pass, the range boxes
 // are read into `grid` and the spacing texts rewritten with the spacings used. The contour
 // box (`contourExtents`) is rebuilt: present only once a vertex was traced.
-void ContourSoilGas(int chem, const PlumeMaps::PlumeDataSets& sets, ScreenPlot::RangeTexts& texts,
-                    InterpolationGrid& grid, SoilGasPlot& plot, ExtentsRecord& contourExtents,
-                    RandomGenerator& random = ProgramRandom());
+void ContourSoilGas(int chem, const MapDataSets& sets, ScreenPlot::RangeTexts& texts, InterpolationGrid& grid,
+                    SoilGasPlot& plot, ExtentsRecord& contourExtents, RandomGenerator& random = ProgramRandom());
 
 // The label of the target level: its plain text through the concentration format.
 QString LevelText(float level);

@@ -20,7 +20,8 @@ PlumeWindowMembers SoilMembers()
     m.readoutTop = 0;
     m.levelFramesBesideColumn = false;
     m.labelFrameCaption = QStringLiteral("Plot MW/BH Label");
-    m.labelName = QStringLiteral("bhlbl");
+    m.frame.pointLabelName = QStringLiteral("bhlbl");
+    m.frame.pointLabelColour = RGB(0, 0, 255);
     m.rangeCloseName = QStringLiteral("cmdInterpRangeClose");
     m.printLabelsName = QStringLiteral("OptPrintLabel");
     m.startUpErrors = ErrorForm::NumberBlankText;

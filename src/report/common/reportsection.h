@@ -51,8 +51,6 @@ public:
     // measure of the position reached is strictly below the bottom limit.
     bool PastBottom(float measure) const { return measure > bottomLimit_; }
 
-    // The site line of model/sitetag.h, for the map windows that still reach it here.
-    static QString SiteTag(const SiteData& site) { return strativa::SiteTag(site); }
     // The page number, followed on continuation pages by the character of code 96 + n.
     static QString PageLabel(const QString& pageNumber, int continuation);
     QString PageLabel(const QString& pageNumber) const { return PageLabel(pageNumber, n); }

@@ -1,6 +1,7 @@
 #include "report/summaries/pathwayevaluationspage.h"
 
 #include "model/project.h"
+#include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "processing/messageboxes.h"
 #include "report/common/printtext.h"
@@ -68,7 +69,7 @@ public:
 private:
     float X(int k) const { return s_.X(k); }
 
-    QString GetHeaderText() const { return ReportSection::SiteTag(project_.site); }
+    QString GetHeaderText() const { return SiteTag(project_.site); }
 
     void SetColumnPositions()
     {

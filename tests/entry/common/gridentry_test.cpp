@@ -3,6 +3,7 @@
 // the trap's message.
 
 #include "entry/common/gridentry.h"
+#include "entry/common/gridtools.h"
 #include "entry/samples/gwrows.h"
 #include "platform/keycodes.h"
 #include "support/scripteddialogs.h"
@@ -70,8 +71,49 @@ TEST_F(GridEntryTest, DeleteEmptiesTheBlockAndStartsANewText)
     EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("5"));
 }
 
+// A number typed key by key into a column shown in its display form: the form groups what
+// it can show with the same digits, and never changes what the next key makes of the text.
+// What it cannot show stays as typed, and the check at OK/Back reads the shown text as it
+// reads the typed one (as it reads a pasted one).
+TEST_F(GridEntryTest, TheDisplayFormNeverChangesWhatATypedNumberMeans)
+{
+    const int x = GWRows::Layout().Column(3), benzene = GWRows::Layout().Column(5);
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1234.5", "1,234.5"},
+        {"<12345", "<12,345"},
+        {"1E+39", "1E+39"},
+        {"1E3", "1E3"},
+        {"<1E+39", "<1E+39"},
+        {"2.5E+39", "2.5E+39"},
+        {"1D3", "1D3"},
+        {"123456789012345", "123,456,789,012,345"},
+        {"12345678901234567", "123,456,789,012,34567"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        for (const int col : {x, benzene}) {
+            SCOPED_TRACE(testing::Message() << c.typed << " in column " << col);
+            grid.Select(1, col);
+            entry.RowColChange();
+            Type(typed);
+            EXPECT_EQ(grid.TextMatrix(1, col).toStdString(), c.shown);
+            const auto check = col == x ? GridTools::ValidateNumber : GridTools::ValidateConcentration;
+            ValueTriple asShown, asTyped;
+            QString shownMessage, typedMessage;
+            EXPECT_EQ(check(grid.TextMatrix(1, col), asShown, shownMessage), check(typed, asTyped, typedMessage));
+            EXPECT_EQ(asShown, asTyped);
+            EXPECT_EQ(shownMessage, typedMessage);
+        }
+    }
+}
+
 // Past 32,767 data rows nothing grows: the move, the insert and the paste are refused whole
-// with the overflow message, after the window's prefix.
+// with the overflow message, after the window's prefix; the insert and the paste say their
+// rows and the bound.
 TEST_F(GridEntryTest, NothingGrowsPastTheMostRowsAListHolds)
 {
     grid.SetRows(GridText::MaxRows);
@@ -79,6 +121,7 @@ TEST_F(GridEntryTest, NothingGrowsPastTheMostRowsAListHolds)
     struct Case {
         const char* name;
         std::function<void()> command;
+        const char* message;
     };
     const Case cases[] = {
         {"Tab from the last cell",
@@ -86,27 +129,71 @@ TEST_F(GridEntryTest, NothingGrowsPastTheMostRowsAListHolds)
              grid.Select(last, grid.Cols() - 1);
              int tab = GridKeys::Tab;
              entry.KeyDown(tab, 0);
-         }},
+         },
+         "6 Overflow"},
         {"Insert Rows",
          [&] {
              grid.Select(5, 1);
              entry.InsertRows(QStringLiteral("1"), false);
-         }},
+         },
+         "6 Overflow: cannot insert 1 row; the grid has 32,767 rows and holds at most 32,767."},
         {"Paste past the last row",
          [&] {
              clipboard.SetText(QStringLiteral("a\rb\r"));
              grid.Select(last, 1);
              entry.Paste();
-         }},
+         },
+         "6 Overflow: cannot paste 2 rows from row 32,767; the grid holds at most 32,767 rows."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.command();
-        EXPECT_EQ(Texts(), QStringList{"Data\r\n6 Overflow"});
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("Data\r\n") + QString::fromLatin1(c.message)});
         EXPECT_EQ(grid.Rows(), GridText::MaxRows);
         EXPECT_EQ(grid.TextMatrix(last, 1), QString());
     }
     EXPECT_EQ(host.resets, 3);
+}
+
+// A count or a block the grid has no room for is refused before anything moves, and the
+// message says how many rows and the bound: a count beyond 16 bits as much as one that
+// would pass the grid's last row.
+TEST_F(GridEntryTest, RowsBeyondTheGridAreRefusedWithTheirCountAndTheBound)
+{
+    const QString more = QStringLiteral("; the grid has 51 rows and holds at most 32,767.");
+    QString block;
+    for (int i = 0; i < 40000; ++i)
+        block += QStringLiteral("a\r");
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        QString message;
+    };
+    const Case cases[] = {
+        {"40,000 rows to insert", [&] { entry.InsertRows(QStringLiteral("40000"), false); },
+         "6 Overflow: cannot insert 40,000 rows" + more},
+        {"one more than the grid has room for", [&] { entry.InsertRows(QStringLiteral("32717"), true); },
+         "6 Overflow: cannot insert 32,717 rows" + more},
+        {"a count beyond a double", [&] { entry.InsertRows(QStringLiteral("1E400"), false); },
+         "6 Overflow: cannot insert that many rows" + more},
+        {"a paste of 40,000 rows",
+         [&] {
+             clipboard.SetText(block);
+             entry.Paste();
+         },
+         QStringLiteral("6 Overflow: cannot paste 40,000 rows from row 3; the grid holds at most 32,767 rows.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.Select(3, 2);
+        c.command();
+        EXPECT_EQ(Texts(), QStringList{"Data\r\n" + c.message});
+        EXPECT_EQ(grid.Rows(), 52);
+        EXPECT_EQ(grid.TextMatrix(3, 2), QString());
+    }
+    // The last count that fits fills the grid.
+    EXPECT_EQ(entry.InsertRows(QStringLiteral("32716"), false), GridEntry::InsertResult::Inserted);
+    EXPECT_EQ(grid.Rows(), GridText::MaxRows);
 }
 
 TEST_F(GridEntryTest, InsertRowsCountsHalvesToEvenAndNeverMovesTheHeading)

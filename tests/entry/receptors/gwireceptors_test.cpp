@@ -681,7 +681,8 @@ TEST_F(GWIReceptorsTest, RowsPastTheLastAGridHoldsAreRefusedWhole)
     EXPECT_EQ((std::tuple{g.Rows(), g.Row(), g.Col()}), (std::tuple{GridText::MaxRows, last, 5}));
     clipboard_.SetText(QStringLiteral("a\rb\r"));
     Trigger(&w, "mnuPaste");
-    EXPECT_EQ(Texts(), QStringList{"6, Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6, Overflow: cannot paste 2 rows from row 32,767; the grid holds at most 32,767 rows."});
     EXPECT_EQ((std::tuple{g.Rows(), g.TextMatrix(last, 5)}), (std::tuple{GridText::MaxRows, QString()}));
 
     g.Select(3, 1);
@@ -691,7 +692,8 @@ TEST_F(GWIReceptorsTest, RowsPastTheLastAGridHoldsAreRefusedWhole)
     EXPECT_EQ(w.txtInsertRows->text(), QStringLiteral("1"));
     EXPECT_TRUE(w.InsertRowsFrame->isVisible()) << "Enter runs nothing";
     w.cmdInsertRowsOK_Click();
-    EXPECT_EQ(Texts(), QStringList{"6, Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6, Overflow: cannot insert 1 row; the grid has 32,767 rows and holds at most 32,767."});
     EXPECT_TRUE(w.InsertRowsFrame->isVisible());
     EXPECT_EQ(g.Rows(), GridText::MaxRows);
 
@@ -703,7 +705,8 @@ TEST_F(GWIReceptorsTest, RowsPastTheLastAGridHoldsAreRefusedWhole)
     w.mnuInsertRows_Click();
     w.txtInsertRows->setText(QStringLiteral("40000"));
     w.cmdInsertRowsOK_Click();
-    EXPECT_EQ(Texts(), QStringList{"6, Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6, Overflow: cannot insert 40,000 rows; the grid has 15 rows and holds at most 32,767."});
     EXPECT_TRUE(w.InsertRowsFrame->isVisible());
     EXPECT_EQ(g.Rows(), 16);
 }

@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -557,6 +559,22 @@ TEST_F(ReceptorWindowsTest, TheEditBoxWritesItsCellOnEnterOnly)
     EXPECT_EQ(Row(*w.Grid1[1], 1), (QStringList{"Lake", "warm lake", "Y", "7", "8", "9", "10"}));
 }
 
+// A long stored description widens its column on opening, and the grid grows with its
+// columns to the window's room: every column in view. (Run on a screen wide enough for the
+// columns; skipped on a narrow one.)
+TEST_F(ReceptorWindowsTest, TheGridGrowsWithItsColumnsWhereTheWindowHasRoom)
+{
+    std::vector<ReceptorRecord> lines(1);
+    Line(lines[0], "L-1", "service line from the main on Oak Avenue to the school kitchen", 0, {0, 0, 100, 0});
+    SetList(site().PWLReceptorList, site().NumPWLReceptors, lines);
+    ReceptorGridForm& w = Open(Win::Lines);
+    FlexGrid& g = *w.Grid1[0];
+    EXPECT_GT(g.ColWidth(2), 3000) << "the description column widened to the stored text";
+    if (QGuiApplication::primaryScreen()->geometry().width() < 1400) GTEST_SKIP() << "a screen too narrow";
+    EXPECT_EQ(g.MainView()->horizontalScrollBar()->maximum(), 0) << "every column in view";
+    EXPECT_LT(g.geometry().right(), g.parentWidget()->width());
+}
+
 // The panel opens afresh each time; the rows go before or after the first selected row. The
 // plastic water line window's count box takes digits only; a count beyond 16 bits, or one
 // that would take the grid past its bound, is refused with its message and the panel stays.
@@ -579,9 +597,9 @@ TEST_F(ReceptorWindowsTest, InsertRowsGoBeforeOrAfterTheFirstSelectedRow)
         {Win::SurfaceWater, "2.5", "2.5", false, {5, 1, 5, 1}, {5, 6}, 7, {}},
         {Win::Vapour, "abc", "abc", false, {5, 1, 5, 1}, {}, 5, {}},
         {Win::SurfaceWater, "0", "0", false, {5, 1, 5, 1}, {}, 5, {}},
-        {Win::Vapour, "70000", "70000", false, {5, 1, 5, 1}, {}, 5, "6 Overflow"},
-        {Win::Lines, "99999", "99999", false, {5, 1, 5, 1}, {}, 5, "6 Overflow"},
-        {Win::SurfaceWater, "32767", "32767", true, {5, 1, 5, 1}, {}, 5, "6 Overflow"},
+        {Win::Vapour, "70000", "70000", false, {5, 1, 5, 1}, {}, 5, "6 Overflow: cannot insert 70,000 rows"},
+        {Win::Lines, "99999", "99999", false, {5, 1, 5, 1}, {}, 5, "6 Overflow: cannot insert 99,999 rows"},
+        {Win::SurfaceWater, "32767", "32767", true, {5, 1, 5, 1}, {}, 5, "6 Overflow: cannot insert 32,767 rows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.win)) + " " + c.typed.toStdString());
@@ -605,7 +623,8 @@ TEST_F(ReceptorWindowsTest, InsertRowsGoBeforeOrAfterTheFirstSelectedRow)
         EXPECT_TRUE(w.InsertRowsFrame->isVisible()) << "Enter runs nothing";
         w.Option1[c.after ? 1 : 0]->click();
         w.cmdInsertRowsOK->click();
-        EXPECT_EQ(Texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        const QString bound = QStringLiteral("; the grid has %1 rows and holds at most 32,767.").arg(rows - 1);
+        EXPECT_EQ(Texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message + bound});
         EXPECT_EQ(w.InsertRowsFrame->isVisible(), !c.message.isEmpty());
         EXPECT_EQ(g.Rows(), rows + static_cast<int>(c.emptyRows.size()));
         EXPECT_TRUE(NumberedInOrder(g));
@@ -658,13 +677,15 @@ TEST_F(ReceptorWindowsTest, AFullListOpensWholeAndRefusesEveryRowMore)
     clipboard_.SetText(QStringLiteral("a\rb\r"));
     g.Select(32767, 1);
     Trigger(&w, "mnuPaste");
-    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6 Overflow: cannot paste 2 rows from row 32,767; the grid holds at most 32,767 rows."});
     EXPECT_EQ(g.TextMatrix(32767, 1), QStringLiteral("M"));
 
     Trigger(&w, "mnuInsertRows");
     TypeInto(w.txtInsertRows, QStringLiteral("1"));
     w.cmdInsertRowsOK->click();
-    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6 Overflow: cannot insert 1 row; the grid has 32,767 rows and holds at most 32,767."});
     EXPECT_TRUE(w.InsertRowsFrame->isVisible());
     EXPECT_EQ(g.Rows(), GridText::MaxRows);
     EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("M"));
@@ -802,7 +823,8 @@ TEST_F(ReceptorWindowsTest, CopyAndPasteMoveBlocksBetweenClasses)
     clipboard_.SetText(huge);
     actual.Select(2, 2);
     Trigger(&w, "mnuPaste");
-    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6 Overflow: cannot paste 100,000 rows from row 2; the grid holds at most 32,767 rows."});
     EXPECT_EQ(actual.Rows(), 17);
     EXPECT_EQ(actual.TextMatrix(2, 2), QString());
     CancelYes(w);
@@ -811,11 +833,7 @@ TEST_F(ReceptorWindowsTest, CopyAndPasteMoveBlocksBetweenClasses)
     ReceptorGridForm& s = Open(Win::SurfaceWater);
     auto rightClick = [&](FlexGrid& g, const char* item) {
         popups_.AnswerChoice(QString::fromLatin1(item));
-        QWidget* viewport = g.MainView()->viewport();
-        const QPointF at(5, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
+        RightClick(g);
     };
     s.Grid1[0]->Select(1, 1);
     s.Grid1[0]->SetSelection({1, 1, 1, 7});

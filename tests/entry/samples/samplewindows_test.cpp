@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -70,6 +71,16 @@ protected:
     }
     LGWData& OpenGW() { return Open<LGWData>("CmdGWData"); }
     LSoilData& OpenSoil() { return Open<LSoilData>("CmdSoilData"); }
+    // The soil or the groundwater window, opened by its button.
+    SampleGridWindow* OpenByButton(const char* button)
+    {
+        Find(&main(), button)->click();
+        SampleGridWindow* w = SingleInstance<LSoilData>::Loaded();
+        if (!w) w = SingleInstance<LGWData>::Loaded();
+        EXPECT_NE(w, nullptr);
+        QApplication::processEvents();
+        return w;
+    }
 
     // The derived data as a fresh load would compute them from the stored samples.
     static DerivedData FreshDerived()
@@ -284,7 +295,8 @@ TEST_F(SampleWindowsTest, ClipboardCommandsMoveBlocksAndGrowTheGrid)
     clipboard_.SetText(huge);
     g.Select(1, 1);
     Trigger(&w, "mnuPaste");
-    EXPECT_EQ(Texts(), QStringList{"6 Overflow"});
+    EXPECT_EQ(Texts(),
+              QStringList{"6 Overflow: cannot paste 40,000 rows from row 1; the grid holds at most 32,767 rows."});
     EXPECT_EQ(g.Rows(), 53);
     EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("A"));
     g.SetSelection({1, 1, 1, 2});
@@ -328,6 +340,97 @@ TEST_F(SampleWindowsTest, InsertAndDeleteRowsRenumberAndKeepTheMinimum)
     EXPECT_EQ(g.Rows(), 26);
     EXPECT_EQ(g.TextMatrix(25, 0), QStringLiteral("25"));
     EXPECT_EQ((std::pair{g.Row(), g.Col()}), (std::pair{1, 1}));
+}
+
+// A count the grid has no room for stops Insert Rows where it failed: the message says the
+// count and the bound, and the panel stays in front with the count selected, so that what
+// the user types next goes into the box, never over a cell.
+TEST_F(SampleWindowsTest, ARefusedInsertKeepsItsPanelOpenWithTheCountSelected)
+{
+    for (const char* button : {"CmdSoilData", "CmdGWData"}) {
+        SCOPED_TRACE(button);
+        SampleGridWindow* w = OpenByButton(button);
+        ASSERT_NE(w, nullptr);
+        FlexGrid& g = *w->Grid1;
+        g.Select(1, 1);
+        w->mnuInsertRows_Click();
+        w->txtInsertRows->setText(QStringLiteral("40000"));
+        w->cmdInsertRowsOK_Click();
+        EXPECT_EQ(Texts(),
+                  QStringList{"6 Overflow: cannot insert 40,000 rows; the grid has 51 rows and holds at most 32,767."});
+        EXPECT_EQ(g.Rows(), 52);
+        EXPECT_TRUE(w->InsertRowsFrame->isVisible());
+        ASSERT_EQ(w->focusWidget(), w->txtInsertRows);
+        EXPECT_EQ(w->txtInsertRows->selectedText(), QStringLiteral("40000"));
+        QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QApplication::sendEvent(w->focusWidget(), &seven);
+        EXPECT_EQ(w->txtInsertRows->text(), QStringLiteral("7"));
+        EXPECT_EQ(g.TextMatrix(1, 1), QString());
+        w->cmdInsertRowsOK_Click();
+        EXPECT_EQ(g.Rows(), 59);
+        EXPECT_FALSE(w->InsertRowsFrame->isVisible());
+        w->Unload();
+        ProcessDeletes();
+    }
+}
+
+// The Insert Rows panel stands over the grid: nothing of the grid shows through it, and it
+// is edged all round, its title's strip too, so that over the first rows it never reads as
+// part of the grid.
+TEST_F(SampleWindowsTest, TheInsertRowsPanelIsOpaqueAndEdgedAllRound)
+{
+    LGWData& w = OpenGW();
+    FlexGrid& g = *w.Grid1;
+    g.Select(1, 1);
+    g.SetSelection({1, 1, g.Rows() - 1, g.Cols() - 1});  // every cell highlighted
+    w.mnuInsertRows_Click();
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    const QRect panel(w.InsertRowsFrame->mapTo(&w, QPoint(0, 0)), w.InsertRowsFrame->size());
+    const QPalette& colours = g.MainView()->palette();
+    auto highlighted = [&](QPoint at) {
+        const QRgb c = shot.pixel(at);
+        return c == colours.color(QPalette::Active, QPalette::Highlight).rgb() ||
+               c == colours.color(QPalette::Inactive, QPalette::Highlight).rgb();
+    };
+    ASSERT_TRUE(highlighted(panel.bottomRight() + QPoint(20, 20))) << "the cells below it are highlighted";
+    int through = 0;
+    for (int y = panel.top(); y <= panel.bottom(); ++y)
+        for (int x = panel.left(); x <= panel.right(); ++x)
+            through += highlighted(QPoint(x, y)) ? 1 : 0;
+    EXPECT_EQ(through, 0) << "highlighted cells show through the panel";
+    const QRgb edge = w.InsertRowsFrame->palette().color(QPalette::Dark).rgb();
+    for (const auto& [name, from, step, count] :
+         {std::tuple{"top", panel.topLeft(), QPoint(1, 0), panel.width()},
+          std::tuple{"bottom", panel.bottomLeft(), QPoint(1, 0), panel.width()},
+          std::tuple{"left", panel.topLeft(), QPoint(0, 1), panel.height()},
+          std::tuple{"right", panel.topRight(), QPoint(0, 1), panel.height()}}) {
+        int edged = 0;
+        for (int i = 0; i < count; ++i)
+            edged += shot.pixel(from + i * step) == edge ? 1 : 0;
+        EXPECT_EQ(edged, count) << "the " << name << " edge";
+    }
+}
+
+// The right button pops up the window's Edit menu itself: the soil window's holds Cancel and
+// OK/Back, and a choice runs the command; the groundwater window's holds the five commands.
+TEST_F(SampleWindowsTest, TheRightButtonPopsUpTheWindowsOwnEditMenu)
+{
+    LGWData& gw = OpenGW();
+    popups_.AnswerDismiss();
+    RightClick(*gw.Grid1);
+    gw.Unload();
+    ProcessDeletes();
+    LSoilData& soil = OpenSoil();
+    popups_.AnswerChoice(QStringLiteral("Cancel"));
+    dialogs_.AnswerMessage(MsgResult::Yes);
+    RightClick(*soil.Grid1);
+    EXPECT_EQ(Texts(), QStringList{"Ignore changes and exit Strativa, Soil Sample Data form?"});
+    EXPECT_EQ(SingleInstance<LSoilData>::Loaded(), nullptr);
+    ASSERT_EQ(popups_.offered().size(), 2u);
+    EXPECT_EQ(popups_.offered()[0], (QStringList{"Copy", "Paste", "Cut", "Insert Rows", "Delete Rows"}));
+    EXPECT_EQ(popups_.offered()[1],
+              (QStringList{"Copy", "Paste", "Cut", "Insert Rows", "Delete Rows", "Cancel", "OK/Back"}));
 }
 
 TEST_F(SampleWindowsTest, OKBackRefusesABadRowThenStoresAndRecomputes)
@@ -639,11 +742,8 @@ TEST_F(SampleWindowsTest, ScreenshotsShowEveryHeadingAndCellUnclipped)
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("screenshots")));
     for (const char* button : {"CmdSoilData", "CmdGWData"}) {
         SCOPED_TRACE(button);
-        Find(&main(), button)->click();
-        SampleGridWindow* w = SingleInstance<LSoilData>::Loaded();
-        if (!w) w = SingleInstance<LGWData>::Loaded();
+        SampleGridWindow* w = OpenByButton(button);
         ASSERT_NE(w, nullptr);
-        QApplication::processEvents();
         EXPECT_TRUE(w->grab().save(QStringLiteral("screenshots/%1.png").arg(w->objectName())));
         EXPECT_EQ(ClippedCells(*w->Grid1), std::vector<std::string>{});
         w->mnuInsertRows_Click();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace strativa::test {
@@ -78,11 +79,7 @@ protected:
     void RightClick(FlexGrid& g)
     {
         popups_.AnswerChoice(popups_.offered().size() % 2 == 0 ? QStringLiteral("Copy") : QStringLiteral("Paste"));
-        QWidget* viewport = g.MainView()->viewport();
-        const QPointF at(5, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
+        test::RightClick(g);
     }
 
     static QStringList Column(const FlexGrid& g, int col, int rows)
@@ -141,6 +138,22 @@ TEST_F(SoilGasWindowTest, OpensOnTheLoadedProjectThroughTheColumnMap)
 
 // A double quote is kept in the two free-text columns, typed or through the edit box, and
 // stored as two apostrophes; in every other column it is refused.
+// A long stored text widens its column on opening, and the grid grows with its columns to
+// the window's room: every column in view, none behind a scroll bar while the window has
+// room to the right. (Run on a screen wide enough for the columns; skipped on a narrow one.)
+TEST_F(SoilGasWindowTest, TheGridGrowsWithItsColumnsWhereTheWindowHasRoom)
+{
+    SetUpSite();
+    site().SoilGasSamples[2].ReceptorsEvaluated =
+        QStringLiteral("Residential basement at 12 Main Street, sanitary sewer along Oak Avenue");
+    LSoilGasData& w = Open();
+    FlexGrid& g = *w.Grid1;
+    EXPECT_GT(g.ColWidth(kReceptors), 1200) << "the column widened to the stored text";
+    if (QGuiApplication::primaryScreen()->geometry().width() < 1400) GTEST_SKIP() << "a screen too narrow";
+    EXPECT_EQ(g.MainView()->horizontalScrollBar()->maximum(), 0) << "every column in view";
+    EXPECT_LT(g.geometry().right(), g.parentWidget()->width());
+}
+
 TEST_F(SoilGasWindowTest, DoubleQuotesGoIntoTheFreeTextsOnlyAndAreStoredAsApostrophes)
 {
     LSoilGasData& w = Open();

@@ -1,5 +1,6 @@
 #include "maps/plume/plumedata.h"
 
+#include "maps/common/datasetpoints.h"
 #include "model/overrides.h"
 #include "processing/deriveddata.h"
 #include "processing/pipeline.h"
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace strativa {
-namespace {
-
-using PlumeMaps::PlumeKind;
-
-}  // namespace
-
 inline void PrintTo(const ExtentsRecord& r, std::ostream* os)
 {
     *os << "{Present " << r.Present << ", x " << r.MinX << ".." << r.MaxX << ", y " << r.MinY << ".." << r.MaxY << "}";
@@ -25,160 +20,8 @@ inline void PrintTo(const ExtentsRecord& r, std::ostream* os)
 
 namespace {
 
-struct Point {
-    float x, y, value;
-};
-
-// Fills chemical c of both kinds' data sets with the same points. The soil set's FitValue
-// and the groundwater set's FitValue differ from the value the maps must copy.
-void SetPoints(DerivedData& d, int c, const std::vector<Point>& points)
-{
-    const int n = static_cast<int>(points.size());
-    SoilContourDataSet& soil = d.SoilContourData[c];
-    ContourDataSet& gw = d.GWContourData[c];
-    soil.Count = gw.Count = static_cast<std::int16_t>(n);
-    soil.Range = gw.Range = 120.0f + static_cast<float>(c);
-    for (auto* a : {&soil.X, &soil.Y, &soil.ContourValue, &soil.FitValue, &soil.Weight, &gw.X, &gw.Y, &gw.ConcValue,
-                    &gw.FitValue, &gw.Weight}) {
-        a->Redim(n);
-    }
-    for (auto* a : {&soil.Label, &soil.ConcText, &gw.Label, &gw.ConcText})
-        a->Redim(n);
-    for (int j = 1; j <= n; ++j) {
-        const Point& p = points[static_cast<std::size_t>(j - 1)];
-        soil.X[j] = gw.X[j] = p.x;
-        soil.Y[j] = gw.Y[j] = p.y;
-        soil.ContourValue[j] = gw.ConcValue[j] = p.value;
-        soil.FitValue[j] = gw.FitValue[j] = -7;
-        soil.Weight[j] = gw.Weight[j] = 0.5f * static_cast<float>(j);
-        soil.Label[j] = gw.Label[j] = QStringLiteral("P%1").arg(j);
-        soil.ConcText[j] = gw.ConcText[j] = QStringLiteral("<%1").arg(static_cast<double>(p.value) * 2);
-    }
-}
-
-const PlumeKind kKinds[] = {PlumeKind::Soil, PlumeKind::Groundwater};
-
-TEST(PlumeDataTest, EachChemicalClassifiedByItsCountAndCopiedInOrder)
-{
-    DerivedData d;
-    SetPoints(d, 1, {{0, 0, 1}});
-    SetPoints(d, 2, {{0, 0, 1}, {10, 0, 2}});
-    SetPoints(d, 3, {{0, 0, 1}, {10, 0, 2}, {0, 10, 3}});
-    const struct {
-        int chem;
-        std::int16_t status;
-        const char* text;
-    } cases[] = {
-        {1, 1, "Less than 3 data points, cannot contour."},
-        {2, 1, "Less than 3 data points, cannot contour."},
-        {3, 2, "3 data points, contouring feasible."},
-        {4, 0, "No data selected for contouring."},
-    };
-    for (PlumeKind kind : kKinds) {
-        const auto sets = PlumeMaps::GetGlobalContourData(d, kind);
-        EXPECT_EQ(sets.AnyFeasible, 1);
-        for (const auto& c : cases) {
-            EXPECT_EQ(sets.ChemStatus[c.chem].Status, c.status) << c.chem;
-            EXPECT_EQ(sets.ContourData[c.chem].Status, c.status) << c.chem;
-            EXPECT_EQ(sets.ChemStatus[c.chem].StatusText, QString::fromLatin1(c.text)) << c.chem;
-        }
-        const auto& copy = sets.ContourData[3];
-        EXPECT_EQ(copy.Count, 3);
-        EXPECT_EQ(copy.Range, 123.0f);
-        EXPECT_EQ(copy.Label[3], "P3");
-        EXPECT_EQ(copy.ConcText[2], "<4");
-        EXPECT_EQ(copy.ConcValue[3], 3.0f);  // the contour value, not the fitted one
-        EXPECT_EQ(copy.Weight[2], 1.0f);
-        EXPECT_EQ(copy.X[2], 10.0f);
-        EXPECT_EQ(sets.ChemStatus[3].NumPoints, 3);
-    }
-}
-
-TEST(PlumeDataTest, FeasibleChemicalMeasures)
-{
-    const struct {
-        const char* what;
-        std::vector<Point> points;
-        float minX, maxX, minY, maxY, minDistance, maxValue, maxValueX, maxValueY;
-    } cases[] = {
-        {"closest pair 5 ft apart, largest value last",
-         {{0, 0, 1}, {300, 40, 2}, {3, 4, 9}},
-         0,
-         300,
-         0,
-         40,
-         5,
-         9,
-         3,
-         4},
-        {"all more than 1,000 ft apart: 1,000 ft",
-         {{0, 0, 1}, {2000, 0, 1}, {0, 3000, 1}},
-         0,
-         2000,
-         0,
-         3000,
-         1000,
-         1,
-         0,
-         0},
-        {"two points at one place: 0 ft; equal largest: the first",
-         {{5, 5, 4}, {9, 1, 7}, {5, 5, 7}},
-         5,
-         9,
-         1,
-         5,
-         0,
-         7,
-         9,
-         1},
-        {"negative coordinates and values below the start of -1",
-         {{-50, -60, -3}, {-40, -70, -2}, {-45, -65, -5}},
-         -50,
-         -40,
-         -70,
-         -60,
-         7.071068f,
-         -1,
-         0,
-         0},
-    };
-    for (const auto& c : cases) {
-        DerivedData d;
-        SetPoints(d, 5, c.points);
-        const auto& s = PlumeMaps::GetGlobalContourData(d, PlumeKind::Groundwater).ChemStatus[5];
-        EXPECT_EQ(s.MinX, c.minX) << c.what;
-        EXPECT_EQ(s.MaxX, c.maxX) << c.what;
-        EXPECT_EQ(s.MinY, c.minY) << c.what;
-        EXPECT_EQ(s.MaxY, c.maxY) << c.what;
-        EXPECT_FLOAT_EQ(s.MinDistance, c.minDistance) << c.what;
-        EXPECT_EQ(s.MaxValue, c.maxValue) << c.what;
-        EXPECT_EQ(s.MaxValueX, c.maxValueX) << c.what;
-        EXPECT_EQ(s.MaxValueY, c.maxValueY) << c.what;
-    }
-}
-
-TEST(PlumeDataTest, SummaryJoinsOnlyFeasibleChemicals)
-{
-    DerivedData d;
-    SetPoints(d, 1, {{0, 0, 1}, {100, 0, 1}, {0, 50, 1}});           // closest 50 ft
-    SetPoints(d, 4, {{200, 300, 1}, {230, 300, 1}, {200, 340, 1}});  // closest 30 ft
-    SetPoints(d, 6, {{-5000, -5000, 1}, {-5000, -4999, 1}});         // too few: adds nothing
-    d.NumSoilLocations = 2;
-    d.SoilLocations.Redim(2);
-    d.SoilLocations[1].X = -10;
-    d.SoilLocations[1].Y = 7;
-    d.SoilLocations[2].X = 900;
-    d.SoilLocations[2].Y = 8;
-    const auto sets = PlumeMaps::GetGlobalContourData(d, PlumeKind::Soil);
-    const auto& all = sets.ChemStatus[0];
-    EXPECT_EQ(all.Status, 2);
-    EXPECT_EQ(all.MinX, 0);
-    EXPECT_EQ(all.MaxX, 230);
-    EXPECT_EQ(all.MinY, 0);
-    EXPECT_EQ(all.MaxY, 340);
-    EXPECT_EQ(all.MinDistance, 30);
-    EXPECT_EQ(sets.Locations, (ExtentsRecord{1, -10, 900, 7, 8}));
-}
+using PlumeLevels::PlumeMap;
+using test::SetPoints;
 
 TEST(PlumeDataTest, NoFeasibleChemicalRefusesOpeningAndPlot)
 {
@@ -189,22 +32,22 @@ TEST(PlumeDataTest, NoFeasibleChemicalRefusesOpeningAndPlot)
     d.MWPoints[1].X = 3;
     d.MWPoints[1].Y = 4;
     const struct {
-        PlumeKind kind;
+        PlumeMap map;
         const char* message;
     } cases[] = {
-        {PlumeKind::Soil,
+        {PlumeMap::Soil,
          "All chemicals have less than 3 data points selected for contouring. Cannot contour. Must first select "
          "data to use for Soil Plume Contouring."},
-        {PlumeKind::Groundwater,
+        {PlumeMap::Groundwater,
          "All chemicals have less than 3 data points selected for contouring. Cannot contour. Must first select "
          "data to use for GW Plume Contouring."},
     };
     for (const auto& c : cases) {
-        const auto sets = PlumeMaps::GetGlobalContourData(d, c.kind);
+        const auto sets = PlumeMaps::GetPlumeContourData(d, c.map);
         EXPECT_EQ(sets.AnyFeasible, 0);
         EXPECT_EQ(sets.ChemStatus[0].Status, 0);
-        EXPECT_EQ(PlumeMaps::NoFeasibleChemicalMessage(c.kind), QString::fromLatin1(c.message));
-        EXPECT_EQ(sets.Locations.Present, c.kind == PlumeKind::Groundwater ? 1 : 0);
+        EXPECT_EQ(PlumeMaps::NoFeasibleChemicalMessage(c.map), QString::fromLatin1(c.message));
+        EXPECT_EQ(sets.Locations.Present, c.map == PlumeMap::Groundwater ? 1 : 0);
     }
 }
 
@@ -213,16 +56,16 @@ TEST(PlumeDataTest, PlotRefusedForAChemicalWithTooFewPoints)
     DerivedData d;
     SetPoints(d, 1, {{0, 0, 1}, {10, 0, 2}, {0, 10, 3}});
     SetPoints(d, 2, {{0, 0, 1}, {10, 0, 2}});
-    const auto sets = PlumeMaps::GetGlobalContourData(d, PlumeKind::Groundwater);
+    const auto sets = PlumeMaps::GetPlumeContourData(d, PlumeMap::Groundwater);
     const QString refusal = QStringLiteral("There are less than 3 data points. Chemical cannot be contoured.");
     EXPECT_EQ(PlumeMaps::PlotRefusal(sets, 1), std::nullopt);
     EXPECT_EQ(PlumeMaps::PlotRefusal(sets, 2), refusal);
     EXPECT_EQ(PlumeMaps::PlotRefusal(sets, 3), refusal);  // no point at all
 }
 
-PlumeMaps::MapChemStatus Summary(float minX, float maxX, float minY, float maxY, float minDistance)
+MapChemStatus Summary(float minX, float maxX, float minY, float maxY, float minDistance)
 {
-    PlumeMaps::MapChemStatus s;
+    MapChemStatus s;
     s.Status = 2;
     s.MinX = minX;
     s.MaxX = maxX;
@@ -459,7 +302,7 @@ TEST(PlumeDataFromSamplesTest, IgnoredValuesLeaveTheDataSet)
     test::Ignore(p.site.SoilIgnoreLists, 1, p.site.SoilSamples[4].SampleKey);  // SB-4's benzene
     ASSERT_TRUE(Processing::RecomputeAfterLoad(p).empty());
 
-    const auto soil = PlumeMaps::GetGlobalContourData(p.derived, PlumeKind::Soil);
+    const auto soil = PlumeMaps::GetPlumeContourData(p.derived, PlumeMap::Soil);
     EXPECT_EQ(soil.AnyFeasible, 1);
     const auto& benzene = soil.ChemStatus[1];
     EXPECT_EQ(benzene.NumPoints, 3);
@@ -479,7 +322,7 @@ TEST(PlumeDataFromSamplesTest, IgnoredValuesLeaveTheDataSet)
     EXPECT_EQ(soil.ChemStatus[2].Status, 1);
     EXPECT_EQ(soil.Locations, (ExtentsRecord{1, 0, 500, 0, 600}));
 
-    const auto gw = PlumeMaps::GetGlobalContourData(p.derived, PlumeKind::Groundwater);
+    const auto gw = PlumeMaps::GetPlumeContourData(p.derived, PlumeMap::Groundwater);
     EXPECT_EQ(gw.ChemStatus[1].Status, 2);
     EXPECT_EQ(gw.ChemStatus[1].MaxValue, 70);
     EXPECT_EQ(gw.ChemStatus[2].Status, 1);
@@ -488,7 +331,7 @@ TEST(PlumeDataFromSamplesTest, IgnoredValuesLeaveTheDataSet)
 
     test::Ignore(p.site.SoilIgnoreLists, 1, p.site.SoilSamples[2].SampleKey);
     ASSERT_TRUE(Processing::RecomputeAfterLoad(p).empty());
-    EXPECT_EQ(PlumeMaps::GetGlobalContourData(p.derived, PlumeKind::Soil).AnyFeasible, 0);
+    EXPECT_EQ(PlumeMaps::GetPlumeContourData(p.derived, PlumeMap::Soil).AnyFeasible, 0);
 }
 
 }  // namespace

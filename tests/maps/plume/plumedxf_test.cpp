@@ -1,5 +1,6 @@
 #include "maps/plume/plumedxf.h"
 
+#include "maps/common/dxfentitytext.h"
 #include "maps/common/dxfwriter.h"
 #include "maps/plume/plumedata.h"
 #include "model/constants.h"
@@ -23,59 +24,11 @@ namespace strativa {
 namespace {
 
 using PlumeLevels::PlumeMap;
-using PlumeMaps::MapPoint;
 using PlumeMaps::PlumePlot;
-
-// --- Reading a file back --------------------------------------------------------------
-
-// The items of a file: its lines without their CR LF.
-QList<QByteArray> Items(const QByteArray& file)
-{
-    QList<QByteArray> items = file.split('\n');
-    if (!items.isEmpty() && items.back().isEmpty()) items.removeLast();
-    for (QByteArray& item : items)
-        if (item.endsWith('\r')) item.chop(1);
-    return items;
-}
-
-// Each entity of the section as one line: its items after the "0" that starts it, joined
-// by '|'. Items come in code and value pairs, so a value of "0" (a layer) starts nothing.
-std::vector<std::string> Entities(const QByteArray& file)
-{
-    const QList<QByteArray> items = Items(file);
-    std::vector<std::string> entities;
-    const qsizetype end = items.size() - 4;  // before 0 / ENDSEC / 0 / EOF
-    for (qsizetype i = 4; i + 1 < end; i += 2) {
-        if (items[i] == "0") {
-            entities.push_back(items[i + 1].toStdString());
-        } else if (!entities.empty()) {
-            entities.back() += "|" + items[i].toStdString() + "|" + items[i + 1].toStdString();
-        }
-    }
-    return entities;
-}
-
-// The whole file that holds the given entities, written as Entities gives them.
-QByteArray FileOf(const std::vector<std::string>& entities)
-{
-    QByteArray file(" 0 \r\nSECTION\r\n 2 \r\nENTITIES\r\n");
-    for (const std::string& e : entities)
-        file += "0\r\n" + QByteArray::fromStdString(e).replace('|', "\r\n") + "\r\n";
-    return file + " 0 \r\nENDSEC\r\n 0 \r\nEOF\r\n";
-}
-
-// How many entities of each kind lie on each layer ("TEXT@sv_mwtext"), with the polylines'
-// vertices and sequence ends counted on their own layers too.
-std::map<std::string, int> Counts(const QByteArray& file)
-{
-    std::map<std::string, int> counts;
-    for (const std::string& e : Entities(file)) {
-        const QList<QByteArray> items = QByteArray::fromStdString(e).split('|');
-        // kind | 8 | layer | ...
-        ++counts[items.value(0).toStdString() + "@" + items.value(2).toStdString()];
-    }
-    return counts;
-}
+using test::dxf::Counts;
+using test::dxf::Entities;
+using test::dxf::FileOf;
+using test::dxf::Joined;
 
 // --- A drawn map by hand ----------------------------------------------------------------
 
@@ -115,9 +68,9 @@ PlumePlot HandPlot(const std::vector<std::pair<QString, std::vector<std::vector<
     return plot;
 }
 
-PlumeMaps::MapContourData DataSet(const std::vector<std::tuple<QString, float, float, QString>>& points)
+MapContourData DataSet(const std::vector<std::tuple<QString, float, float, QString>>& points)
 {
-    PlumeMaps::MapContourData data;
+    MapContourData data;
     data.Count = static_cast<std::int16_t>(points.size());
     for (auto* a : {&data.X, &data.Y, &data.Weight})
         a->Redim(data.Count);
@@ -191,14 +144,6 @@ const std::vector<std::string> kTwoLevelLabels = {
     "TEXT| 8 |sv_context| 10 |-3 | 20 | 60.75 | 30 | 0 | 40 | 5.5 | 1 |12.5",
 };
 
-std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 // At 1 inch = 100 feet: labels, titles and notes 7 high, the title at (50, 350), the site
 // line at (50, 340), the notes from (-250, 320) down by 10.
 TEST(PlumeDxfTest, SoilMapAtOneInchToAHundredFeet)
@@ -269,24 +214,6 @@ TEST(PlumeDxfTest, GroundwaterMapCirclesAndLabelsEveryWell)
     EXPECT_EQ(dxf.FileBytes(), FileOf(expected));
 }
 
-// A scale that no single holds exactly shows each number's width: text heights and the site
-// line's y are doubles (15 digits), the title's y and the notes' place singles (7 digits).
-TEST(PlumeDxfTest, TitleBlockNumbersKeepTheirWidthAtAnOddScale)
-{
-    const PlumePlot plot = HandPlot({}, {QStringLiteral("a"), QStringLiteral("b")});
-    DxfWriter dxf;
-    PlumeMaps::WriteDXFEntities(dxf, PlumeMap::Groundwater, plot, {}, {}, SampleRows(), 12.3f);
-    const std::vector<std::string> entities = Entities(dxf.FileBytes());
-    const std::vector<std::string> expected = {
-        "TEXT| 8 |sv_gencontitles| 10 | 50 | 20 | 86.9 | 30 | 0 | 40 | .86100001335144 | 1 |Strativa, GW Plume "
-        "Contours: Benzene(ug/L)",
-        "TEXT| 8 |sv_gencontitles| 10 | 50 | 20 | 85.6700015068054 | 30 | 0 | 40 | .86100001335144 | 1 |" + SiteLine(),
-        "TEXT| 8 |sv_noplotlist| 10 | 13.1 | 20 | 83.21 | 30 | 0 | 40 | .86100001335144 | 1 |a",
-        "TEXT| 8 |sv_noplotlist| 10 | 13.1 | 20 | 81.98 | 30 | 0 | 40 | .86100001335144 | 1 |b",
-    };
-    EXPECT_EQ(entities, expected);
-}
-
 // --- The map site's plume maps ----------------------------------------------------------
 
 class PlumeDxfSiteTest : public ::testing::Test {
@@ -305,16 +232,15 @@ protected:
     }
 
     // A benzene plot of the map at the default grid.
-    static PlumePlot Plot(PlumeMap map, const std::vector<float>& levels, PlumeMaps::MapContourData& data)
+    static PlumePlot Plot(PlumeMap map, const std::vector<float>& levels, MapContourData& data)
     {
-        const auto sets = PlumeMaps::GetGlobalContourData(
-            project_->derived, map == PlumeMap::Soil ? PlumeMaps::PlumeKind::Soil : PlumeMaps::PlumeKind::Groundwater);
+        const auto sets = PlumeMaps::GetPlumeContourData(project_->derived, map);
         InterpolationGrid grid;
         MapViewExtents window;
         PlumeMaps::DefaultInterpolationRange(sets.ChemStatus[0], grid, window);
         ExtentsList extents;
         extents[static_cast<std::size_t>(PlumeMaps::LocationEntry(map))] = sets.Locations;
-        PlumeMaps::MapChemStatus status = sets.ChemStatus[1];
+        MapChemStatus status = sets.ChemStatus[1];
         data = sets.ContourData[1];
         PlumePlot plot;
         PlumeMaps::ContourPlume(map, 1, data, grid, levels, extents, status, plot);
@@ -345,7 +271,7 @@ Project* PlumeDxfSiteTest::project_ = nullptr;
 
 TEST_F(PlumeDxfSiteTest, EveryLevelSkippedWritesNoLineButEverythingElse)
 {
-    PlumeMaps::MapContourData data;
+    MapContourData data;
     const PlumePlot plot = Plot(PlumeMap::Soil, {100, 1000, 5000}, data);
     ASSERT_EQ(plot.NumLevels, 0) << "the soil plume peaks at " << plot.ZMax << " mg/kg";
     DxfWriter dxf;
@@ -368,7 +294,7 @@ TEST_F(PlumeDxfSiteTest, EveryLevelSkippedWritesNoLineButEverythingElse)
 // when that is set, with the counts that check expects beside it; to a temporary folder otherwise.
 TEST_F(PlumeDxfSiteTest, GroundwaterMapFileHoldsWhatThePlotHolds)
 {
-    PlumeMaps::MapContourData data;
+    MapContourData data;
     const PlumePlot plot = Plot(PlumeMap::Groundwater, {10, 100, 1000, 5000}, data);
     ASSERT_EQ(plot.NumLevels, 3) << "the benzene plume peaks at " << plot.ZMax << " ug/L";
     ASSERT_EQ(plot.NotPlottedList.size(), 1);

@@ -1,6 +1,7 @@
 #include "maps/plume/plumepage.h"
 
-#include "contour/mapdrawing.h"
+#include "contour/transforms.h"
+#include "maps/common/maptexts.h"
 #include "maps/plume/plumedata.h"
 #include "maps/plume/plumelevels.h"
 #include "model/project.h"
@@ -59,7 +60,7 @@ protected:
 TEST_F(PlumePageTest, SamplePointsLabelledAndCircledOnlyStrictlyInsideThePage)
 {
     const PlotTransform unit{0, 0, 0, 0, 1, kH};
-    const std::vector<PlumeMaps::MapPoint> points{
+    const std::vector<MapPoint> points{
         {1000, 2000, QStringLiteral("MW-1:1,200.")}, {0, 2000, QStringLiteral("left edge")},
         {kW, 2000, QStringLiteral("right edge")},    {3000, 0, QStringLiteral("bottom edge")},
         {3000, kH, QStringLiteral("top edge")},      {-10, 100, QStringLiteral("off the page")},
@@ -131,21 +132,6 @@ TEST_F(PlumePageTest, LegendTitleAtTheTopLeftSiteLineAtTheRightCaptionAndInchBar
     EXPECT_EQ(open.pen.color, RGB(0, 0, 0));
 }
 
-TEST(PlumeScaleCaption, FeetPerInchInTheirShortestForm)
-{
-    const struct {
-        float feetPerInch;
-        const char* caption;
-    } cases[] = {
-        {50, "1 inch = 50 feet"},
-        {ToSingle(QStringLiteral("50.0")), "1 inch = 50 feet"},
-        {12.5f, "1 inch = 12.5 feet"},
-        {1000, "1 inch = 1000 feet"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PlumeMaps::ScaleCaption(c.feetPerInch), QString::fromLatin1(c.caption)) << c.feetPerInch;
-}
-
 // The fixture site's benzene plume under the monitoring wells, as a Plot of the groundwater
 // map traces it on the default grid.
 class ComposedPlumePageTest : public PlumePageTest {
@@ -155,7 +141,7 @@ protected:
         PlumePageTest::SetUp();
         project_.site = test::MapSite();
         ASSERT_EQ(Processing::RecomputeAfterLoad(project_), std::vector<QString>{});
-        sets_ = PlumeMaps::GetGlobalContourData(project_.derived, PlumeMaps::PlumeKind::Groundwater);
+        sets_ = PlumeMaps::GetPlumeContourData(project_.derived, PlumeLevels::PlumeMap::Groundwater);
         MapViewExtents window;
         PlumeMaps::DefaultInterpolationRange(sets_.ChemStatus[0], grid_, window);
         points_ = PlumeMaps::PlumePoints(project_.derived, PlumeMap::Groundwater, 1);
@@ -185,13 +171,13 @@ protected:
     static PlumeMaps::PlumePageTexts Texts()
     {
         return {PlumeMaps::PageTitle(PlumeMap::Groundwater, 1), QStringLiteral("LUST 04711"),
-                PlumeMaps::ScaleCaption(50)};
+                MapTexts::ScaleCaption(50)};
     }
 
     Project project_;
-    PlumeMaps::PlumeDataSets sets_;
+    MapDataSets sets_;
     InterpolationGrid grid_;
-    std::vector<PlumeMaps::MapPoint> points_;
+    std::vector<MapPoint> points_;
 };
 
 // At 50 feet an inch the page holds 400 by 525 feet about the middle of the traced lines

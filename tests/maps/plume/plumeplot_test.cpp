@@ -55,15 +55,14 @@ protected:
     }
 
     struct Map {
-        PlumeMaps::PlumeDataSets sets;
+        MapDataSets sets;
         InterpolationGrid grid;
     };
 
     static Map MapOf(PlumeMap map)
     {
         Map m;
-        m.sets = PlumeMaps::GetGlobalContourData(
-            project_->derived, map == PlumeMap::Soil ? PlumeMaps::PlumeKind::Soil : PlumeMaps::PlumeKind::Groundwater);
+        m.sets = PlumeMaps::GetPlumeContourData(project_->derived, map);
         MapViewExtents window;
         PlumeMaps::DefaultInterpolationRange(m.sets.ChemStatus[0], m.grid, window);
         return m;
@@ -78,10 +77,10 @@ protected:
     }
 
     static PlumePlot Plot(PlumeMap map, const std::vector<float>& levels, const ExtentsList& extents,
-                          PlumeMaps::MapChemStatus* statusOut = nullptr)
+                          MapChemStatus* statusOut = nullptr)
     {
         Map m = MapOf(map);
-        PlumeMaps::MapChemStatus status = m.sets.ChemStatus[1];
+        MapChemStatus status = m.sets.ChemStatus[1];
         PlumePlot plot;
         PlumeMaps::ContourPlume(map, 1, m.sets.ContourData[1], m.grid, levels, extents, status, plot);
         if (statusOut) *statusOut = status;
@@ -107,7 +106,7 @@ TEST_F(PlumePlotTest, LevelsFromMinimumToMaximumAreTracedAndTheOthersNoted)
     ASSERT_LT(zmax, 5000.0f);
     ASSERT_GT(zmax, 100.0f);
 
-    PlumeMaps::MapChemStatus status;
+    MapChemStatus status;
     const PlumePlot plot = Plot(PlumeMap::Groundwater, {-500, -200, zmin, 100, 100, zmax, 5000, 10000},
                                 Locations(PlumeMap::Groundwater, MapOf(PlumeMap::Groundwater).sets.Locations), &status);
     EXPECT_EQ(plot.PlottedChem, 1);
@@ -317,17 +316,11 @@ TEST(PlumePointsTest, EachPointTakesItsEntryForTheChemical)
     }
 }
 
-TEST(PlumePageTest, TitlesNameTheMapTheChemicalAndTheScale)
+TEST(PlumePageTest, TitlesNameTheMapAndTheChemical)
 {
     EXPECT_EQ(PlumeMaps::PageTitle(PlumeMap::Soil, 1), "19. Soil Contamination Plume Map: Benzene(mg/kg)");
     EXPECT_EQ(PlumeMaps::PageTitle(PlumeMap::Groundwater, 1), "20. Groundwater Contamination Map: Benzene(ug/L)");
     EXPECT_EQ(PlumeMaps::PageTitle(PlumeMap::Groundwater, 5), "20. Groundwater Contamination Map: TEH-D(ug/L)");
-    const struct {
-        float feetPerInch;
-        const char* caption;
-    } cases[] = {{50, "1 inch = 50 feet"}, {12.5f, "1 inch = 12.5 feet"}, {0.1f, "1 inch = 0.1 feet"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(PlumeMaps::ScaleCaption(c.feetPerInch), QString::fromLatin1(c.caption)) << c.caption;
 }
 
 }  // namespace

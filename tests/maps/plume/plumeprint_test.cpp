@@ -3,9 +3,10 @@
 // orientation, the DXF export, and screenshots of the groundwater window.
 
 #include "contour/prtpreviewfrm.h"
+#include "maps/common/dxfentitytext.h"
 #include "model/constants.h"
+#include "model/sitetag.h"
 #include "plumewindowfixture.h"
-#include "report/common/reportsection.h"
 #include "runtime/errors.h"
 #include "runtime/random.h"
 #include "support/filesizelimit.h"
@@ -32,16 +33,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// The DXF items of a file: its lines without their CR LF.
-QList<QByteArray> Items(const QByteArray& file)
-{
-    QList<QByteArray> items = file.split('\n');
-    if (!items.isEmpty() && items.back().isEmpty()) items.removeLast();
-    for (QByteArray& item : items)
-        if (item.endsWith('\r')) item.chop(1);
-    return items;
 }
 
 // A PDF's first page as pixels.
@@ -283,8 +274,8 @@ TEST_F(PlumePrintTest, PrintWritesTheMapPageToThePdf)
 
         const QStringList pages = PdfPageTexts(pdf);
         ASSERT_EQ(pages.size(), 1);
-        for (const QString& line : {QString::fromLatin1(c.title), ReportSection::SiteTag(site()),
-                                    QStringLiteral("1 inch = 50 feet"), QString::fromLatin1(c.note)})
+        for (const QString& line : {QString::fromLatin1(c.title), SiteTag(site()), QStringLiteral("1 inch = 50 feet"),
+                                    QString::fromLatin1(c.note)})
             EXPECT_TRUE(pages[0].contains(line)) << line.toStdString() << "\n" << pages[0].toStdString();
         const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
         EXPECT_TRUE(info.contains(
@@ -385,7 +376,7 @@ TEST_F(PlumePrintTest, ExportWritesThePlottedMapAndAsksBeforeReplacing)
         EXPECT_EQ(Shown(w, "PrintFrame"), c.panelKept);
         const QByteArray file = Contents(path);
         EXPECT_TRUE(file.startsWith(" 0 \r\nSECTION\r\n 2 \r\nENTITIES\r\n")) << file.left(40).toStdString();
-        const QList<QByteArray> items = Items(file);
+        const QList<QByteArray> items = dxf::Items(file);
         int lines = 0;
         for (int k = 1; k <= w->Plot().NumLevels; ++k)
             lines += w->Plot().ContourLevels[k].NumLines;

@@ -424,7 +424,7 @@ TEST_F(PlumeWindowTest, PointLabelsShowOnlyWhenAskedAndOnlyInsideTheView)
         PlumeContourWindow* w = Open(kind);
         ASSERT_NE(w, nullptr);
         Plot(w);
-        const std::vector<PlumeMaps::MapPoint> points = PlumeMaps::PlumePoints(CurrentProject().derived, kind.map, 1);
+        const std::vector<MapPoint> points = PlumeMaps::PlumePoints(CurrentProject().derived, kind.map, 1);
         ASSERT_EQ(static_cast<int>(points.size()), kind.points);
         auto label = [&](int i) {
             return Child<QLabel>(w, QStringLiteral("%1_%2").arg(QLatin1String(kind.labelName)).arg(i));

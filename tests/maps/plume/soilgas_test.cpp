@@ -1,5 +1,6 @@
 #include "contour/gridinterp.h"
 #include "maps/common/contourtrace.h"
+#include "maps/common/dxfentitytext.h"
 #include "maps/common/dxfwriter.h"
 #include "maps/plume/plumedata.h"
 #include "maps/plume/soilgasdxf.h"
@@ -226,7 +227,7 @@ protected:
         project_ = nullptr;
     }
 
-    static PlumeMaps::PlumeDataSets Sets()
+    static MapDataSets Sets()
     {
         return PlumeMaps::GetSoilGasContourData(project_->derived, Consts().SoilGasTargetLevels);
     }
@@ -245,7 +246,7 @@ protected:
         ExtentsRecord contour;
     };
 
-    static Run Plot(int chem, const PlumeMaps::PlumeDataSets& sets, SoilGasPlot plot = {})
+    static Run Plot(int chem, const MapDataSets& sets, SoilGasPlot plot = {})
     {
         Run r;
         r.plot = std::move(plot);
@@ -263,7 +264,7 @@ Project* SoilGasPlotTest::project_ = nullptr;
 
 TEST_F(SoilGasPlotTest, BenzeneIsTracedAtItsTargetLevel)
 {
-    const PlumeMaps::PlumeDataSets sets = Sets();
+    const MapDataSets sets = Sets();
     ASSERT_EQ(sets.ChemStatus[1].MaxValue, 720000.0f);
     ASSERT_EQ(sets.ChemStatus[1].TargetLevel, 600000.0f);
     const Run r = Plot(1, sets);
@@ -305,13 +306,13 @@ TEST_F(SoilGasPlotTest, BenzeneIsTracedAtItsTargetLevel)
 // and a refusal clears what an earlier Plot traced.
 TEST_F(SoilGasPlotTest, RefusalsNameTheirReasonAndClearTheLastContour)
 {
-    const PlumeMaps::PlumeDataSets sets = Sets();
+    const MapDataSets sets = Sets();
     const SoilGasPlot drawn = Plot(1, sets).plot;
     ASSERT_EQ(drawn.ContourDrawn, 1);
 
-    PlumeMaps::PlumeDataSets tooFew = sets, noPoint = sets, below = sets, above = sets, atMaximum = sets;
-    tooFew.ChemStatus[1].Status = PlumeMaps::kTooFewPoints;
-    noPoint.ChemStatus[1].Status = PlumeMaps::kNoPoint;
+    MapDataSets tooFew = sets, noPoint = sets, below = sets, above = sets, atMaximum = sets;
+    tooFew.ChemStatus[1].Status = MapData::kTooFewPoints;
+    noPoint.ChemStatus[1].Status = MapData::kNoPoint;
     // The grid interpolates from about 592,000 to 715,000.
     below.ChemStatus[1].TargetLevel = 300000;
     above.ChemStatus[1].TargetLevel = 716000;
@@ -319,7 +320,7 @@ TEST_F(SoilGasPlotTest, RefusalsNameTheirReasonAndClearTheLastContour)
     const struct {
         const char* what;
         int chem;
-        const PlumeMaps::PlumeDataSets* sets;
+        const MapDataSets* sets;
         QString text;
         bool interpolated;
     } cases[] = {
@@ -350,7 +351,7 @@ TEST_F(SoilGasPlotTest, RefusalsNameTheirReasonAndClearTheLastContour)
 // finds no line, so the Plot counts as drawn with no contour box.
 TEST_F(SoilGasPlotTest, LevelsAtTheInterpolatedEndsAreTraced)
 {
-    const PlumeMaps::PlumeDataSets sets = Sets();
+    const MapDataSets sets = Sets();
     float zmin = 0, zmax = 0;
     Contour::GetGridMinMax(Plot(1, sets).plot.SurfaceGrid, zmin, zmax);
     const struct {
@@ -359,7 +360,7 @@ TEST_F(SoilGasPlotTest, LevelsAtTheInterpolatedEndsAreTraced)
         bool lines;
     } cases[] = {{"the minimum", zmin, true}, {"the maximum", zmax, false}};
     for (const auto& c : cases) {
-        PlumeMaps::PlumeDataSets at = sets;
+        MapDataSets at = sets;
         at.ChemStatus[1].TargetLevel = c.level;
         const Run r = Plot(1, at);
         EXPECT_EQ(r.plot.ContourDrawn, 1) << c.what;
@@ -393,56 +394,10 @@ TEST_F(SoilGasPlotTest, ValuesUnderTheFloorEnterTheFitAtTheFloor)
 
 // --- The DXF file -------------------------------------------------------------------------
 
-QList<QByteArray> Items(const QByteArray& file)
-{
-    QList<QByteArray> items = file.split('\n');
-    if (!items.isEmpty() && items.back().isEmpty()) items.removeLast();
-    for (QByteArray& item : items)
-        if (item.endsWith('\r')) item.chop(1);
-    return items;
-}
-
-// Each entity as one line: its items after the "0" that starts it, joined by '|'.
-std::vector<std::string> Entities(const QByteArray& file)
-{
-    const QList<QByteArray> items = Items(file);
-    std::vector<std::string> entities;
-    const qsizetype end = items.size() - 4;  // before 0 / ENDSEC / 0 / EOF
-    for (qsizetype i = 4; i + 1 < end; i += 2) {
-        if (items[i] == "0") {
-            entities.push_back(items[i + 1].toStdString());
-        } else if (!entities.empty()) {
-            entities.back() += "|" + items[i].toStdString() + "|" + items[i + 1].toStdString();
-        }
-    }
-    return entities;
-}
-
-QByteArray FileOf(const std::vector<std::string>& entities)
-{
-    QByteArray file(" 0 \r\nSECTION\r\n 2 \r\nENTITIES\r\n");
-    for (const std::string& e : entities)
-        file += "0\r\n" + QByteArray::fromStdString(e).replace('|', "\r\n") + "\r\n";
-    return file + " 0 \r\nENDSEC\r\n 0 \r\nEOF\r\n";
-}
-
-std::map<std::string, int> Counts(const QByteArray& file)
-{
-    std::map<std::string, int> counts;
-    for (const std::string& e : Entities(file)) {
-        const QList<QByteArray> items = QByteArray::fromStdString(e).split('|');
-        ++counts[items.value(0).toStdString() + "@" + items.value(2).toStdString()];
-    }
-    return counts;
-}
-
-std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using test::dxf::Counts;
+using test::dxf::Entities;
+using test::dxf::FileOf;
+using test::dxf::Joined;
 
 // A closed line and an open one at the benzene target.
 SoilGasPlot HandPlot()

@@ -3,9 +3,9 @@
 
 #include "contour/prtpreviewfrm.h"
 #include "maps/plume/soilgascontouring.h"
+#include "model/sitetag.h"
 #include "platform/picturebox.h"
 #include "processing/pipeline.h"
-#include "report/common/reportsection.h"
 #include "support/guifixture.h"
 #include "support/mapsite.h"
 #include "support/pdftext.h"
@@ -133,8 +133,7 @@ TEST_F(SoilGasPrintTest, PrintWritesTheTitleSiteLineRefusalAndCaption)
         const QStringList pages = PdfPageTexts(pdf);
         ASSERT_EQ(pages.size(), 1);
         const QString& page = pages[0];
-        for (const QString& line :
-             {QString::fromLatin1(c.title), ReportSection::SiteTag(site()), QStringLiteral("1 inch = 50 feet")})
+        for (const QString& line : {QString::fromLatin1(c.title), SiteTag(site()), QStringLiteral("1 inch = 50 feet")})
             EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
         EXPECT_EQ(page.contains(refusal), c.refused) << page.toStdString();
         const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});

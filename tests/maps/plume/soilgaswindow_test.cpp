@@ -1,7 +1,7 @@
 #include "maps/plume/soilgascontouring.h"
 
-#include "contour/mapdrawing.h"
 #include "contour/prtpreviewfrm.h"
+#include "contour/transforms.h"
 #include "maps/plume/soilgaspage.h"
 #include "platform/picturebox.h"
 #include "platform/recording.h"

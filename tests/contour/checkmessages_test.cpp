@@ -1,4 +1,4 @@
-#include "contour/mapforms.h"
+#include "contour/checkmessages.h"
 
 #include "evaluation/results.h"
 #include "model/project.h"
@@ -13,13 +13,13 @@
 namespace strativa {
 namespace {
 
-class MapFormsTest : public ::testing::Test {
+class CheckMessagesTest : public ::testing::Test {
 protected:
     test::ScriptedDialogs dialogs_;
     QWidget window_;
 };
 
-TEST_F(MapFormsTest, RangeFaultShowsTheFrameAndOneMessage)
+TEST_F(CheckMessagesTest, RangeFaultShowsTheFrameAndOneMessage)
 {
     auto* frame = new QWidget(&window_);
     frame->setVisible(false);
@@ -47,7 +47,7 @@ TEST_F(MapFormsTest, RangeFaultShowsTheFrameAndOneMessage)
     EXPECT_EQ(dialogs_.TakeMessages().size(), 1u);
 }
 
-TEST_F(MapFormsTest, PrintFrameStoresTheShiftsOfThePrintersOrientation)
+TEST_F(CheckMessagesTest, PrintFrameStoresTheShiftsOfThePrintersOrientation)
 {
     SiteData& site = CurrentProject().site;
     site.PrinterShiftXPortrait = site.PrinterShiftXLandscape = 7;
@@ -80,7 +80,7 @@ TEST_F(MapFormsTest, PrintFrameStoresTheShiftsOfThePrintersOrientation)
     EXPECT_EQ(site.PrinterShiftXPortrait, 7.0f);
 }
 
-TEST_F(MapFormsTest, SolverMessagesAreShownAndAFailureRestoresThePointer)
+TEST_F(CheckMessagesTest, SolverMessagesAreShownAndAFailureRestoresThePointer)
 {
     Contour::SolveOutcome warned;
     warned.residual = 0.5;

@@ -1,7 +1,8 @@
 #pragma once
-// The services that reach into a window: the check of a map window's interpolation-range
-// boxes and of its print frame with the message of the first fault, and the solver's
-// messages. The windows hand over the texts of their boxes.
+// The checks of a map window shown to the user: the interpolation-range boxes and the print
+// frame refused with the message of their first fault, and what the solver has to say. The
+// windows hand over the texts of their boxes; the checks themselves are gridrange.h and
+// printscale.h.
 
 #include "contour/fit.h"
 #include "contour/gridrange.h"

@@ -1,4 +1,4 @@
-#include "maps/common/mapdrawings.h"
+#include "contour/leveldrawing.h"
 
 #include "platform/recording.h"
 #include "runtime/random.h"
@@ -18,6 +18,7 @@ using Kind = DrawOp::Kind;
 
 constexpr std::int32_t kRed = RGB(255, 0, 0);
 constexpr std::int32_t kLabelBlue = RGB(0, 0, 225);
+constexpr LevelStyle kScreen{kRed, kLabelBlue, false};
 
 ContourLine Polyline(std::initializer_list<std::pair<float, float>> points)
 {
@@ -45,21 +46,21 @@ ContourLevel Level(std::initializer_list<ContourLine> lines)
     return level;
 }
 
+// Every line labelled at its first vertex.
+VbArray<std::int16_t> FirstVertices(const ContourLevel& level)
+{
+    VbArray<std::int16_t> vertices(level.NumLines);
+    for (int n = 1; n <= level.NumLines; ++n)
+        vertices[n] = 1;
+    return vertices;
+}
+
 // The kinds of the recorded operations as letters: L line, T text, B box, C circle.
 std::string Kinds(const std::vector<DrawOp>& ops)
 {
     std::string s;
     for (const DrawOp& op : ops)
         s += op.kind == Kind::Line ? 'L' : op.kind == Kind::Text ? 'T' : op.kind == Kind::Box ? 'B' : 'C';
-    return s;
-}
-
-// The same, a slash after each label: one group per contour line.
-std::string LineGroups(const std::vector<DrawOp>& ops)
-{
-    std::string s = Kinds(ops);
-    for (std::size_t i = s.find('T'); i != std::string::npos; i = s.find('T', i + 2))
-        s.insert(i + 1, 1, '/');
     return s;
 }
 
@@ -71,7 +72,7 @@ std::vector<DrawOp> OfKind(const std::vector<DrawOp>& ops, Kind kind)
     return out;
 }
 
-class MapDrawingsTest : public ::testing::Test {
+class LevelDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -90,21 +91,46 @@ protected:
 };
 
 // The runtime's sequence from its start value begins 0.7055475, 0.533424, 0.5795186,
-// 0.2895625; each line takes the next number, whether its label shows or not, and its
-// label goes on vertex int(NumPoints * r + 1).
-TEST_F(MapDrawingsTest, EachLineDrawnInItsColourThenLabelledAtTheGeneratorsVertex)
+// 0.2895625: each line with a point takes the next number and its label goes on vertex
+// int(NumPoints * r + 1); a line without a point takes none.
+TEST_F(LevelDrawingTest, LabelVerticesOneDrawAPerLineWithAPoint)
 {
     const ContourLevel level = Level({
-        Polyline({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}, {50, 0}, {60, 0}, {70, 0}, {80, 0}, {90, 0}}),  // k 8
-        Polyline({{0, 100}, {50, 150}}),                                                                      // k 2
-        Polyline({{200, 0}, {300, 0}, {250, 100}, {200, 0}}),  // closed, k 3
-        Polyline({{-100, -100}}),                              // one point: no segment, k 1
+        Polyline({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}),  // k 8
+        ContourLine{},                                                                               // none
+        Polyline({{0, 1}, {5, 1}}),                                                                  // k 2
+        Polyline({{2, 0}, {3, 0}, {2, 1}, {2, 0}}),                                                  // k 3
+        Polyline({{-1, -1}}),                                                                        // k 1
     });
-    picture_.ForeColor = RGB(0, 128, 0);
     RandomGenerator random;
-    MapDrawing::DrawContours(picture_, level, xf_, kRed, kLabelBlue, QStringLiteral("  10 "), random);
+    const VbArray<std::int16_t> vertices = ScreenPlot::LabelVertices(level, random);
+    ASSERT_EQ(vertices.UBound(), 5);
+    EXPECT_EQ((std::vector<int>{vertices[1], vertices[2], vertices[3], vertices[4], vertices[5]}),
+              (std::vector<int>{8, 0, 2, 3, 1}));
+    RandomGenerator fourDrawn;
+    for (int n = 0; n < 4; ++n)
+        fourDrawn.Next();
+    EXPECT_EQ(random.State(), fourDrawn.State());
+}
 
-    ASSERT_EQ(LineGroups(ops()), "LLLLLLLLLT/LT/LLLT/T/") << "a line's label after its segments";
+// On the picture a line's label follows its segments; on the page it comes first, in the
+// map font, and everything is black.
+TEST_F(LevelDrawingTest, EachLineDrawnInItsColourAndLabelledAtItsVertex)
+{
+    const ContourLevel level = Level({
+        Polyline({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}, {50, 0}, {60, 0}, {70, 0}, {80, 0}, {90, 0}}),
+        Polyline({{0, 100}, {50, 150}}), Polyline({{200, 0}, {300, 0}, {250, 100}, {200, 0}}),  // closed
+        Polyline({{-100, -100}}),                                                               // one point: no segment
+    });
+    VbArray<std::int16_t> vertices(4);
+    vertices[1] = 8;
+    vertices[2] = 2;
+    vertices[3] = 3;
+    vertices[4] = 1;
+    picture_.ForeColor = RGB(0, 128, 0);
+    ScreenPlot::DrawContourLevel(picture_, level, xf_, QStringLiteral("  10 "), vertices, kScreen);
+
+    ASSERT_EQ(Kinds(ops()), "LLLLLLLLLTLTLLLTT");
     for (const DrawOp& line : OfKind(ops(), Kind::Line))
         EXPECT_EQ(line.pen.color, kRed);
     // Map (0, 0) is at (2000, 1500) counted upwards, so 2500 from the top.
@@ -131,17 +157,32 @@ TEST_F(MapDrawingsTest, EachLineDrawnInItsColourThenLabelledAtTheGeneratorsVerte
         EXPECT_EQ(label.pen.color, kLabelBlue) << e.op;
         EXPECT_EQ(label.font, picture_.Font()) << "the picture's own font";
     }
-
-    RandomGenerator fourDrawn;
-    for (int n = 0; n < 4; ++n)
-        fourDrawn.Next();
-    EXPECT_EQ(random.State(), fourDrawn.State()) << "one number per line";
     EXPECT_EQ(picture_.ForeColor, kRed) << "the drawing colour is the lines' again";
+
+    // The page: each label before its line, in bold 8 pt (88 twips a character), all black.
+    RecordingSurface page(6000, 4000, metrics_);
+    page.SetFontSize(12);
+    page.ForeColor = RGB(0, 0, 255);
+    ScreenPlot::PlotContourLevel(page, QStringLiteral("10"), xf_, level, vertices);
+    const std::vector<DrawOp>& printed = page.Page().ops;
+    ASSERT_EQ(Kinds(printed), "TLLLLLLLLLTLTLLLT");
+    for (const DrawOp& op : printed)
+        EXPECT_EQ(op.pen.color, RGB(0, 0, 0));
+    EXPECT_EQ(printed[0].x1, 2700 - 88);
+    EXPECT_EQ(printed[0].y1, 2500);
+    EXPECT_EQ(printed[1].x1, 2000);
+    EXPECT_TRUE(printed[0].font.bold && printed[0].font.italic);
+    EXPECT_EQ(printed[0].font.name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(printed[0].font.size, 8.0f);
+    EXPECT_EQ(page.Font().name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(page.Font().size, 8.0f);
+    EXPECT_FALSE(page.Font().bold || page.Font().italic || page.Font().underline || page.Font().strikethrough)
+        << "the map font, plain, afterwards";
 }
 
 // One-point lines, so the label's vertex is the only one: "AB" is 200 twips wide, so its
 // anchor lies 100 twips left of the point. An anchor on an edge is outside.
-TEST_F(MapDrawingsTest, LabelOnlyWhenItsAnchorIsStrictlyInside)
+TEST_F(LevelDrawingTest, LabelOnlyWhenItsAnchorIsStrictlyInside)
 {
     const struct {
         float x, y;  // the point, twips from the lower left
@@ -153,22 +194,23 @@ TEST_F(MapDrawingsTest, LabelOnlyWhenItsAnchorIsStrictlyInside)
         {3000, 4000, false}, {3000, 3999, true},  // top
         {-500, 5000, false},
     };
-    for (const auto& c : cases) {
-        RecordingSurface picture(6000, 4000, metrics_);
-        picture.SetFontSize(10);
-        RandomGenerator random;
-        MapDrawing::DrawContours(picture, Level({Polyline({{c.x, c.y}})}), unit_, kRed, kRed, QStringLiteral("AB"),
-                                 random);
-        const std::vector<DrawOp>& drawn = picture.Page().ops;
-        ASSERT_EQ(drawn.size(), c.drawn ? 1u : 0u) << c.x << ", " << c.y;
-        if (!c.drawn) continue;
-        EXPECT_EQ(drawn[0].x1, c.x - 100) << c.x << ", " << c.y;
-        EXPECT_EQ(drawn[0].y1, 4000 - c.y) << c.x << ", " << c.y;
+    for (const LevelStyle& style : {kScreen, LevelStyle{kRed, kRed, true}}) {
+        for (const auto& c : cases) {
+            RecordingSurface picture(6000, 4000, metrics_);
+            picture.SetFontSize(10);
+            const ContourLevel level = Level({Polyline({{c.x, c.y}})});
+            ScreenPlot::DrawContourLevel(picture, level, unit_, QStringLiteral("AB"), FirstVertices(level), style);
+            const std::vector<DrawOp>& drawn = picture.Page().ops;
+            ASSERT_EQ(drawn.size(), c.drawn ? 1u : 0u) << c.x << ", " << c.y;
+            if (!c.drawn) continue;
+            EXPECT_EQ(drawn[0].x1, c.x - 100) << c.x << ", " << c.y;
+            EXPECT_EQ(drawn[0].y1, 4000 - c.y) << c.x << ", " << c.y;
+        }
     }
 }
 
-// Each segment on its own is cut to the picture; what lies outside is not drawn at all.
-TEST_F(MapDrawingsTest, EverySegmentClippedToThePicture)
+// Each segment on its own is cut to the surface; what lies outside is not drawn at all.
+TEST_F(LevelDrawingTest, EverySegmentClippedToTheSurface)
 {
     struct Segment {
         float x1, y1, x2, y2;  // on the picture, y from the top
@@ -183,14 +225,15 @@ TEST_F(MapDrawingsTest, EverySegmentClippedToThePicture)
         {"out through the top right corner", Polyline({{5000, 3000}, {7000, 5000}}), {{5000, 1000, 6000, 0}}},
         {"across both sides", Polyline({{-1000, 2000}, {7000, 2000}}), {{0, 2000, 6000, 2000}}},
         {"wholly outside", Polyline({{-500, -500}, {-100, -100}}), {}},
+        {"zero length, inside", Polyline({{40, 3000}, {40, 3000}}), {{40, 1000, 40, 1000}}},
         {"out and back in",
          Polyline({{1000, 1000}, {-1000, 1000}, {-1000, 2000}, {1000, 2000}}),
          {{1000, 3000, 0, 3000}, {0, 2000, 1000, 2000}}},
     };
     for (const auto& c : cases) {
         RecordingSurface picture(6000, 4000, metrics_);
-        RandomGenerator random;
-        MapDrawing::DrawContours(picture, Level({c.line}), unit_, kRed, kRed, QString(), random);
+        const ContourLevel level = Level({c.line});
+        ScreenPlot::DrawContourLevel(picture, level, unit_, QString(), FirstVertices(level), kScreen);
         const std::vector<DrawOp> lines = OfKind(picture.Page().ops, Kind::Line);
         ASSERT_EQ(lines.size(), c.drawn.size()) << c.name;
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -203,60 +246,6 @@ TEST_F(MapDrawingsTest, EverySegmentClippedToThePicture)
                               << l.y2 << ")";
         }
     }
-}
-
-// The picture spans map x -200..400 and y -150..250 under xf_; its edges are outside.
-TEST_F(MapDrawingsTest, PlaceOfAPointIsInsideOnlyOffTheEdges)
-{
-    const struct {
-        float x, y;
-        bool inside;
-        float px, py;  // on the picture, y from the top
-    } cases[] = {
-        {0, 0, true, 2000, 2500},  {-199, 0, true, 10, 2500},      {399, 249, true, 5990, 10},
-        {-200, 0, false, 0, 2500}, {400, 0, false, 6000, 2500},    {0, -150, false, 2000, 4000},
-        {0, 250, false, 2000, 0},  {500, -500, false, 7000, 7500},
-    };
-    for (const auto& c : cases) {
-        const MapDrawing::PointPlace place = MapDrawing::PlaceOf(picture_, xf_, c.x, c.y);
-        EXPECT_EQ(place.Inside, c.inside) << c.x << ", " << c.y;
-        EXPECT_EQ(place.X, c.px) << c.x << ", " << c.y;
-        EXPECT_EQ(place.Y, c.py) << c.x << ", " << c.y;
-    }
-}
-
-// An empty note still takes its line.
-TEST_F(MapDrawingsTest, NotesOneALineOnThePictureInItsFontAndOnThePageInTimes8)
-{
-    const QStringList notes{QStringLiteral("first"), QString(), QStringLiteral("third")};
-
-    picture_.SetFontBold(true);  // Arial 10 bold: 230 twips a line
-    picture_.CurrentX = 5000;
-    MapDrawing::PrintTextAt(picture_, notes);
-    ASSERT_EQ(Kinds(ops()), "TT");
-    EXPECT_EQ(ops()[0].text, QStringLiteral("first"));
-    EXPECT_EQ(ops()[0].x1, 300);
-    EXPECT_EQ(ops()[0].y1, 200);
-    EXPECT_EQ(ops()[1].text, QStringLiteral("third"));
-    EXPECT_EQ(ops()[1].x1, 300);
-    EXPECT_EQ(ops()[1].y1, 200 + 2 * 230);
-    EXPECT_EQ(ops()[1].font, picture_.Font());
-
-    RecordingSurface page(11520, 15120, metrics_);
-    page.SetFontSize(12);
-    page.SetFontBold(true);
-    page.SetFontItalic(true);
-    page.CurrentX = 5000;
-    MapDrawing::PrintText(page, notes);
-    const std::vector<DrawOp>& printed = page.Page().ops;
-    ASSERT_EQ(Kinds(printed), "TT");
-    EXPECT_EQ(printed[0].x1, 700);
-    EXPECT_EQ(printed[0].y1, 1500);
-    EXPECT_EQ(printed[1].x1, 700);
-    EXPECT_EQ(printed[1].y1, 1500 + 2 * 184);  // Times 8: 184 twips a line
-    const FontSpec times8{QStringLiteral("Times New Roman"), 8};
-    EXPECT_EQ(printed[0].font, times8);
-    EXPECT_EQ(printed[1].font, times8);
 }
 
 }  // namespace

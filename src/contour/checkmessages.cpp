@@ -1,4 +1,4 @@
-#include "contour/mapforms.h"
+#include "contour/checkmessages.h"
 
 #include "model/project.h"
 #include "platform/busycursor.h"
