@@ -17,6 +17,7 @@
 #include "maps/plume/gwplumecontour.h"
 #include "maps/plume/soilgascontouring.h"
 #include "maps/plume/soilplumecontour.h"
+#include "maps/receptorid/gwswbridwindow.h"
 #include "model/bedrockcategory.h"
 #include "model/constants.h"
 #include "model/project.h"
@@ -187,7 +188,10 @@ std::vector<MainCommand> FrmMain::Commands()
          P::Main,
          {},
          [] { SingleInstance<FrmBedrockJustification>::Get().StartUp(); }},
-        {QStringLiteral("CmdGWtoPWLRECEPTID"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWtoPWLRECEPTID"),
+         P::Main,
+         {},
+         [] { SingleInstance<GWtoPWLSWBReceptID>::Get().StartUp(); }},
         {QStringLiteral("CmdGWVaporReceptID"), P::Main, {}, {}},
         {QStringLiteral("cmdSoilVaporReceptorID"), P::Main, {}, {}},
         {QStringLiteral("CmdGWIReceptors"), P::Main, {}, [] { SingleInstance<FrmGWIReceptors>::Get().StartUp(); }},
