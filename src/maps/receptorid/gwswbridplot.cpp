@@ -1,6 +1,6 @@
 #include "maps/receptorid/gwswbridplot.h"
 
-#include "maps/plume/plumedata.h"
+#include "maps/common/mapranges.h"
 #include "model/overrides.h"
 #include "processing/deriveddata.h"
 #include "runtime/numbertext.h"
@@ -56,7 +56,7 @@ std::optional<QString> ContourPlume(GWSWBPlot& plot, const ReceptorTypeEntry& ty
 {
     for (int c = 1; c <= kMapChems; ++c)
         sets.ChemStatus[c].TargetLevel = type.TargetLevel[c];
-    if (auto fault = PlumeMaps::GetUserInterPolationRange(texts, grid)) return fault;
+    if (auto fault = MapRanges::GetUserInterPolationRange(texts, grid)) return fault;
     saved.MinX = texts.MinX;
     saved.MaxX = texts.MaxX;
     saved.MinY = texts.MinY;

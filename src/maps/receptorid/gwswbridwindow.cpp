@@ -4,8 +4,7 @@
 #include "contour/prtpreviewfrm.h"
 #include "contour/transforms.h"
 #include "maps/common/maptexts.h"
-#include "maps/plume/plumedata.h"
-#include "maps/plume/plumeframes.h"
+#include "maps/common/rangeboxes.h"
 #include "maps/plume/plumesettings.h"
 #include "maps/receptorid/gwswbriddraw.h"
 #include "maps/receptorid/gwswbriddxf.h"
@@ -17,7 +16,6 @@
 #include "platform/picturebox.h"
 #include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
-#include "runtime/format.h"
 #include "runtime/numbertext.h"
 #include "runtime/numparse.h"
 #include "runtime/random.h"
@@ -75,8 +73,8 @@ GWtoPWLSWBReceptID::GWtoPWLSWBReceptID() : MapFormWindow(Members())
     lblcontouring->setObjectName(QStringLiteral("lblcontouring"));
     lblcontouring->setAutoFillBackground(true);
     lblcontouring->hide();
-    rangeBoxes_ = new PlumeRangeBoxes(QStringLiteral("GW Data"), QStringLiteral("ug/L"), ContourFrame,
-                                      QStringLiteral("cmdContourRangeClose"));
+    rangeBoxes_ =
+        new MapRangeBoxes(QStringLiteral("GW Data"), QString(), ContourFrame, QStringLiteral("cmdContourRangeClose"));
     connect(rangeBoxes_->CloseButton(), &QPushButton::clicked, this, [this] { cmdContourRangeClose_Click(); });
 }
 
@@ -245,12 +243,8 @@ void GWtoPWLSWBReceptID::GetGlobalContourData()
     rangeBoxes_->SetRangeTexts({saved.MinX.value_or(QString()), saved.MaxX.value_or(QString()),
                                 saved.MinY.value_or(QString()), saved.MaxY.value_or(QString()),
                                 saved.XSpacing.value_or(QString()), saved.YSpacing.value_or(QString())});
-    const MapChemStatus& summary = sets_.ChemStatus[0];
-    PlumeMaps::DataRangeTexts ranges = PlumeMaps::ShowDataRanges(summary);
     // This map shows the smallest distance with two decimals at the most.
-    if (summary.Status == MapData::kFeasible)
-        ranges.MinDistance = Format(summary.MinDistance, QStringLiteral("#########.##"));
-    rangeBoxes_->ShowDataRanges(ranges);
+    rangeBoxes_->ShowDataRanges(MapRanges::ShowDataRanges(sets_.ChemStatus[0], "#########.##"));
 }
 
 void GWtoPWLSWBReceptID::InitializePlotTitles()
@@ -289,6 +283,7 @@ void GWtoPWLSWBReceptID::CmbReceptor_Click()
 void GWtoPWLSWBReceptID::cmdShowRange_Click()
 {
     MapFormWindow::cmdShowRange_Click();
+    rangeBoxes_->FirstRangeBox()->setFocus();
 }
 
 void GWtoPWLSWBReceptID::cmdContourRangeClose_Click()

@@ -22,7 +22,7 @@ class QRadioButton;
 
 namespace strativa {
 
-class PlumeRangeBoxes;
+class MapRangeBoxes;
 
 class GWtoPWLSWBReceptID : public MapFormWindow {
     Q_OBJECT
@@ -98,7 +98,7 @@ private:
     QLabel* lblcontouring = nullptr;
     std::array<QRadioButton*, 2> OptMWLabels{};
     std::array<QCheckBox*, 2> Check1{};
-    PlumeRangeBoxes* rangeBoxes_ = nullptr;
+    MapRangeBoxes* rangeBoxes_ = nullptr;
 };
 
 }  // namespace strativa

@@ -369,7 +369,7 @@ TEST_F(GWSWBWindowTest, Screenshots)
         w->PlotPicture_MouseUp(1, 0, picture.Picture().ScaleWidth() * 0.6f, picture.Picture().ScaleHeight() * 0.6f);
         Click(w, "cmdRedraw");
         save(w, "4_zoomed");
-        OpenPrintPanel(w);
+        OpenPrintPanel(w, "200");
         save(w, "5_print_panel");
         Click(w, "cmdPrintPreview");
         ASSERT_NE(Preview(), nullptr);
