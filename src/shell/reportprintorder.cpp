@@ -3,7 +3,9 @@
 #include "plans/nongranplanpage.h"
 #include "plans/soilgasplanpage.h"
 #include "plans/wssplanpage.h"
+#include "report/summaries/datasummarypage.h"
 #include "report/summaries/pathwayevaluationspage.h"
+#include "report/summaries/prelimevalpage.h"
 #include "report/tables/gwdatapage.h"
 #include "report/tables/receptorlistpage.h"
 #include "report/tables/soildatapage.h"
@@ -25,11 +27,11 @@ std::vector<ReportItem> ReportPrintOrder()
         {6, [] { PrtWSSGWData::PrintWSSGWData(); }},
         {1, [] { PrtGwData::PrintGwData(); }},
         {4, [] { PrtPathwayEvaluations::PrtPathwayEvaluations(); }},
-        {9, {}},   // preliminary pathway evaluation, page 6
-        {5, {}},   // site hydrogeology, page 5
-        {10, {}},  // data summary, page 4
-        {8, {}},   // report checklist
-        {3, {}},   // cover page
+        {9, [] { PrtPrelimEval::PrintPrelimEval(); }},
+        {5, {}},  // site hydrogeology, page 5
+        {10, [] { PrtStrativaDataSummary::PrintDataSummary(); }},
+        {8, {}},  // report checklist
+        {3, {}},  // cover page
     };
 }
 
