@@ -18,6 +18,8 @@
 #include "maps/plume/soilgascontouring.h"
 #include "maps/plume/soilplumecontour.h"
 #include "maps/receptorid/gwswbridwindow.h"
+#include "maps/receptorid/soilgasreceptorid.h"
+#include "maps/receptorid/soilvaporreceptid.h"
 #include "model/bedrockcategory.h"
 #include "model/constants.h"
 #include "model/project.h"
@@ -192,8 +194,11 @@ std::vector<MainCommand> FrmMain::Commands()
          P::Main,
          {},
          [] { SingleInstance<GWtoPWLSWBReceptID>::Get().StartUp(); }},
-        {QStringLiteral("CmdGWVaporReceptID"), P::Main, {}, {}},
-        {QStringLiteral("cmdSoilVaporReceptorID"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWVaporReceptID"), P::Main, {}, [] { SingleInstance<SoilGasReceptorID>::Get().StartUp(); }},
+        {QStringLiteral("cmdSoilVaporReceptorID"),
+         P::Main,
+         {},
+         [] { SingleInstance<SoilVaporReceptID>::Get().StartUp(); }},
         {QStringLiteral("CmdGWIReceptors"), P::Main, {}, [] { SingleInstance<FrmGWIReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdVaporReceptors"), P::Main, {}, [] { SingleInstance<VESReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdPWLReceptors"), P::Main, {}, [] { SingleInstance<PWLReceptors>::Get().StartUp(); }},

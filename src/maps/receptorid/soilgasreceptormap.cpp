@@ -63,6 +63,36 @@ ReceptorClass ReceptorsOf(const SiteData& site, int box)
     }
 }
 
+ReceptorPlotClass PlotClassOf(const SiteData& site, int box)
+{
+    const ReceptorClass cls = ReceptorsOf(site, box);
+    ReceptorPlotClass out;
+    out.Count = cls.Count;
+    for (VbArray<float>* list : {&out.X1, &out.Y1, &out.X2, &out.Y2})
+        list->Redim(cls.Count);
+    out.ID.Redim(cls.Count);
+    out.IsPoint.Redim(cls.Count);
+    for (int i = 1; i <= cls.Count; ++i) {
+        const VESReceptorRecord& r = cls.List[i];
+        out.ID[i] = r.ShortLabel;
+        out.X1[i] = r.X1;
+        out.Y1[i] = r.Y1;
+        out.X2[i] = r.X2;
+        out.Y2[i] = r.Y2;
+    }
+    return out;
+}
+
+std::vector<MapPoint> Locations(const DerivedData& derived)
+{
+    std::vector<MapPoint> points;
+    for (int i = 1; i <= derived.NumSoilGasLocations; ++i) {
+        const SoilGasLocationValue& benzene = derived.SoilGasLocationValues[i].Values[1];
+        points.push_back({benzene.X, benzene.Y, benzene.SampleID});
+    }
+    return points;
+}
+
 void GetFullSizeRange(ExtentsList& extents, const SiteData& site, const ClassTicks& ticked)
 {
     ExtentsRecord& receptors = extents[kReceptorExtents];

@@ -6,6 +6,7 @@
 // 0 the full-size range).
 
 #include "maps/common/mapextents.h"
+#include "maps/common/mappoint.h"
 #include "maps/receptorid/receptorplumes.h"
 #include "runtime/vbarray.h"
 
@@ -51,6 +52,14 @@ struct ReceptorClass {
     const VbArray<VESReceptorRecord>& List;
 };
 ReceptorClass ReceptorsOf(const SiteData& site, int box);
+
+// The receptors of class box 0..3 as the map draws them: each a line between its ends (a
+// point receptor too), labelled with its short label.
+ReceptorPlotClass PlotClassOf(const SiteData& site, int box);
+
+// The map's points: every soil gas location at its Benzene sample, labelled with that
+// sample's ID, whether or not it has a value.
+std::vector<MapPoint> Locations(const DerivedData& derived);
 
 // The full-size range: the box of the ticked classes' receptor ends (a side under 1 ft made
 // 50 ft) into entry 3, and the full view of entries 1 to 3 into entry 0.
