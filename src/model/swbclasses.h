@@ -17,6 +17,9 @@ struct SWBClass {
     const char* summaryName;    // the data summary: "B(CW)" .. "SOL", "ASW", "PL"
     const char* typeName;       // the receptor table: "B(CW)" .. "SOL", "GU(ASW)", "GU(PL)"
     const char* receptorTitle;  // the surface water receptor window's class chooser
+    const char* mapCode;        // the groundwater receptor map's chooser: "DU:B(CW)" .. "GU:PL"
+    const char* mapTypeName;    // its name of the type: "Designated Use, Cold Water (B:CW)"
+    const char* mapTitle;       // its printed title: "GW to Surface Water: Designated Use - ..."
 };
 
 inline constexpr int kCount = 8;
@@ -36,5 +39,8 @@ QString ReceptorCode(const SWBClass& c);
 QString SummaryName(const SWBClass& c);
 QString TypeName(const SWBClass& c);
 QString ReceptorTitle(const SWBClass& c);
+QString MapCode(const SWBClass& c);
+QString MapTypeName(const SWBClass& c);
+QString MapTitle(const SWBClass& c);
 
 }  // namespace strativa::SWBClasses

@@ -19,6 +19,7 @@
 #include "maps/plume/gwplumecontour.h"
 #include "maps/plume/soilgascontouring.h"
 #include "maps/plume/soilplumecontour.h"
+#include "maps/receptorid/gwswbridwindow.h"
 #include "maps/receptorid/soilgasreceptorid.h"
 #include "maps/receptorid/soilvaporreceptid.h"
 #include "model/bedrockcategory.h"
@@ -192,7 +193,10 @@ std::vector<MainCommand> FrmMain::Commands()
          P::Main,
          {},
          [] { SingleInstance<FrmBedrockJustification>::Get().StartUp(); }},
-        {QStringLiteral("CmdGWtoPWLRECEPTID"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWtoPWLRECEPTID"),
+         P::Main,
+         {},
+         [] { SingleInstance<GWtoPWLSWBReceptID>::Get().StartUp(); }},
         {QStringLiteral("CmdGWVaporReceptID"), P::Main, {}, [] { SingleInstance<SoilGasReceptorID>::Get().StartUp(); }},
         {QStringLiteral("cmdSoilVaporReceptorID"),
          P::Main,

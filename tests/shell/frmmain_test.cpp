@@ -81,6 +81,7 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdGWPlumeContour",
                              "CmdSoilPlumeContouring",
                              "CmdSoilGasContouring",
+                             "CmdGWtoPWLRECEPTID",
                              "CmdGWVaporReceptID",
                              "cmdSoilVaporReceptorID",
                              "CmdNonGranGWMonPlan",

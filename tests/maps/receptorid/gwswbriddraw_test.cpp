@@ -1,0 +1,187 @@
+// The groundwater receptor-identification map drawn on a recording surface: the picture of
+// each bedrock category and the page, on a small hand-made map.
+
+#include "maps/receptorid/gwswbriddraw.h"
+#include "contour/scalebar.h"
+#include "maps/receptorid/gwswbridhandmap.h"
+#include "platform/recording.h"
+#include "processing/deriveddata.h"
+#include "runtime/random.h"
+#include "support/fixedmetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace strativa::test {
+namespace {
+
+using namespace GWtoPWLSWB;
+using Kind = DrawOp::Kind;
+
+constexpr float kW = 11520, kH = 15120;
+// A map point (x, y) lands at (x, kH - y): one foot is one twip, so a zone is 200 twips.
+const PlotTransform kUnit{0, 0, 0, 0, 1, kH};
+
+constexpr std::int32_t kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+
+MapContent Content(const HandMap& map)
+{
+    return {map.plot, map.type, map.derived};
+}
+
+bool IsCircle(const DrawOp& op, float x, float y, float r, std::int32_t colour)
+{
+    return op.kind == Kind::Circle && op.x1 == x && op.y1 == kH - y && op.x2 == r && op.pen.color == colour;
+}
+
+std::string Kinds(const std::vector<DrawOp>& ops, std::size_t from, std::size_t to)
+{
+    std::string s;
+    for (std::size_t i = from; i < to; ++i)
+        s += ops[i].kind == Kind::Line ? 'L' : ops[i].kind == Kind::Text ? 'T' : ops[i].kind == Kind::Box ? 'B' : 'C';
+    return s;
+}
+
+// --- The picture ---------------------------------------------------------------------------
+
+TEST(GWSWBScreenTest, EachCategoryDrawsItsOwnLayersInOrder)
+{
+    FixedMetrics metrics;
+    RecordingSurface bar(kW, kH, metrics);
+    RcptIDTools::DrawScaleBar(bar, kUnit);
+    const std::size_t barOps = bar.Page().ops.size();
+
+    for (const bool granular : {true, false}) {
+        SCOPED_TRACE(granular ? "granular" : "non-granular");
+        const HandMap map(granular);
+        RecordingSurface picture(kW, kH, metrics);
+        RandomGenerator random;
+        PlotOnScreen(picture, kUnit, Content(map), random);
+        const std::vector<DrawOp>& ops = picture.Page().ops;
+        std::size_t i = 0;
+        if (granular) {
+            // The green circles along the contour, then its red lines and labels.
+            EXPECT_TRUE(IsCircle(ops[i++], 1030, 1000, 200, kGreen)) << "past 25 ft after 30 ft";
+            EXPECT_TRUE(IsCircle(ops[i++], 10, 2000, 200, kGreen)) << "the length outside counts";
+            for (; ops[i].kind != Kind::Circle && ops[i].text != QStringLiteral("T: TL>= Maximum"); ++i)
+                EXPECT_EQ(ops[i].pen.color, kRed) << i;
+            EXPECT_EQ(ops[i].text, QStringLiteral("T: TL>= Maximum"));
+            EXPECT_EQ(ops[i].x1, 300);
+            EXPECT_EQ(ops[i].y1, 200);
+            EXPECT_EQ(ops[i].pen.color, kRed);
+            EXPECT_EQ(ops[++i].text, QStringLiteral("X: <3 data"));
+            EXPECT_EQ(ops[i].pen.color, kRed);
+            ++i;
+        }
+        EXPECT_TRUE(IsCircle(ops[i++], 500, 500, 200, kBlue));
+        EXPECT_TRUE(IsCircle(ops[i++], -5000, -5000, 200, kBlue)) << "a zone is never tested against the picture";
+        if (!granular) {
+            EXPECT_TRUE(IsCircle(ops[i++], 600, 300, 200, kBlue));
+            EXPECT_TRUE(IsCircle(ops[i++], 600, 300, 30, kBlue));
+            EXPECT_EQ(ops[i].text, QStringLiteral("SS"));
+            EXPECT_EQ(ops[i].x1, 600);
+            EXPECT_EQ(ops[i].pen.color, kBlack);
+            ++i;
+        }
+        EXPECT_TRUE(IsCircle(ops[i++], 500, 500, 60, kBlack)) << "the well on the edge and the one off it have none";
+        // The receptors: the visible part and the label at its middle; the one off the
+        // picture is left out; a point receptor is a line of no length with its label.
+        ASSERT_EQ(Kinds(ops, i, i + 4), "LTLT");
+        EXPECT_EQ(ops[i].x1, 0);
+        EXPECT_EQ(ops[i].x2, 100);
+        EXPECT_EQ(ops[i].pen.color, kBlack);
+        EXPECT_EQ(ops[i + 1].text, QStringLiteral("PWL-1"));
+        EXPECT_EQ(ops[i + 1].x1, 50);
+        EXPECT_EQ(ops[i + 1].y1, kH - 800);
+        EXPECT_EQ(ops[i + 2].x1, ops[i + 2].x2);
+        EXPECT_EQ(ops[i + 3].text, QStringLiteral("PWL-3"));
+        i += 4;
+        EXPECT_EQ(ops.size() - i, barOps) << "the scale bar last";
+        EXPECT_EQ(picture.ForeColor, kBlack);
+    }
+}
+
+// --- The page ------------------------------------------------------------------------------
+
+// Fixed metrics: Times 11 bold is 121 twips a character and 253 a line, Times 10 is 100.
+TEST(GWSWBPageTest, OneCompositionInPrintOrder)
+{
+    FixedMetrics metrics;
+    const struct {
+        bool granular, labels, receptors;
+    } cases[] = {{true, true, true}, {false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.granular ? "granular, labels and receptors" : "non-granular, neither");
+        const HandMap map(c.granular);
+        RecordingSurface page(kW, kH, metrics);
+        PageOptions options;
+        options.Title = QStringLiteral("GW to Plastic Water Line");
+        options.WellLabels = c.labels;
+        options.Receptors = c.receptors;
+        options.ScaleCaption = QStringLiteral("1 inch = 50 feet");
+        options.SiteLine = QStringLiteral("SVA,V-1.20, 8LTY731");
+        ComposePage(page, kUnit, Content(map), options);
+        const std::vector<DrawOp>& ops = page.Page().ops;
+        for (const DrawOp& op : ops)
+            EXPECT_EQ(op.pen.color, kBlack) << op.text.toStdString();
+
+        std::size_t i = 0;
+        if (c.granular) {
+            // Dotted circles once the carried length reaches 25 ft (the 25-ft line too).
+            for (const auto& [x, y] : {std::pair{1030.0f, 1000.0f}, {10.0f, 2000.0f}, {3025.0f, 3000.0f}}) {
+                EXPECT_TRUE(IsCircle(ops[i], x, y, 200, kBlack));
+                EXPECT_EQ(ops[i++].pen.style, 2) << "dotted";
+            }
+            EXPECT_EQ(ops[i].text, QStringLiteral("B,290")) << "the label before its line";
+            EXPECT_EQ(ops[i].x1, 1010 - 5 * 88 / 2.0f) << "at the vertex the Plot drew";
+            EXPECT_TRUE(ops[i].font.bold && ops[i].font.italic);
+            while (ops[i].text != QStringLiteral("T: TL>= Maximum"))
+                ++i;
+            EXPECT_EQ(ops[i].x1, 700);
+            EXPECT_EQ(ops[i].y1, 1500);
+            EXPECT_EQ(ops[++i].text, QStringLiteral("X: <3 data"));
+            ++i;
+        }
+        EXPECT_TRUE(IsCircle(ops[i++], 500, 500, 200, kBlack));
+        EXPECT_TRUE(IsCircle(ops[i++], -5000, -5000, 200, kBlack));
+        if (!c.granular) EXPECT_TRUE(IsCircle(ops[i++], 600, 300, 200, kBlack)) << "the soil zone on paper too";
+        EXPECT_TRUE(IsCircle(ops[i++], 500, 500, 60, kBlack));
+        if (c.labels) {
+            EXPECT_EQ(ops[i].text, QStringLiteral("MW-1"));
+            EXPECT_EQ(ops[i].x1, 500 - 160) << "centred across the well";
+            EXPECT_EQ(ops[i++].y1, kH - 500);
+        }
+        if (!c.granular) {
+            EXPECT_TRUE(IsCircle(ops[i++], 600, 300, 30, kBlack));
+            EXPECT_EQ(ops[i++].text, QStringLiteral("SS"));
+        }
+        EXPECT_EQ(ops[i].text, QStringLiteral("1 inch = 50 feet"));
+        EXPECT_EQ(ops[i].x1, 1000);
+        i += 3;  // the caption's two boxes
+        const QString bedrock =
+            c.granular ? QStringLiteral("Receptor ID Map, Granular") : QStringLiteral("Receptor ID Map, Non-Granular");
+        EXPECT_EQ(ops[i].text, options.Title);
+        EXPECT_EQ(ops[i].x1, kW / 2 - 24 * 121 / 2.0f);
+        EXPECT_EQ(ops[i].y1, 700);
+        EXPECT_EQ(ops[i].font, (FontSpec{QStringLiteral("Times New Roman"), 11, true}));
+        EXPECT_EQ(ops[++i].text, bedrock);
+        EXPECT_EQ(ops[i].x1, kW / 2 - bedrock.size() * 121 / 2.0f);
+        EXPECT_EQ(ops[i].y1, 700 + 253);
+        EXPECT_EQ(ops[++i].text, options.SiteLine);
+        EXPECT_EQ(ops[i].x1, kW - 500 - 19 * 100);
+        EXPECT_EQ(ops[i].y1, 700);
+        ++i;
+        if (c.receptors) {
+            ASSERT_EQ(Kinds(ops, i, ops.size()), "TLTL");
+            EXPECT_EQ(ops[i].text, QStringLiteral("PWL-1"));
+            EXPECT_EQ(ops[i].x1, 50 - 5 * 80 / 2.0f) << "centred across the visible part's middle";
+        } else {
+            EXPECT_EQ(i, ops.size());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace strativa::test
