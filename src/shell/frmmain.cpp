@@ -17,6 +17,7 @@
 #include "maps/plume/gwplumecontour.h"
 #include "maps/plume/soilgascontouring.h"
 #include "maps/plume/soilplumecontour.h"
+#include "maps/wellselect/frmpgwsmwselect.h"
 #include "model/bedrockcategory.h"
 #include "model/constants.h"
 #include "model/project.h"
@@ -194,7 +195,8 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdVaporReceptors"), P::Main, {}, [] { SingleInstance<VESReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdPWLReceptors"), P::Main, {}, [] { SingleInstance<PWLReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdSWBReceptors"), P::Main, {}, [] { SingleInstance<SWBReceptors>::Get().StartUp(); }},
-        {QStringLiteral("CmdPGWSMWSelect"), P::Main, RefuseNonGranular, {}},
+        {QStringLiteral("CmdPGWSMWSelect"), P::Main, RefuseNonGranular,
+         [] { SingleInstance<FrmPGWSMWSelect>::Get().StartUp(); }},
         {QStringLiteral("CmdGranBedGWReceptDetails"), P::Main, RefuseNonGranular, {}},
         {QStringLiteral("CmdGranReceptorMonMap"), P::Main, RefuseNonGranular, {}},
         {QStringLiteral("CmdNonGranGWMonPlan"), P::Main, RefuseGranular,
