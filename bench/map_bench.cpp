@@ -23,16 +23,25 @@
 //    evaluation of the grid alone (nodes and cell centres, every location a term of each);
 //  - SoilGasShowSources: the groundwater "Show Sources" box ticked or cleared, until the
 //    picture is painted again.
+// The soil vapour receptor map on 500 soil borings spread over 1,000 x 1,000 ft, every chemical
+// reported, with 25 potential and 25 actual confined space residential receptors:
+//  - SoilVapourPlot: Plot for "CSR" with 200 x 200 grid intervals, until the picture is
+//    painted (every chemical through its rules, the others interpolated and traced);
+//    counters: the plumes, their lines and vertices, draw_s, the redraw alone;
+//  - SoilVapourRedraw: Full Screen after the Plot: the picture with the buffer, the
+//    borings' labels and every receptor marker placed, until the picture is painted.
 // Message boxes and the progress box are small stand-ins installed by main(); a message that
 // a case does not expect ends the case with an error.
 
 #include "contour/gridinterp.h"
 #include "contour/gridrange.h"
+#include "contour/receptormarkers.h"
 #include "maps/common/dxfwriter.h"
 #include "maps/plume/gwplumecontour.h"
 #include "maps/plume/plumedxf.h"
 #include "maps/plume/plumeplot.h"
 #include "maps/plume/soilgascontouring.h"
+#include "maps/receptorid/soilvaporreceptid.h"
 #include "model/constants.h"
 #include "model/project.h"
 #include "platform/dialogs.h"
@@ -658,6 +667,152 @@ void BM_SoilGasShowSources(benchmark::State& state)
     UnloadGasWindow();
 }
 BENCHMARK(BM_SoilGasShowSources)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+constexpr int kBorings = 500;
+constexpr int kReceptors = 25;
+
+// The receptor map's site: benzene in mg/kg at (x, y): 60 at the tank pit (450, 520), falling off over about 150 ft.
+double SoilBenzene(double x, double y)
+{
+    const double d2 = (x - 450) * (x - 450) + (y - 520) * (y - 520);
+    return 60.0 * std::exp(-d2 / (2 * 150.0 * 150.0));
+}
+
+QString SoilLabText(double value)
+{
+    if (value < 0.05) return QStringLiteral("<0.05");
+    return QString::number(value, 'g', 3);
+}
+
+VESReceptorRecord Receptor(const QString& label, float x1, float y1, float x2, float y2)
+{
+    VESReceptorRecord r;
+    r.ShortLabel = label;
+    r.X1 = x1;
+    r.Y1 = y1;
+    r.X2 = x2;
+    r.Y2 = y2;
+    return r;
+}
+
+const SiteData& ReceptorBenchSite()
+{
+    static const SiteData site = [] {
+        Project p;
+        ResetProjectData(p);
+        SiteData s = p.site;
+        std::mt19937 random(20261213u);
+        auto uniform = [&random] { return static_cast<double>(random()) / 4294967296.0; };
+        std::vector<SoilSample> samples;
+        for (int i = 0; i < kBorings; ++i) {
+            // A lattice of 25 by 20 borings, 40 by 50 ft apart, each moved by up to 8 ft.
+            const double jx = 16.0 * uniform() - 8.0, jy = 16.0 * uniform() - 8.0;
+            const float x = std::round(static_cast<float>(20.0 + 40.0 * (i % 25) + jx) * 10.0f) / 10.0f;
+            const float y = std::round(static_cast<float>(25.0 + 50.0 * (i / 25) + jy) * 10.0f) / 10.0f;
+            const double b = SoilBenzene(x, y) * (0.85 + 0.3 * uniform());
+            samples.push_back(
+                test::SoilAt(QStringLiteral("SB-%1").arg(i + 1), test::Day(2024, 5, 2), x, y,
+                             {SoilLabText(b), SoilLabText(1.6 * b), SoilLabText(2.0 * b), SoilLabText(1.1 * b),
+                              SoilLabText(1200.0 * b), SoilLabText(40.0 * b), SoilLabText(3.0 * b)}));
+        }
+        test::SetSoilSamples(s, samples);
+        s.NumPCSRReceptors = s.NumACSRReceptors = kReceptors;
+        s.PCSRReceptors.Redim(kReceptors);
+        s.ACSRReceptors.Redim(kReceptors);
+        for (int i = 1; i <= kReceptors; ++i) {
+            const float x = static_cast<float>(40 * i), y = static_cast<float>(1000 - 30 * i);
+            s.PCSRReceptors[i] = Receptor(QStringLiteral("P-%1").arg(i), x, y, i % 2 ? x : x + 60, y);
+            s.ACSRReceptors[i] = Receptor(QStringLiteral("A-%1").arg(i), y, x, y, i % 2 ? x : x + 60);
+        }
+        return s;
+    }();
+    return site;
+}
+
+class TimedSoilVapour : public SoilVaporReceptID {
+public:
+    double drawSeconds = 0;
+
+protected:
+    void Scaling_PlotOnScreen(std::int16_t mode) override
+    {
+        Stopwatch watch(drawSeconds);
+        SoilVaporReceptID::Scaling_PlotOnScreen(mode);
+    }
+};
+
+// The window open on the loaded site with the range over the whole field typed.
+TimedSoilVapour& OpenSoilVapour()
+{
+    Project& p = CurrentProject();
+    p.site = ReceptorBenchSite();
+    Processing::RecomputeAfterLoad(p);
+    TheDialogs().texts.clear();
+    TimedSoilVapour& w = SingleInstance<TimedSoilVapour>::Get();
+    w.StartUp();
+    const char* names[] = {"Text2_0", "Text2_1", "Text2_2", "Text2_3", "Text2_5", "Text2_7"};
+    const char* texts[] = {"0", "1000", "0", "1000", "5", "5"};
+    for (int i = 0; i < 6; ++i)
+        w.findChild<QLineEdit*>(QString::fromLatin1(names[i]))->setText(QString::fromLatin1(texts[i]));
+    QApplication::processEvents();
+    return w;
+}
+
+void UnloadSoilVapour()
+{
+    if (TimedSoilVapour* w = SingleInstance<TimedSoilVapour>::Loaded()) w->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+void BM_SoilVapourPlot(benchmark::State& state)
+{
+    TimedSoilVapour& w = OpenSoilVapour();
+    w.drawSeconds = 0;
+    for (auto _ : state) {
+        w.cmdcontinue_Click();
+        QApplication::processEvents();
+        if (!NoMessage(state)) break;
+        if (w.GetPlotDone() != 1 || w.Grid().NumIntervalsX != 200 || w.Plot().NumPlumes < 4) {
+            state.SkipWithError("the Plot did not trace the chemicals on the 200 x 200 grid");
+            break;
+        }
+    }
+    double lines = 0, vertices = 0;
+    for (int k = 1; k <= w.Plot().NumPlumes; ++k) {
+        const ContourLevel& level = w.Plot().PlumeLevels[k];
+        lines += level.NumLines;
+        for (int n = 1; n <= level.NumLines; ++n)
+            vertices += level.Lines[n].NumPoints;
+    }
+    state.counters["borings"] = CurrentProject().derived.NumSoilLocations;
+    state.counters["plumes"] = w.Plot().NumPlumes;
+    state.counters["lines"] = lines;
+    state.counters["vertices"] = vertices;
+    state.counters["draw_s"] = benchmark::Counter(w.drawSeconds, benchmark::Counter::kAvgIterations);
+    UnloadSoilVapour();
+}
+BENCHMARK(BM_SoilVapourPlot)->Unit(benchmark::kMillisecond);
+
+void BM_SoilVapourRedraw(benchmark::State& state)
+{
+    TimedSoilVapour& w = OpenSoilVapour();
+    w.cmdcontinue_Click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w.cmdFulScrn_Click();
+        QApplication::processEvents();
+        if (!NoMessage(state)) break;
+    }
+    int shown = 0;
+    for (const auto* markers : {&w.PotentialMarkers(), &w.ActualMarkers()})
+        for (std::size_t i = 1; i < markers->Labels.size(); ++i)
+            shown += markers->Labels[i]->isHidden() ? 0 : 1;
+    state.counters["markers"] = shown;
+    state.counters["labels"] = w.PointLabels().Count();
+    UnloadSoilVapour();
+}
+BENCHMARK(BM_SoilVapourRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace strativa

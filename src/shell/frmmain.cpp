@@ -17,6 +17,8 @@
 #include "maps/plume/gwplumecontour.h"
 #include "maps/plume/soilgascontouring.h"
 #include "maps/plume/soilplumecontour.h"
+#include "maps/receptorid/soilgasreceptorid.h"
+#include "maps/receptorid/soilvaporreceptid.h"
 #include "maps/wellselect/frmpgwsmwselect.h"
 #include "model/bedrockcategory.h"
 #include "model/constants.h"
@@ -189,8 +191,11 @@ std::vector<MainCommand> FrmMain::Commands()
          {},
          [] { SingleInstance<FrmBedrockJustification>::Get().StartUp(); }},
         {QStringLiteral("CmdGWtoPWLRECEPTID"), P::Main, {}, {}},
-        {QStringLiteral("CmdGWVaporReceptID"), P::Main, {}, {}},
-        {QStringLiteral("cmdSoilVaporReceptorID"), P::Main, {}, {}},
+        {QStringLiteral("CmdGWVaporReceptID"), P::Main, {}, [] { SingleInstance<SoilGasReceptorID>::Get().StartUp(); }},
+        {QStringLiteral("cmdSoilVaporReceptorID"),
+         P::Main,
+         {},
+         [] { SingleInstance<SoilVaporReceptID>::Get().StartUp(); }},
         {QStringLiteral("CmdGWIReceptors"), P::Main, {}, [] { SingleInstance<FrmGWIReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdVaporReceptors"), P::Main, {}, [] { SingleInstance<VESReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdPWLReceptors"), P::Main, {}, [] { SingleInstance<PWLReceptors>::Get().StartUp(); }},

@@ -36,13 +36,29 @@ void TakeBox(ExtentsRecord& into, const ExtentsRecord& from)
     if (from.MaxY > into.MaxY) into.MaxY = from.MaxY;
 }
 
+// The entries that hold a point taken together; Present 1 once one was taken.
+ExtentsRecord UnionOf(const ExtentsList& list, std::initializer_list<int> entries)
+{
+    ExtentsRecord view;
+    for (int e : entries) {
+        const ExtentsRecord& box = list.at(static_cast<std::size_t>(e));
+        if (box.Present == 1) TakeBox(view, box);
+    }
+    return view;
+}
+
+void WidenAboutMinimum(float& min, float& max)
+{
+    if (std::fabs(max - min) < 1.0f) {
+        max = min + 25.0f;
+        min = min - 25.0f;
+    }
+}
+
 void WidenNarrowSide(float& min, float& max, NarrowSides rule)
 {
     if (rule == NarrowSides::AboutMinimum) {
-        if (std::fabs(max - min) < 1.0f) {
-            max = min + 25.0f;
-            min = min - 25.0f;
-        }
+        WidenAboutMinimum(min, max);
     } else if (std::fabs(max - min) < 50.0f) {
         const float centre = (max + min) / 2;
         max = centre + 25.0f;
@@ -54,10 +70,7 @@ void WidenNarrowSide(float& min, float& max, NarrowSides rule)
 
 ExtentsRecord FullView(const ExtentsList& list, std::initializer_list<int> entries, NarrowSides rule)
 {
-    ExtentsRecord view;
-    for (int e : entries) {
-        if (list.at(static_cast<std::size_t>(e)).Present == 1) TakeBox(view, list.at(static_cast<std::size_t>(e)));
-    }
+    ExtentsRecord view = UnionOf(list, entries);
     if (view.Present == 0) {
         view.MinX = 0;
         view.MaxX = 50;
@@ -68,6 +81,37 @@ ExtentsRecord FullView(const ExtentsList& list, std::initializer_list<int> entri
     WidenNarrowSide(view.MinX, view.MaxX, rule);
     WidenNarrowSide(view.MinY, view.MaxY, rule);
     return view;
+}
+
+void Widen(ExtentsRecord& box, float d)
+{
+    if (box.Present != 1) return;
+    box.MinX -= d;
+    box.MaxX += d;
+    box.MinY -= d;
+    box.MaxY += d;
+}
+
+void WidenNarrowSides(ExtentsRecord& box)
+{
+    if (box.Present != 1) return;
+    WidenAboutMinimum(box.MinX, box.MaxX);
+    WidenAboutMinimum(box.MinY, box.MaxY);
+}
+
+void TakeUnitedView(ExtentsList& list, std::initializer_list<int> entries)
+{
+    ExtentsRecord view = UnionOf(list, entries);
+    if (view.MinX >= view.MaxX) {
+        view.MinX = 0;
+        view.MaxX = 10;
+    }
+    if (view.MinY >= view.MaxY) {
+        view.MinY = 0;
+        view.MaxY = 10;
+    }
+    view.Present = list[kFullExtents].Present;
+    list[kFullExtents] = view;
 }
 
 void RecordPlotExtents(ExtentsList& list, int contourEntry, const VbArray<ContourLevel>& levels, int count,

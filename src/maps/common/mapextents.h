@@ -47,6 +47,17 @@ enum class NarrowSides { AboutMinimum, CentredTo50Feet };
 ExtentsRecord FullView(const ExtentsList& list, std::initializer_list<int> entries,
                        NarrowSides rule = NarrowSides::AboutMinimum);
 
+// The rules of the receptor-identification maps. Widen: a box that holds a point grows by d
+// on every side. WidenNarrowSides: a side of a box that holds a point and is narrower than
+// 1 ft becomes 50 ft about its minimum (MinX - 25 .. MinX + 25), each axis on its own.
+void Widen(ExtentsRecord& box, float d);
+void WidenNarrowSides(ExtentsRecord& box);
+
+// Entry 0 of the list becomes the union of the given entries that hold a point (strict
+// comparisons from the empty start; its Present is left as it was). An axis on which the
+// union has no width (nothing taken in, or a single coordinate) becomes 0 to 10 ft.
+void TakeUnitedView(ExtentsList& list, std::initializer_list<int> entries);
+
 // The box of the traced lines and the full view after a Plot: entry `contourEntry` is
 // rebuilt from the vertices of levels 1..count (present only once a vertex was taken),
 // entry 0 becomes the full view of `viewEntries`, and a contour box without a vertex takes

@@ -6,6 +6,7 @@
 #include "contour/scalebar.h"
 #include "contour/transforms.h"
 #include "maps/common/maptexts.h"
+#include "maps/common/rangeboxes.h"
 #include "maps/plume/plumedxf.h"
 #include "maps/plume/plumeframes.h"
 #include "maps/plume/plumepage.h"
@@ -47,8 +48,8 @@ PlumeContourWindow::PlumeContourWindow(const PlumeWindowMembers& members)
     TargetLevelFrame = new PlumeLevelFrame(members_.map, client);
     connect(TargetLevelFrame->CloseButton(), &QPushButton::clicked, this, [this] { cmdCloseTLs_Click(); });
     rangeBoxes_ =
-        new PlumeRangeBoxes(members_.map == PlumeMap::Soil ? QStringLiteral("Soil Data") : QStringLiteral("GW Data"),
-                            PlumeLevels::LevelUnit(members_.map), ContourFrame, members_.rangeCloseName);
+        new MapRangeBoxes(members_.map == PlumeMap::Soil ? QStringLiteral("Soil Data") : QStringLiteral("GW Data"),
+                          PlumeLevels::LevelUnit(members_.map), ContourFrame, members_.rangeCloseName);
     connect(rangeBoxes_->CloseButton(), &QPushButton::clicked, this, [this] { cmdCloseInterpRange_Click(); });
 
     // The print panel's own option: the labels on the page.
@@ -232,7 +233,7 @@ void PlumeContourWindow::GetGlobalContourData(std::int16_t& ok)
 
 void PlumeContourWindow::DefaultInterpolationRange()
 {
-    PlumeMaps::DefaultInterpolationRange(sets_.ChemStatus[0], defaultGrid_, defaultWindow_);
+    MapRanges::DefaultInterpolationRange(sets_.ChemStatus[0], defaultGrid_, defaultWindow_);
 }
 
 void PlumeContourWindow::DefaultContourLevels()
@@ -256,7 +257,7 @@ void PlumeContourWindow::RestoreContourSettings()
     }
     const MapRangeSettings& saved = PlumeLevels::PlumeRangeSettingsOf(members_.map, site);
     bool fromSaved = false;
-    currentGrid_ = PlumeMaps::RestoredGrid(saved, defaultGrid_, &fromSaved);
+    currentGrid_ = MapRanges::RestoredGrid(saved, defaultGrid_, &fromSaved);
     rangeSettings_ = PlumeLevels::OpeningRangeSettings(saved, fromSaved);
     currentWindow_ = defaultWindow_;
     if (saved.WindowSaved == 1) {
@@ -278,12 +279,12 @@ void PlumeContourWindow::SaveContourSettings()
 
 void PlumeContourWindow::ShowDataRangesInit()
 {
-    rangeBoxes_->SetRangeTexts(PlumeMaps::ShowDataRangesInit(currentGrid_));
+    rangeBoxes_->SetRangeTexts(MapRanges::ShowDataRangesInit(currentGrid_));
 }
 
 void PlumeContourWindow::ShowDataRanges(int chem)
 {
-    const PlumeMaps::DataRangeTexts texts = PlumeMaps::ShowDataRanges(sets_.ChemStatus[chem]);
+    const MapRanges::DataRangeTexts texts = MapRanges::ShowDataRanges(sets_.ChemStatus[chem]);
     rangeBoxes_->ShowDataRanges(texts);
     TargetLevelFrame->ShowMaximum(texts.MaxValue);
 }
@@ -312,7 +313,7 @@ void PlumeContourWindow::ValidateUserContourLevels(std::int16_t& ok)
 bool PlumeContourWindow::GetUserInterPolationRange()
 {
     ScreenPlot::RangeTexts texts = rangeBoxes_->RangeTexts();
-    if (const auto fault = PlumeMaps::GetUserInterPolationRange(texts, currentGrid_)) {
+    if (const auto fault = MapRanges::GetUserInterPolationRange(texts, currentGrid_)) {
         ContourFrame->show();
         ContourFrame->raise();
         MsgBox(*fault);

@@ -22,7 +22,7 @@ class QRadioButton;
 namespace strativa {
 
 class PlumeLevelFrame;
-class PlumeRangeBoxes;
+class MapRangeBoxes;
 
 struct PlumeWindowMembers {
     PlumeLevels::PlumeMap map = PlumeLevels::PlumeMap::Soil;
@@ -107,7 +107,7 @@ private:
     QLabel* lblChemicalPlotted = nullptr;
     QLabel* lblContouring = nullptr;
     PlumeLevelFrame* TargetLevelFrame = nullptr;
-    PlumeRangeBoxes* rangeBoxes_ = nullptr;
+    MapRangeBoxes* rangeBoxes_ = nullptr;
 };
 
 }  // namespace strativa

@@ -15,33 +15,6 @@
 
 namespace strativa::PlumeMaps {
 
-namespace {
-
-// The smallest spacing from `spacing` on, the same on both axes, whose grid keeps within the
-// limits. The widest range in one interval always does, so the search has an upper end.
-float SpacingWithinLimits(float minX, float maxX, float minY, float maxY, float spacing)
-{
-    const auto fits = [&](float s) { return !ScreenPlot::GridLimitFault(minX, maxX, minY, maxY, s, s); };
-    if (fits(spacing)) return spacing;
-    double low = spacing;  // too fine
-    double high = std::max({static_cast<double>(maxX) - minX, static_cast<double>(maxY) - minY, 50.0, 1.0 + low});
-    for (int i = 0; i < 80 && high - low > 1e-9 * high; ++i) {
-        const double mid = (low + high) / 2;
-        (fits(static_cast<float>(mid)) ? high : low) = mid;
-    }
-    float s = static_cast<float>(high);
-    while (!fits(s))
-        s = std::nextafter(s, std::numeric_limits<float>::infinity());
-    return s;
-}
-
-QString ThreeDecimals(float value)
-{
-    return Format(value, QStringLiteral("#########.###"));
-}
-
-}  // namespace
-
 MapDataSets GetPlumeContourData(const DerivedData& derived, PlumeLevels::PlumeMap map)
 {
     using MapData::CopiedValue;
@@ -76,74 +49,6 @@ std::optional<QString> PlotRefusal(const MapDataSets& sets, int chem)
     // A set past the fitting bound has no weights: it would interpolate to nothing.
     const int count = sets.ContourData[chem].Count;
     if (count > Contour::kMaxFitPoints) return Processing::TooManyPointsLine(PlumeLevels::PlumeChemLabel(chem), count);
-    return std::nullopt;
-}
-
-void DefaultInterpolationRange(const MapChemStatus& summary, InterpolationGrid& grid, MapViewExtents& window)
-{
-    window.MinX = summary.MinX;
-    window.MaxX = summary.MaxX;
-    window.MinY = summary.MinY;
-    window.MaxY = summary.MaxY;
-    const float spacing =
-        SpacingWithinLimits(summary.MinX, summary.MaxX, summary.MinY, summary.MaxY, summary.MinDistance / 2);
-    ScreenPlot::SetGridRange(grid, summary.MinX, summary.MaxX, summary.MinY, summary.MaxY, spacing, spacing);
-}
-
-InterpolationGrid RestoredGrid(const MapRangeSettings& saved, const InterpolationGrid& defaultGrid, bool* fromSaved)
-{
-    InterpolationGrid grid;
-    if (fromSaved) *fromSaved = false;
-    if (saved.RangeSaved == 1) {
-        const RangeValue* values[] = {&saved.MinX, &saved.MaxX,     &saved.MinY,
-                                      &saved.MaxY, &saved.XSpacing, &saved.YSpacing};
-        const bool present = std::all_of(std::begin(values), std::end(values), [](const RangeValue* v) {
-            return v->has_value() && SingleValue(**v).has_value();
-        });
-        if (present) {
-            const ScreenPlot::RangeTexts texts{**values[0], **values[1], **values[2],
-                                               **values[3], **values[4], **values[5]};
-            if (!ScreenPlot::InterpolationRangeFault(texts)) {
-                ScreenPlot::SetGridRange(grid, ToSingle(texts.MinX), ToSingle(texts.MaxX), ToSingle(texts.MinY),
-                                         ToSingle(texts.MaxY), ToSingle(texts.DX), ToSingle(texts.DY));
-                if (fromSaved) *fromSaved = true;
-                return grid;
-            }
-        }
-    }
-    ScreenPlot::SetGridRange(grid, defaultGrid.MinX, defaultGrid.MaxX, defaultGrid.MinY, defaultGrid.MaxY,
-                             defaultGrid.DX, defaultGrid.DY);
-    return grid;
-}
-
-ScreenPlot::RangeTexts ShowDataRangesInit(const InterpolationGrid& grid)
-{
-    return {SingleText(grid.MinX), SingleText(grid.MaxX), SingleText(grid.MinY),
-            SingleText(grid.MaxY), SingleText(grid.DX),   SingleText(grid.DY)};
-}
-
-DataRangeTexts ShowDataRanges(const MapChemStatus& status)
-{
-    if (status.Status != MapData::kFeasible) {
-        const QString na = QStringLiteral("NA");
-        return {na, na, na, na, na, na, QStringLiteral("NA: Less than 3 data points to contour.")};
-    }
-    return {SingleText(status.MinX),
-            SingleText(status.MaxX),
-            SingleText(status.MinY),
-            SingleText(status.MaxY),
-            ThreeDecimals(status.MinDistance),
-            ThreeDecimals(status.MaxValue),
-            QString()};
-}
-
-std::optional<QString> GetUserInterPolationRange(ScreenPlot::RangeTexts& texts, InterpolationGrid& grid)
-{
-    if (auto fault = ScreenPlot::InterpolationRangeFault(texts)) return fault;
-    ScreenPlot::SetGridRange(grid, ToSingle(texts.MinX), ToSingle(texts.MaxX), ToSingle(texts.MinY),
-                             ToSingle(texts.MaxY), ToSingle(texts.DX), ToSingle(texts.DY));
-    texts.DX = SingleText(grid.DX);
-    texts.DY = SingleText(grid.DY);
     return std::nullopt;
 }
 

@@ -1,11 +1,8 @@
 #pragma once
-// The two panels of a plume map's set-up: the contour level frame (six default levels and
-// eight user rows, each with a tick box) and the contents of the data-range frame (the
-// chosen chemical's measures and the six interpolation range boxes). Each moves texts and
-// ticks between its boxes and the records of the level and range logic.
+// The contour level frame of a plume map's set-up: six default levels and eight user rows,
+// each with a tick box. It moves texts and ticks between its boxes and the records of the
+// level logic. The data-range frame's contents are maps/common/rangeboxes.
 
-#include "contour/gridrange.h"
-#include "maps/plume/plumedata.h"
 #include "maps/plume/plumelevels.h"
 
 #include <QGroupBox>
@@ -33,26 +30,6 @@ private:
     std::array<QCheckBox*, PlumeLevels::kNumUserRows> ChkUserTLs{};
     std::array<QLineEdit*, PlumeLevels::kNumUserRows> TxtUserTLs{};
     QLabel* maximum_ = nullptr;
-    QPushButton* close_ = nullptr;
-};
-
-// Fills a window's data-range frame: the data frame (its caption, "Soil Data", and the
-// unit of its maximum, "mg/kg"), the interpolation range boxes and the Close button.
-class PlumeRangeBoxes : public QObject {
-    Q_OBJECT
-public:
-    PlumeRangeBoxes(const QString& dataCaption, const QString& unit, QGroupBox* frame, const QString& closeName);
-
-    void ShowDataRanges(const PlumeMaps::DataRangeTexts& texts);
-    void SetRangeTexts(const ScreenPlot::RangeTexts& texts);
-    ScreenPlot::RangeTexts RangeTexts() const;
-    QPushButton* CloseButton() const { return close_; }
-
-private:
-    std::array<QLineEdit*, 5> data_{};   // minimum and maximum X and Y, smallest distance
-    std::array<QLineEdit*, 6> range_{};  // Text2(0), (1), (5), (2), (3), (7)
-    QLabel* maximum_ = nullptr;
-    QLabel* status_ = nullptr;
     QPushButton* close_ = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "maps/plume/plumesettings.h"
 
-#include "model/storedtext.h"
 #include "runtime/numbertext.h"
 #include "runtime/text.h"
 
@@ -85,7 +84,7 @@ void StorePrintTexts(const PrintTexts& boxes, MapPrintParameters& saved)
 {
     saved.Saved = 0;
     const auto store = [&saved](const QString& box, QString& field) {
-        field = GridTools::ReplaceDoubleQuotes(Trim(box));
+        field = SavedPrintTexts::StoredText(box);
         if (!field.isEmpty()) saved.Saved = 1;
     };
     store(boxes.PrintScale, saved.PrintScale);

@@ -3,6 +3,7 @@
 // range and plot window of its last drawing, and the texts of its print boxes.
 
 #include "contour/contourtypes.h"
+#include "maps/common/printtexts.h"
 #include "maps/plume/plumelevels.h"
 #include "model/sitedata.h"
 
@@ -32,12 +33,7 @@ void RecordPlottedRange(MapRangeSettings& settings, const InterpolationGrid& gri
 // 1, the plot window only when its flag is 1; otherwise the site keeps what it had.
 void SaveRangeSettings(const MapRangeSettings& settings, MapRangeSettings& saved);
 
-// The five print boxes: the print scale (txtPrintScale), the map coordinate and the paper
-// location (Text4(0) to Text4(3)).
-struct PrintTexts {
-    QString PrintScale, MapX, MapY, PageLeft, PageBottom;
-    bool operator==(const PrintTexts&) const = default;
-};
+using PrintTexts = strativa::PrintTexts;
 
 MapPrintParameters& PlumePrintSettingsOf(PlumeMap map, SiteData& site);
 const MapPrintParameters& PlumePrintSettingsOf(PlumeMap map, const SiteData& site);

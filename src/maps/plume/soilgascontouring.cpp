@@ -4,7 +4,7 @@
 #include "contour/prtpreviewfrm.h"
 #include "contour/transforms.h"
 #include "maps/common/maptexts.h"
-#include "maps/plume/plumeframes.h"
+#include "maps/common/rangeboxes.h"
 #include "maps/plume/plumesettings.h"
 #include "maps/plume/soilgaspage.h"
 #include "model/constants.h"
@@ -64,8 +64,8 @@ SoilGasContouring::SoilGasContouring() : MapFormWindow(SoilGasMembers())
     BuildPrintOptions();
     lblChemicalPlotted = new QLabel(Client());
     lblChemicalPlotted->setObjectName(QStringLiteral("lblChemicalPlotted"));
-    rangeBoxes_ = new PlumeRangeBoxes(QStringLiteral("Soil Gas Data"), QStringLiteral("ug/m3"), ContourFrame,
-                                      QStringLiteral("cmdCloseInterpRange"));
+    rangeBoxes_ = new MapRangeBoxes(QStringLiteral("Soil Gas Data"), QStringLiteral("ug/m3"), ContourFrame,
+                                    QStringLiteral("cmdCloseInterpRange"));
     connect(rangeBoxes_->CloseButton(), &QPushButton::clicked, this, [this] { cmdCloseInterpRange_Click(); });
 }
 
@@ -262,7 +262,7 @@ void SoilGasContouring::GetFullSizeRange()
 
 void SoilGasContouring::ShowDataRanges(int chem)
 {
-    rangeBoxes_->ShowDataRanges(PlumeMaps::ShowDataRanges(sets_.ChemStatus[chem]));
+    rangeBoxes_->ShowDataRanges(MapRanges::ShowDataRanges(sets_.ChemStatus[chem]));
 }
 
 void SoilGasContouring::BuildSourceList()

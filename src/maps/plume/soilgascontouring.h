@@ -19,7 +19,7 @@ class QLabel;
 
 namespace strativa {
 
-class PlumeRangeBoxes;
+class MapRangeBoxes;
 
 class SoilGasContouring : public MapFormWindow {
     Q_OBJECT
@@ -92,7 +92,7 @@ private:
     QCheckBox* ChkPrintLabels = nullptr;
     QCheckBox* ChkPrintGWSources = nullptr;
     QCheckBox* ChkPrintSoilSources = nullptr;
-    PlumeRangeBoxes* rangeBoxes_ = nullptr;
+    MapRangeBoxes* rangeBoxes_ = nullptr;
 };
 
 }  // namespace strativa

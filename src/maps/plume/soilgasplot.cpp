@@ -4,6 +4,7 @@
 #include "contour/gridinterp.h"
 #include "contour/leveldrawing.h"
 #include "maps/common/contourtrace.h"
+#include "maps/common/mapranges.h"
 #include "model/concentrationtext.h"
 #include "model/constants.h"
 #include "processing/weightfit.h"
@@ -42,7 +43,7 @@ void ContourSoilGas(int chem, const MapDataSets& sets, ScreenPlot::RangeTexts& t
     const MapContourData& data = sets.ContourData[chem];
     if (data.Count > Contour::kMaxFitPoints)
         return refuse(Processing::TooManyPointsLine(Consts().ChemNames[chem], data.Count));
-    if (const auto fault = PlumeMaps::GetUserInterPolationRange(texts, grid)) throw RuntimeError(5, *fault);
+    if (const auto fault = MapRanges::GetUserInterPolationRange(texts, grid)) throw RuntimeError(5, *fault);
 
     Contour::InterpolateGrid(data, grid, plot.SurfaceGrid);
     float zmin = 0, zmax = 0;

@@ -104,5 +104,57 @@ TEST(MapExtentsTest, PlotWithoutVertexCentresOnTheFullView)
     }
 }
 
+TEST(MapExtentsTest, ReceptorMapRulesWidenOnlyABoxThatHoldsAPoint)
+{
+    const struct {
+        const char* what;
+        Box box;
+        Box widened50;
+        Box narrowSides;
+    } cases[] = {
+        {"empty box stays empty",
+         {0, 1e6f, -1e6f, 1e6f, -1e6f},
+         {0, 1e6f, -1e6f, 1e6f, -1e6f},
+         {0, 1e6f, -1e6f, 1e6f, -1e6f}},
+        {"wide box", {1, 0, 100, 10, 20}, {1, -50, 150, -40, 70}, {1, 0, 100, 10, 20}},
+        {"a point: 50 ft about it", {1, 30, 30, 40, 40}, {1, -20, 80, -10, 90}, {1, 5, 55, 15, 65}},
+        {"half a foot wide, 40 ft tall", {1, 10, 10.5f, 0, 40}, {1, -40, 60.5f, -50, 90}, {1, -15, 35, 0, 40}},
+    };
+    for (const auto& c : cases) {
+        ExtentsRecord widened = Record(c.box), narrow = Record(c.box);
+        MapExtents::Widen(widened, 50);
+        MapExtents::WidenNarrowSides(narrow);
+        ExpectBox(widened, c.widened50, c.what);
+        ExpectBox(narrow, c.narrowSides, c.what);
+    }
+}
+
+TEST(MapExtentsTest, UnitedViewFallsBackTo10FeetOnAnAxisWithoutWidth)
+{
+    const struct {
+        const char* what;
+        Box data, plume, receptors;
+        Box view;
+    } cases[] = {
+        {"nothing present", {0, 1, 2, 3, 4}, {0, 5, 6, 7, 8}, {0, 9, 9, 9, 9}, {0, 0, 10, 0, 10}},
+        {"union of the present boxes",
+         {1, 0, 100, 10, 20},
+         {0, -500, 500, -500, 500},
+         {1, 50, 150, -5, 15},
+         {0, 0, 150, -5, 20}},
+        {"one point: both axes fall back", {1, 30, 30, 40, 40}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 10, 0, 10}},
+        {"only Y without width", {1, 30, 60, 40, 40}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 30, 60, 0, 10}},
+    };
+    for (const auto& c : cases) {
+        ExtentsList list;
+        list[1] = Record(c.data);
+        list[2] = Record(c.plume);
+        list[3] = Record(c.receptors);
+        list[4] = Record({1, -9000, 9000, -9000, 9000});  // not asked for
+        MapExtents::TakeUnitedView(list, {1, 2, 3});
+        ExpectBox(list[0], c.view, c.what);
+    }
+}
+
 }  // namespace
 }  // namespace strativa

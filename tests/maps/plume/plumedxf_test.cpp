@@ -2,6 +2,7 @@
 
 #include "maps/common/dxfentitytext.h"
 #include "maps/common/dxfwriter.h"
+#include "maps/common/mapranges.h"
 #include "maps/plume/plumedata.h"
 #include "model/constants.h"
 #include "model/project.h"
@@ -237,7 +238,7 @@ protected:
         const auto sets = PlumeMaps::GetPlumeContourData(project_->derived, map);
         InterpolationGrid grid;
         MapViewExtents window;
-        PlumeMaps::DefaultInterpolationRange(sets.ChemStatus[0], grid, window);
+        MapRanges::DefaultInterpolationRange(sets.ChemStatus[0], grid, window);
         ExtentsList extents;
         extents[static_cast<std::size_t>(PlumeMaps::LocationEntry(map))] = sets.Locations;
         MapChemStatus status = sets.ChemStatus[1];

@@ -1,6 +1,7 @@
 #include "maps/plume/plumepage.h"
 
 #include "contour/transforms.h"
+#include "maps/common/mapranges.h"
 #include "maps/common/maptexts.h"
 #include "maps/plume/plumedata.h"
 #include "maps/plume/plumelevels.h"
@@ -143,7 +144,7 @@ protected:
         ASSERT_EQ(Processing::RecomputeAfterLoad(project_), std::vector<QString>{});
         sets_ = PlumeMaps::GetPlumeContourData(project_.derived, PlumeLevels::PlumeMap::Groundwater);
         MapViewExtents window;
-        PlumeMaps::DefaultInterpolationRange(sets_.ChemStatus[0], grid_, window);
+        MapRanges::DefaultInterpolationRange(sets_.ChemStatus[0], grid_, window);
         points_ = PlumeMaps::PlumePoints(project_.derived, PlumeMap::Groundwater, 1);
     }
 

@@ -1,6 +1,7 @@
 #include "maps/plume/plumeplot.h"
 
 #include "maps/common/contourtrace.h"
+#include "maps/common/mapranges.h"
 #include "maps/plume/plumedata.h"
 #include "model/project.h"
 #include "processing/deriveddata.h"
@@ -64,7 +65,7 @@ protected:
         Map m;
         m.sets = PlumeMaps::GetPlumeContourData(project_->derived, map);
         MapViewExtents window;
-        PlumeMaps::DefaultInterpolationRange(m.sets.ChemStatus[0], m.grid, window);
+        MapRanges::DefaultInterpolationRange(m.sets.ChemStatus[0], m.grid, window);
         return m;
     }
 
