@@ -14,6 +14,7 @@
 #include "evaluation/frmprelimeval.h"
 #include "evaluation/frmwssriskclass.h"
 #include "evaluation/svpwlrcfrm.h"
+#include "maps/corrective/frmslcorrectiveactionmap.h"
 #include "maps/plume/gwplumecontour.h"
 #include "maps/plume/soilgascontouring.h"
 #include "maps/plume/soilplumecontour.h"
@@ -215,7 +216,8 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdSVSoilPWLRiskClass"), P::Main, {}, [] { SingleInstance<SVPWLRCFrm>::Get().StartUp(); }},
         {QStringLiteral("CmdGranGWMonPlan"), P::Main, RefuseNonGranular,
          [] { SingleInstance<FrmGranularGWMonPlan>::Get().StartUp(); }},
-        {QStringLiteral("CmdSLCAM"), P::Main, RefuseWithoutSoil, {}},
+        {QStringLiteral("CmdSLCAM"), P::Main, RefuseWithoutSoil,
+         [] { SingleInstance<FrmSLCorrectiveActionMap>::Get().StartUp(); }},
         {QStringLiteral("cmdSoilGasMPTable"), P::Main, {}, [] { SingleInstance<SoilGasMPSumTable>::Get().StartUp(); }},
         {QStringLiteral("cmdSoilGasMonitoringPlan"),
          P::Main,
