@@ -85,6 +85,10 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "cmdSoilGasMPTable",
                              "cmdSoilGasMonitoringPlan",
                              "CmdGranGWMonPlan",
+                             "CmdGWVaporReceptID",
+                             "cmdSoilVaporReceptorID",
+                             "CmdPGWSMWSelect",
+                             "CmdSLCAM",
                              "CmdMainFormPrintMenu"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
@@ -129,7 +133,9 @@ TEST_F(MainWindowTest, GuardsFollowTheCategoryAndTheSampleCounts)
     site().NumSoilGasSamples = 1;
     site().NumSoilSamples = 1;
     EXPECT_EQ(Refusal(main(), dialogs_, "CmdGWVaporRiskClass"), none);
-    EXPECT_EQ(Refusal(main(), dialogs_, "CmdSLCAM"), none);
+    // Past the guard the map's own opening speaks: one sample is no data set to contour.
+    EXPECT_EQ(Refusal(main(), dialogs_, "CmdSLCAM"),
+              QStringLiteral("All chemicals have less than 3 data points. Cannot contour."));
 }
 
 TEST_F(MainWindowTest, NewAsksFirstAndResetsOnlyOnOK)

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace strativa {
 
@@ -86,8 +87,17 @@ void FrmSLCorrectiveActionMap::BuildPlotFrame()
     ChkPlotMWBHLabels = new QCheckBox(QStringLiteral("MW/BH Labels"), PlotFrame);
     ChkPlotMWBHLabels->setObjectName(QStringLiteral("ChkPlotMWBHLabels"));
     auto* print = PanelButton(PlotFrame, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
-    StackPanel(PlotFrame,
-               {{okBack, kButtonHeight}, {plotting, 1300}, {ChkPlotMWBHLabels, 285}, {print, kButtonHeight}});
+    // The panel as wide as its design (1,695 twips) at least, the buttons inside "Plotting" with it.
+    const double width = std::max(
+        1695.0,
+        StackPanel(PlotFrame,
+                   {{okBack, kButtonHeight}, {plotting, 1300}, {ChkPlotMWBHLabels, 285}, {print, kButtonHeight}}));
+    for (QWidget* control : {static_cast<QWidget*>(okBack), static_cast<QWidget*>(plotting),
+                             static_cast<QWidget*>(ChkPlotMWBHLabels), static_cast<QWidget*>(print)})
+        WindowMetrics::Place(control, 80, WindowMetrics::Top(control), width - 160, WindowMetrics::Height(control));
+    for (QWidget* button : {full, zoom})
+        WindowMetrics::Place(button, 120, WindowMetrics::Top(button), width - 400, kButtonHeight);
+    WindowMetrics::Place(PlotFrame, 0, 0, width, WindowMetrics::Height(PlotFrame));
     PlotFrame->hide();
     connect(okBack, &QPushButton::clicked, this, [this] { cmdOkayBack_Click(); });
     connect(full, &QPushButton::clicked, this, [this] { cmdFulScrn_Click(); });
