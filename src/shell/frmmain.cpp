@@ -14,6 +14,7 @@
 #include "evaluation/frmprelimeval.h"
 #include "evaluation/frmwssriskclass.h"
 #include "evaluation/svpwlrcfrm.h"
+#include "maps/corrective/frmslcorrectiveactionmap.h"
 #include "maps/monitoring/frmgranreceptormonitoringmap.h"
 #include "maps/monitoring/frmnongranularmonitoringmap.h"
 #include "maps/plume/gwplumecontour.h"
@@ -22,6 +23,7 @@
 #include "maps/receptorid/gwswbridwindow.h"
 #include "maps/receptorid/soilgasreceptorid.h"
 #include "maps/receptorid/soilvaporreceptid.h"
+#include "maps/wellselect/frmpgwsmwselect.h"
 #include "model/bedrockcategory.h"
 #include "model/constants.h"
 #include "model/project.h"
@@ -206,7 +208,8 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdVaporReceptors"), P::Main, {}, [] { SingleInstance<VESReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdPWLReceptors"), P::Main, {}, [] { SingleInstance<PWLReceptors>::Get().StartUp(); }},
         {QStringLiteral("CmdSWBReceptors"), P::Main, {}, [] { SingleInstance<SWBReceptors>::Get().StartUp(); }},
-        {QStringLiteral("CmdPGWSMWSelect"), P::Main, RefuseNonGranular, {}},
+        {QStringLiteral("CmdPGWSMWSelect"), P::Main, RefuseNonGranular,
+         [] { SingleInstance<FrmPGWSMWSelect>::Get().StartUp(); }},
         {QStringLiteral("CmdGranBedGWReceptDetails"), P::Main, RefuseNonGranular,
          [] { SingleInstance<FrmGWIPWLSWBReceptorDetails>::Get().StartUp(); }},
         {QStringLiteral("CmdGranReceptorMonMap"), P::Main, RefuseNonGranular,
@@ -223,7 +226,8 @@ std::vector<MainCommand> FrmMain::Commands()
         {QStringLiteral("CmdSVSoilPWLRiskClass"), P::Main, {}, [] { SingleInstance<SVPWLRCFrm>::Get().StartUp(); }},
         {QStringLiteral("CmdGranGWMonPlan"), P::Main, RefuseNonGranular,
          [] { SingleInstance<FrmGranularGWMonPlan>::Get().StartUp(); }},
-        {QStringLiteral("CmdSLCAM"), P::Main, RefuseWithoutSoil, {}},
+        {QStringLiteral("CmdSLCAM"), P::Main, RefuseWithoutSoil,
+         [] { SingleInstance<FrmSLCorrectiveActionMap>::Get().StartUp(); }},
         {QStringLiteral("cmdSoilGasMPTable"), P::Main, {}, [] { SingleInstance<SoilGasMPSumTable>::Get().StartUp(); }},
         {QStringLiteral("cmdSoilGasMonitoringPlan"),
          P::Main,

@@ -91,6 +91,8 @@ TEST_F(MainWindowTest, EveryButtonIsThereAndOnlyBuiltWindowsAreEnabled)
                              "CmdGranReceptorMonMap",
                              "CmdNonGranMonitoringMap",
                              "CmdGranBedGWReceptDetails",
+                             "CmdPGWSMWSelect",
+                             "CmdSLCAM",
                              "CmdMainFormPrintMenu"};
     const auto buttons = main().findChildren<QPushButton*>();
     EXPECT_EQ(buttons.size(), 51);
@@ -135,7 +137,9 @@ TEST_F(MainWindowTest, GuardsFollowTheCategoryAndTheSampleCounts)
     site().NumSoilGasSamples = 1;
     site().NumSoilSamples = 1;
     EXPECT_EQ(Refusal(main(), dialogs_, "CmdGWVaporRiskClass"), none);
-    EXPECT_EQ(Refusal(main(), dialogs_, "CmdSLCAM"), none);
+    // Past the guard the map's own opening speaks: one sample is no data set to contour.
+    EXPECT_EQ(Refusal(main(), dialogs_, "CmdSLCAM"),
+              QStringLiteral("All chemicals have less than 3 data points. Cannot contour."));
 }
 
 TEST_F(MainWindowTest, NewAsksFirstAndResetsOnlyOnOK)

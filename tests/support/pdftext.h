@@ -2,6 +2,7 @@
 // Reading a written PDF back in tests: the output of the poppler tools.
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -24,6 +25,15 @@ inline QStringList PdfPageTexts(const QString& path)
 {
     return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
         .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+}
+
+// A PDF's first page as pixels at 100 dots per inch.
+inline QImage PdfFirstPageImage(const QString& pdf)
+{
+    const QString stem = pdf + QStringLiteral("-page");
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
 // The page label of a report page's text: the last line that holds only a page number of one

@@ -1,0 +1,440 @@
+#include "maps/wellselect/frmpgwsmwselect.h"
+
+#include "contour/clipping.h"
+#include "contour/scalebar.h"
+#include "contour/transforms.h"
+#include "evaluation/classcodes.h"
+#include "evaluation/gwireceptors.h"
+#include "maps/wellselect/wellselection.h"
+#include "model/constants.h"
+#include "model/project.h"
+#include "platform/busycursor.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/picturebox.h"
+#include "platform/twips.h"
+#include "platform/windowlayout.h"
+#include "processing/deriveddata.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace strativa {
+
+namespace {
+
+namespace WM = WindowMetrics;
+
+MapFormMembers SelectMembers()
+{
+    MapFormMembers m;
+    m.name = QStringLiteral("FrmPGWSMWSelect");
+    m.caption = QStringLiteral("Granular Bedrock, T and G/Sentry Monitoring Well Selection");
+    m.smallestSide = MapForm::kPlumeSmallestSide;
+    m.viewErrors = ErrorForm::TextCommaNumber;
+    m.pictureName = QStringLiteral("Picture1");
+    return m;
+}
+
+// A well's label on the map: a press on it while it is enabled is the label's click and goes
+// no further, so it never starts a zoom box on the picture under it.
+class WellLabelControl : public QLabel {
+public:
+    WellLabelControl(QWidget* parent, std::function<void()> click) : QLabel(parent), click_(std::move(click))
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_NoMousePropagation);
+        setAutoFillBackground(false);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (event->button() == Qt::LeftButton) click_();
+    }
+
+private:
+    std::function<void()> click_;
+};
+
+void SetTextColour(QLabel* label, std::int32_t colour)
+{
+    QPalette palette = label->palette();
+    const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    palette.setColor(QPalette::Active, QPalette::WindowText, c);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, c);
+    label->setPalette(palette);
+}
+
+constexpr double kPanelWidth = 2700, kPanelMargin = 80, kComboHeight = 315, kButtonHeight = 375;
+constexpr double kGridHeight = 2400, kCaptionHeight = 285, kReadoutWidth = 3000;
+const WellSelect::LabelCorner kTemplateCorner{120, 120};
+constexpr std::int32_t kBlack = RGB(0, 0, 0), kBlue = RGB(0, 0, 255);
+
+// Stacks a panel's controls from the top, each as wide as the panel; returns its height.
+double Stack(QWidget* panel, std::initializer_list<std::pair<QWidget*, double>> controls)
+{
+    double top = 300;
+    for (const auto& [control, height] : controls) {
+        WM::Place(control, kPanelMargin, top, kPanelWidth - 2 * kPanelMargin, height);
+        top += height + 105;
+    }
+    return top + 60;
+}
+
+}  // namespace
+
+FrmPGWSMWSelect::FrmPGWSMWSelect() : MapFormWindow(SelectMembers())
+{
+    BuildSelectFrame();
+    BuildZoomFrame();
+    LblSelectType = AddLabel(QStringLiteral("LblSelectType"), QStringLiteral("Well Type Selection"));
+    LblMWLocTemplate = new QLabel(QStringLiteral("MWLoc"), PlotPicture);
+    LblMWLocTemplate->setObjectName(QStringLiteral("LblMWLoc_0"));
+    LblMWLocTemplate->move(TwipsToPixelsX(kTemplateCorner.Left), TwipsToPixelsY(kTemplateCorner.Top));
+    LblMWLocTemplate->hide();
+    GrdMWInfo = AddGrid(QStringLiteral("GrdMWInfo"), FlexGrid::EditStyle::KeyHandlers);
+    GrdMWInfo->SetDisplayOnly(true);
+    mnuOKBack = AddMenuCommand(QStringLiteral("mnuOKBack"), QStringLiteral("OK/Back"), [this] { mnuOKBack_Click(); });
+}
+
+FrmPGWSMWSelect::~FrmPGWSMWSelect() = default;
+
+void FrmPGWSMWSelect::BuildSelectFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Show/Select"), Client());
+    frame->setObjectName(QStringLiteral("FraSelectWellType"));
+    FraSelectWellType = frame;
+    CmboReceptor = new QComboBox(frame);
+    CmboReceptor->setObjectName(QStringLiteral("CmboReceptor"));
+    CmboChemical = new QComboBox(frame);
+    CmboChemical->setObjectName(QStringLiteral("CmboChemical"));
+    auto* t = PanelButton(frame, QStringLiteral("CmdSelectTWells"), QStringLiteral("T Well(s)"));
+    auto* g = PanelButton(frame, QStringLiteral("CmdSelectGWells"), QStringLiteral("G/Sen Well(s)"));
+    const double height = Stack(
+        frame, {{CmboReceptor, kComboHeight}, {CmboChemical, kComboHeight}, {t, kButtonHeight}, {g, kButtonHeight}});
+    WM::Place(frame, 0, 0, kPanelWidth, height);
+    connect(t, &QPushButton::clicked, this, [this] { CmdSelectTWells_Click(); });
+    connect(g, &QPushButton::clicked, this, [this] { CmdSelectGWells_Click(); });
+}
+
+void FrmPGWSMWSelect::BuildZoomFrame()
+{
+    auto* frame = new QGroupBox(Client());
+    frame->setObjectName(QStringLiteral("FraZoom"));
+    FraZoom = frame;
+    auto* done = PanelButton(frame, QStringLiteral("CmdWellSelectDone"), QStringLiteral("OK/Back"));
+    auto* zoom = PanelButton(frame, QStringLiteral("CmdZoomIn"), QStringLiteral("Zoom In"));
+    auto* full = PanelButton(frame, QStringLiteral("CmdFullScreen"), QStringLiteral("Full Screen"));
+    const double height = Stack(frame, {{done, kButtonHeight}, {zoom, kButtonHeight}, {full, kButtonHeight}});
+    WM::Place(frame, 0, 0, kPanelWidth, height);
+    frame->hide();
+    connect(done, &QPushButton::clicked, this, [this] { CmdWellSelectDone_Click(); });
+    connect(zoom, &QPushButton::clicked, this, [this] { CmdZoomIn_Click(); });
+    connect(full, &QPushButton::clicked, this, [this] { CmdFullScreen_Click(); });
+}
+
+// ---- Opening and leaving ----
+
+void FrmPGWSMWSelect::StartUp()
+{
+    Guarded(ErrorForm::NumberBlankText, [this] {
+        const QSize screen = ScreenSizeTwips();
+        const double width = screen.width() * 0.95;
+        WM::SizeWindow(this, width, WorkAreaTwips().height() - 200.0, (screen.width() - width) / 2, 50);
+        GWIngestion::BuildGWIReceptorTable(CurrentProject());
+        InitializeReceptorCombo();
+        InitializeGrdMWInfo();
+        LayOut();
+        InitializeMWLabels();
+        SelectMode_ = WellSelect::kNotActive;
+        SetWellSelectCaption(SelectMode_);
+        PlotDone = 0;
+        {
+            const QSignalBlocker block(CmboChemical);
+            CmboChemical->clear();
+            for (int c = 1; c <= WellSelect::kChemicals; ++c)
+                CmboChemical->addItem(Consts().ChemNames[c]);
+            CmboChemical->setCurrentIndex(0);
+        }
+        show();
+        HideMainWindow();
+    });
+}
+
+void FrmPGWSMWSelect::LayOut()
+{
+    const double innerWidth = WM::InnerWidth(this);
+    const double innerHeight = WM::InnerHeight(this);
+    const double gridTop = innerHeight - kGridHeight - 100;
+    WM::Place(FraSelectWellType, 0, 0, WM::Width(FraSelectWellType), WM::Height(FraSelectWellType));
+    WM::Place(FraZoom, 0, 0, WM::Width(FraZoom), WM::Height(FraZoom));
+    const double pictureTop = 0 + kCaptionHeight + 100;
+    const double pictureLeft = WM::Left(FraZoom) + WM::Width(FraZoom) + 100;
+    const double pictureWidth = innerWidth - pictureLeft - 100;
+    PlotPicture->PlaceTwips(pictureLeft, pictureTop, pictureWidth, gridTop - pictureTop - 100);
+    WM::Place(LblSelectType, pictureLeft + 100, 0, pictureWidth - kReadoutWidth - 200, kCaptionHeight);
+    WM::Place(XYLOCText, pictureLeft + pictureWidth - kReadoutWidth - 50, 0, kReadoutWidth, kCaptionHeight);
+    // As wide as the window allows, and no wider than its columns need.
+    const double gridWidth = std::min(innerWidth - 200, static_cast<double>(GrdMWInfo->WholeColumnsWidthTwips()));
+    PlaceTwips(GrdMWInfo, 100, gridTop, gridWidth, kGridHeight);
+}
+
+void FrmPGWSMWSelect::UpDate()
+{
+    GWIngestion::StoreReceptorWellPairs(CurrentProject());
+}
+
+void FrmPGWSMWSelect::mnuOKBack_Click()
+{
+    Guarded(ErrorForm::TextCommaNumber, [this] {
+        UpDate();
+        ShutDown();
+    });
+}
+
+// ---- The receptors, the chemicals and the grid ----
+
+const GWIReceptorRecord& FrmPGWSMWSelect::Receptor() const
+{
+    return CurrentProject().results.GWIReceptorTable[SelectedReceptor_];
+}
+
+void FrmPGWSMWSelect::InitializeReceptorCombo()
+{
+    const QSignalBlocker block(CmboReceptor);
+    CmboReceptor->clear();
+    const VbArray<GWIReceptorRecord>& table = CurrentProject().results.GWIReceptorTable;
+    for (int r = 1; r <= table.UBound(); ++r)
+        CmboReceptor->addItem(WellSelect::ReceptorItem(table[r]));
+    CmboReceptor->setCurrentIndex(0);
+}
+
+void FrmPGWSMWSelect::InitializeGrdMWInfo()
+{
+    FlexGrid::BulkUpdate bulk(*GrdMWInfo);
+    const double headingHeight = 1.2 * WM::TextHeight(this, QStringLiteral("B\r\nB\r\nB"));
+    WellSelect::InitializeGrdMWInfo(*GrdMWInfo, static_cast<int>(std::lround(headingHeight)));
+}
+
+void FrmPGWSMWSelect::LoadMWGrid()
+{
+    FlexGrid::BulkUpdate bulk(*GrdMWInfo);
+    WellSelect::LoadMWGrid(*GrdMWInfo, CurrentProject().derived, Receptor());
+}
+
+QString FrmPGWSMWSelect::ReceptorItemText() const
+{
+    return CmboReceptor->itemText(SelectedReceptor_ - 1);
+}
+
+void FrmPGWSMWSelect::SetWellSelectCaption(std::int32_t mode)
+{
+    LblSelectType->setText(QStringLiteral(" Not Active"));
+    const QString chem = mode == WellRole::T || mode == WellRole::G ? Consts().ChemNames[SelectedChemical_] : QString();
+    LblSelectType->setText(WellSelect::SelectionCaption(mode, ReceptorItemText(), chem));
+}
+
+// ---- The selection ----
+
+void FrmPGWSMWSelect::ShowSelecting(bool selecting)
+{
+    FraZoom->setVisible(selecting);
+    FraSelectWellType->setVisible(!selecting);
+    mnuOKBack->setEnabled(!selecting);
+}
+
+void FrmPGWSMWSelect::StartSelection(std::int32_t mode)
+{
+    const bool started = Trapped(ErrorForm::TextCommaNumber, [&] {
+        SelectMode_ = mode;
+        SelectedChemical_ = CmboChemical->currentIndex() + 1;
+        SelectedReceptor_ = CmboReceptor->currentIndex() + 1;
+        LoadMWGrid();
+        SetWellSelectCaption(SelectMode_);
+        InitializeMWLabelColor(SelectMode_);
+        ShowSelecting(true);
+        GetFullScreenSize();
+        Scaling_PlotOnScreen(1);
+        PlotDone = 1;
+    });
+    if (started) return;
+    PlotDone = 0;
+    ShowSelecting(false);
+}
+
+void FrmPGWSMWSelect::CmdSelectTWells_Click()
+{
+    StartSelection(WellRole::T);
+}
+
+void FrmPGWSMWSelect::CmdSelectGWells_Click()
+{
+    StartSelection(WellRole::G);
+}
+
+void FrmPGWSMWSelect::CmdWellSelectDone_Click()
+{
+    const bool done = Trapped(ErrorForm::TextCommaNumber, [this] {
+        SelectMode_ = WellSelect::kNotActive;
+        SetWellSelectCaption(SelectMode_);
+        ShowSelecting(false);
+        ResetMWSelections();
+    });
+    if (!done) ShowSelecting(false);
+}
+
+void FrmPGWSMWSelect::InitializeMWLabelColor(std::int32_t mode)
+{
+    if (mode != WellRole::T && mode != WellRole::G) return;
+    const GWIReceptorRecord& receptor = Receptor();
+    for (int i = 1; i <= WellLabelCount(); ++i) {
+        QLabel* label = WellLabel(i);
+        SetTextColour(label, kBlack);
+        SetTextColour(label, WellSelect::LabelColour(receptor, mode, i, SelectedChemical_));
+        label->show();
+        label->setEnabled(true);
+    }
+}
+
+void FrmPGWSMWSelect::ResetMWSelections()
+{
+    for (QLabel* label : LblMWLoc) {
+        SetTextColour(label, kBlack);
+        label->setEnabled(false);
+    }
+}
+
+void FrmPGWSMWSelect::LblMWLoc_Click(int index)
+{
+    if (SelectMode_ == WellSelect::kNotActive) return;
+    Trapped(ErrorForm::TextCommaNumber, [&] {
+        GWIReceptorRecord& receptor = CurrentProject().results.GWIReceptorTable[SelectedReceptor_];
+        const std::int32_t flag = WellSelect::ToggleRunningRole(receptor, SelectMode_, index, SelectedChemical_);
+        SetTextColour(WellLabel(index), flag == 1 ? RGB(255, 0, 0) : kBlack);
+    });
+}
+
+// ---- The map ----
+
+void FrmPGWSMWSelect::InitializeMWLabels()
+{
+    const bool done = RunReported(ErrorForm::NumberBlankText, [this] {
+        const DerivedData& derived = CurrentProject().derived;
+        for (int i = 1; i <= derived.NumMWPoints; ++i) {
+            auto* label = new WellLabelControl(PlotPicture, [this, i] { LblMWLoc_Click(i); });
+            label->setObjectName(QStringLiteral("LblMWLoc_%1").arg(i));
+            label->setText(derived.MWPoints[i].Label);
+            label->adjustSize();
+            const WellSelect::LabelCorner corner = WellSelect::CascadeCorner(kTemplateCorner, i);
+            label->move(TwipsToPixelsX(corner.Left), TwipsToPixelsY(corner.Top));
+            label->hide();
+            LblMWLoc.append(label);
+        }
+        LblMWLocTemplate->hide();
+        RangeBoxes_[1] = WellSelect::WellBox(derived);
+    });
+    if (!done) RestoreAllCursors();
+}
+
+void FrmPGWSMWSelect::GetFullScreenSize()
+{
+    if (!RunReported(ErrorForm::NumberBlankText, [this] {
+            RangeBoxes_[2] = WellSelect::ReceptorBox(Receptor());
+            RangeBoxes_[kFullExtents] = WellSelect::FullScreenRange(RangeBoxes_[1], RangeBoxes_[2]);
+        }))
+        RestoreAllCursors();
+}
+
+void FrmPGWSMWSelect::Scaling_PlotOnScreen(std::int16_t mode)
+{
+    PlotOnScreen(mode);
+}
+
+void FrmPGWSMWSelect::PlotOnScreen(std::int16_t mode)
+{
+    // Each step reports its own failure and the drawing goes on with the next.
+    auto step = [](const std::function<void()>& action) {
+        if (!RunReported(ErrorForm::NumberBlankText, action)) RestoreAllCursors();
+    };
+    step([&] {
+        PlotPicture->HideRubberBand();
+        ChooseView(mode, RangeBoxes_[kFullExtents]);
+        // The picture is cleared with its new scale.
+        ScreenPlot::SetScreenScale(PlotPicture->Picture(), ViewWindow, ScreenTransform);
+    });
+    Surface& picture = PlotPicture->Picture();
+    step([&] { PositionMWLabels(picture, ScreenTransform); });
+    step([&] { PlotReceptors(picture, ScreenTransform); });
+    step([&] { RcptIDTools::DrawScaleBar(picture, ScreenTransform); });
+    PlotPicture->update();
+}
+
+void FrmPGWSMWSelect::PositionMWLabels(Surface& device, const PlotTransform& xf)
+{
+    const DerivedData& derived = CurrentProject().derived;
+    const int n = std::min<int>(derived.NumMWPoints, WellLabelCount());
+    for (int i = 1; i <= n; ++i) {
+        QLabel* label = WellLabel(i);
+        label->hide();
+        const ScreenPlot::PointPlace place =
+            ScreenPlot::PlaceOf(device, xf, derived.MWPoints[i].X, derived.MWPoints[i].Y);
+        if (!place.Inside) continue;
+        device.ForeColor = kBlack;
+        device.Circle(place.X, place.Y, 60);
+        // Below and right of the circle.
+        label->move(PlotPicture->ScaleToWidget(place.X + 25, place.Y + 50).toPoint());
+        label->show();
+        label->raise();
+    }
+}
+
+void FrmPGWSMWSelect::PlotReceptors(Surface& device, const PlotTransform& xf)
+{
+    const GWIReceptorRecord& r = Receptor();
+    if (r.Geometry == 0) {
+        const float sx = xf.DeviceX(r.X1);
+        const float sy = xf.PageHeight - xf.UpwardY(r.Y1);
+        device.ForeColor = kBlue;
+        device.Circle(sx, sy, 60);
+        device.CurrentX = sx;
+        device.CurrentY = sy - device.TextHeight(r.ShortLabel);
+        device.Print(r.ShortLabel);
+    } else if (r.Geometry == 1) {
+        const float W = device.ScaleWidth();
+        const float H = std::fabs(device.ScaleHeight());
+        std::int16_t visible = 0;
+        float cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
+        ScreenPlot::ClipLineToWindow(0, W, 0, H, xf.DeviceX(r.X1), xf.UpwardY(r.Y1), xf.DeviceX(r.X2), xf.UpwardY(r.Y2),
+                                     visible, cx1, cy1, cx2, cy2);
+        if (visible == 1) {
+            device.ForeColor = kBlue;
+            device.Line(cx1, xf.PageHeight - cy1, cx2, xf.PageHeight - cy2);
+            device.CurrentX = (cx1 + cx2) / 2;
+            device.CurrentY = xf.PageHeight - (cy1 + cy2) / 2;
+            device.Print(r.ShortLabel);
+        }
+    }
+    device.ForeColor = kBlack;
+}
+
+void FrmPGWSMWSelect::CmdFullScreen_Click()
+{
+    cmdFulScrn_Click();
+}
+
+void FrmPGWSMWSelect::CmdZoomIn_Click()
+{
+    cmdRedraw_Click();
+}
+
+}  // namespace strativa
