@@ -29,8 +29,9 @@ float SpacingWithinLimits(float minX, float maxX, float minY, float maxY, float 
         const double mid = (low + high) / 2;
         (fits(static_cast<float>(mid)) ? high : low) = mid;
     }
+    // A range too large for a single fits no spacing: the search ends at infinity.
     float s = static_cast<float>(high);
-    while (!fits(s))
+    while (!fits(s) && !std::isinf(s))
         s = std::nextafter(s, std::numeric_limits<float>::infinity());
     return s;
 }

@@ -5,6 +5,7 @@
 #include "processing/deriveddata.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
+#include "support/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,17 @@ TEST(PlumeDataTest, DefaultRangePastTheGridLimitsTakesTheSmallestSpacingThatFits
         const float finer = grid.DX * 0.999f;
         EXPECT_TRUE(ScreenPlot::GridLimitFault(0, c.maxX, 0, c.maxY, finer, finer).has_value()) << c.what;
     }
+}
+
+TEST(PlumeDataTest, DefaultRangeWiderThanASingleEndsTheSearchForASpacing)
+{
+    // No spacing fits a range whose extent a single cannot hold: the search ends, and the grid
+    // cannot be formed.
+    InterpolationGrid grid;
+    MapViewExtents window;
+    EXPECT_EQ(test::RaisedNumber(
+                  [&] { PlumeMaps::DefaultInterpolationRange(Summary(-3e38f, 3e38f, 0, 10, 2), grid, window); }),
+              err::Overflow);
 }
 
 TEST(PlumeDataTest, DataRangeTexts)
