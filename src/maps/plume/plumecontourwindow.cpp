@@ -14,6 +14,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/picturebox.h"
+#include "platform/progress.h"
 #include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
 #include "runtime/numparse.h"
@@ -431,8 +432,9 @@ void PlumeContourWindow::Contouring_PlotOnScreen()
     extents.at(static_cast<std::size_t>(PlumeMaps::LocationEntry(members_.map))) = sets_.Locations;
     // Built aside and taken only once whole, so a failed Plot leaves the last map to print.
     PlumeMaps::PlumePlot plot;
+    ProgressRun progress;  // off the screen again before any message of the Plot
     PlumeMaps::ContourPlume(members_.map, chem, sets_.ContourData[chem], currentGrid_, levels, extents,
-                            sets_.ChemStatus[chem], plot);
+                            sets_.ChemStatus[chem], plot, ProgramRandom(), progress.Observer());
     plot_ = std::move(plot);
     points_ = PlumeMaps::PlumePoints(CurrentProject().derived, members_.map, chem);
 }

@@ -324,6 +324,37 @@ TEST_F(PlumeWindowTest, ARefusedPlotKeepsThePreviousMap)
     }
 }
 
+// A Plot that lasts over half a second shows the progress box with the step under way, as a
+// recompute does, and takes it off the screen before anything else; a quick one shows none.
+TEST_F(PlumeWindowTest, ALongPlotShowsTheProgressOfItsSteps)
+{
+    const struct {
+        qint64 tick;
+        std::vector<QString> log;
+    } cases[] = {
+        {0, {}},
+        {1000,
+         {"show: Interpolation grid", "paint", "show: Contour level 1 of 4", "paint", "show: Contour level 2 of 4",
+          "paint", "show: Contour level 3 of 4", "paint", "show: Contour level 4 of 4", "paint", "hide"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tick);
+        LoadMapSite();
+        PlumeContourWindow* w = Open(kGWPlume);
+        ASSERT_NE(w, nullptr);
+        progress_.TakeLog();
+        progress_.SetTick(c.tick);
+        Plot(w);
+        progress_.SetTick(0);
+        EXPECT_EQ(progress_.TakeLog(), c.log);
+        EXPECT_FALSE(progress_.Shown());
+        EXPECT_EQ(w->GetPlotDone(), 1);
+        EXPECT_EQ(w->Plot().NumLevels, 4) << "the levels within the interpolated values";
+        w->ShutDown();
+        ProcessDeletes();
+    }
+}
+
 // After a Plot the chemical list only prepares the next one: the map, its label, and what
 // the print panel names stay those of the chemical plotted.
 TEST_F(PlumeWindowTest, ChoosingAnotherChemicalAfterAPlotChangesOnlyTheCaptions)
