@@ -341,10 +341,10 @@ void MapFormWindow::PrintPreview()
         Surface& page = preview.NewPage();
         PlotTransform xf;
         ScreenPlot::SetPrinterScale(page, mode, opts, xf);
-        // The preview in the page's proportions: 95 % of the screen's tighter side, 50 twips
+        // The preview in the sheet's proportions: 95 % of the screen's tighter side, 50 twips
         // from the top, centred across.
-        const float PW = page.ScaleWidth();
-        const float PH = std::fabs(page.ScaleHeight());
+        const double PW = preview.Sheet().sheet.width();
+        const double PH = preview.Sheet().sheet.height();
         const QSize screen = ScreenSizeTwips();
         double w = 0, h = 0;
         if (screen.height() / PH <= screen.width() / PW) {
