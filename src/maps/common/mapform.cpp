@@ -296,7 +296,16 @@ PrintFrameTexts MapFormWindow::PrintFrameNow() const
 bool MapFormWindow::PrintFrameValid(ErrorForm form)
 {
     std::int16_t ok = 0;
-    if (!RunReported(form, [&] { RcptIDTools::ValidatePrintScale(PrintFrameNow(), ok); })) return false;
+    std::optional<int> refused;
+    if (!RunReported(form, [&] { refused = RcptIDTools::ValidatePrintScale(PrintFrameNow(), ok, form); })) return false;
+    if (refused) {
+        // The panel stays open with the refused box selected.
+        QLineEdit* box =
+            *refused == RcptIDTools::kPrintScaleBox ? txtPrintScale : Text4.at(static_cast<std::size_t>(*refused));
+        PrintFrame->show();
+        box->setFocus();
+        box->selectAll();
+    }
     return ok != 0;
 }
 
