@@ -302,12 +302,14 @@ void PlumeContourWindow::GetSelectedContourLevels(int chem)
 void PlumeContourWindow::ValidateUserContourLevels(std::int16_t& ok)
 {
     ok = 1;
-    if (const auto refusal = PlumeLevels::ValidateUserContourLevels(TargetLevelFrame->Boxes())) {
-        TargetLevelFrame->show();
-        TargetLevelFrame->raise();
-        MsgBox(*refusal);
-        ok = 0;
-    }
+    const std::optional<BoxFault> fault = PlumeLevels::UserContourLevelFault(TargetLevelFrame->Boxes());
+    if (!fault) return;
+    // The panel stays open with the refused row's box selected, so the user mends it there.
+    TargetLevelFrame->show();
+    TargetLevelFrame->raise();
+    MsgBox(fault->Message(ErrorForm::NumberBlankText));
+    if (fault->box != PlumeLevels::kNoLevelBox) TargetLevelFrame->SelectUserText(fault->box);
+    ok = 0;
 }
 
 bool PlumeContourWindow::GetUserInterPolationRange()

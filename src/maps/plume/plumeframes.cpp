@@ -108,6 +108,13 @@ void PlumeLevelFrame::ShowMaximum(const QString& text)
     maximum_->setText(text);
 }
 
+void PlumeLevelFrame::SelectUserText(int row)
+{
+    QLineEdit* box = TxtUserTLs.at(static_cast<std::size_t>(row));
+    box->setFocus();
+    box->selectAll();
+}
+
 PlumeRangeBoxes::PlumeRangeBoxes(const QString& dataCaption, const QString& unit, QGroupBox* frame,
                                  const QString& closeName)
     : QObject(frame)

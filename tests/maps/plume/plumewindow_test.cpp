@@ -355,6 +355,37 @@ TEST_F(PlumeWindowTest, ALongPlotShowsTheProgressOfItsSteps)
     }
 }
 
+// A user level beyond a single is refused in the runtime's words with its row and limit; the
+// level panel stays open with the row's box selected, on both maps, and the next Plot says
+// the same once more with the panel still there to mend it.
+TEST_F(PlumeWindowTest, ALevelBeyondASingleKeepsThePanelOpenWithItsBoxSelected)
+{
+    for (const PlumeKind& kind : kPlumeKinds) {
+        SCOPED_TRACE(kind.name);
+        LoadMapSite();
+        PlumeContourWindow* w = Open(kind);
+        ASSERT_NE(w, nullptr);
+        Find<QCheckBox>(w, "ChkUserTLs_2")->setChecked(true);
+        auto* box = Find<QLineEdit>(w, "TxtUserTLs_2");
+        box->setText(QStringLiteral("1E+39"));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            box->deselect();
+            Plot(w);
+            const std::vector<MessageRequest> shown = dialogs_.TakeMessages();
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_EQ(shown[0].text,
+                      QStringLiteral("6 Overflow: User Specified Contour Level, 3, must be at most 3.402823E+38."));
+            EXPECT_FALSE(shown[0].title.isEmpty());
+            EXPECT_TRUE(Shown(w, "TargetLevelFrame"));
+            EXPECT_EQ(box->selectedText(), QStringLiteral("1E+39"));
+            EXPECT_TRUE(Shown(w, "SSFrame4"));
+            EXPECT_EQ(w->GetPlotDone(), 0);
+        }
+        w->ShutDown();
+        ProcessDeletes();
+    }
+}
+
 // After a Plot the chemical list only prepares the next one: the map, its label, and what
 // the print panel names stay those of the chemical plotted.
 TEST_F(PlumeWindowTest, ChoosingAnotherChemicalAfterAPlotChangesOnlyTheCaptions)
