@@ -3,6 +3,7 @@
 #include "contour/checkmessages.h"
 #include "contour/printscale.h"
 #include "contour/prtpreviewfrm.h"
+#include "contour/scalebar.h"
 #include "contour/transforms.h"
 #include "maps/common/dxfwriter.h"
 #include "model/project.h"
@@ -398,8 +399,8 @@ void MapFormWindow::ShowPrinterShifts()
 {
     const SiteData& site = CurrentProject().site;
     const bool portrait = Portrait();
-    Text4[4]->setText(SingleText(portrait ? site.PrinterShiftXPortrait : site.PrinterShiftXLandscape));
-    Text4[5]->setText(SingleText(portrait ? site.PrinterShiftYPortrait : site.PrinterShiftYLandscape));
+    Text4[4]->setText(ScreenPlot::DigitsText(portrait ? site.PrinterShiftXPortrait : site.PrinterShiftXLandscape));
+    Text4[5]->setText(ScreenPlot::DigitsText(portrait ? site.PrinterShiftYPortrait : site.PrinterShiftYLandscape));
 }
 
 void MapFormWindow::cmdPrinterSetup_Click()

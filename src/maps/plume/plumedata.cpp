@@ -1,6 +1,7 @@
 #include "maps/plume/plumedata.h"
 
 #include "contour/fit.h"
+#include "contour/scalebar.h"
 #include "maps/plume/plumelevels.h"
 #include "model/overrides.h"
 #include "processing/deriveddata.h"
@@ -119,8 +120,9 @@ InterpolationGrid RestoredGrid(const MapRangeSettings& saved, const Interpolatio
 
 ScreenPlot::RangeTexts ShowDataRangesInit(const InterpolationGrid& grid)
 {
-    return {SingleText(grid.MinX), SingleText(grid.MaxX), SingleText(grid.MinY),
-            SingleText(grid.MaxY), SingleText(grid.DX),   SingleText(grid.DY)};
+    using ScreenPlot::DigitsText;
+    return {DigitsText(grid.MinX), DigitsText(grid.MaxX), DigitsText(grid.MinY),
+            DigitsText(grid.MaxY), DigitsText(grid.DX),   DigitsText(grid.DY)};
 }
 
 DataRangeTexts ShowDataRanges(const MapChemStatus& status)
@@ -129,10 +131,10 @@ DataRangeTexts ShowDataRanges(const MapChemStatus& status)
         const QString na = QStringLiteral("NA");
         return {na, na, na, na, na, na, QStringLiteral("NA: Less than 3 data points to contour.")};
     }
-    return {SingleText(status.MinX),
-            SingleText(status.MaxX),
-            SingleText(status.MinY),
-            SingleText(status.MaxY),
+    return {ScreenPlot::DigitsText(status.MinX),
+            ScreenPlot::DigitsText(status.MaxX),
+            ScreenPlot::DigitsText(status.MinY),
+            ScreenPlot::DigitsText(status.MaxY),
             ThreeDecimals(status.MinDistance),
             ThreeDecimals(status.MaxValue),
             QString()};
@@ -143,8 +145,8 @@ std::optional<QString> GetUserInterPolationRange(ScreenPlot::RangeTexts& texts, 
     if (auto fault = ScreenPlot::InterpolationRangeFault(texts)) return fault;
     ScreenPlot::SetGridRange(grid, ToSingle(texts.MinX), ToSingle(texts.MaxX), ToSingle(texts.MinY),
                              ToSingle(texts.MaxY), ToSingle(texts.DX), ToSingle(texts.DY));
-    texts.DX = SingleText(grid.DX);
-    texts.DY = SingleText(grid.DY);
+    texts.DX = ScreenPlot::DigitsText(grid.DX);
+    texts.DY = ScreenPlot::DigitsText(grid.DY);
     return std::nullopt;
 }
 

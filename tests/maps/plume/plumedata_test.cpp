@@ -188,6 +188,16 @@ TEST(PlumeDataTest, RangeBoxesShowTheGrid)
     const auto t = PlumeMaps::ShowDataRangesInit(grid);
     EXPECT_EQ((std::array{t.MinX, t.MaxX, t.MinY, t.MaxY, t.DX, t.DY}),
               (std::array<QString, 6>{"-10", "90", "0.5", "1000000", "33.33333", "249999.9"}));
+
+    // Beyond the general form's digits the boxes still show digits, never an exponent.
+    ScreenPlot::SetGridRange(grid, -25000000, 15000000, 0, 40000000, 1000000, 20000000);
+    const auto big = PlumeMaps::ShowDataRangesInit(grid);
+    EXPECT_EQ((std::array{big.MinX, big.MaxX, big.MinY, big.MaxY, big.DX, big.DY}),
+              (std::array<QString, 6>{"-25000000", "15000000", "0", "40000000", "1000000", "20000000"}));
+    auto far = Summary(-25000000, 12345678, 0.00005f, 40000000, 1000);
+    EXPECT_EQ(PlumeMaps::ShowDataRanges(far).MinX, "-25000000");
+    EXPECT_EQ(PlumeMaps::ShowDataRanges(far).MaxX, "12345680");
+    EXPECT_EQ(PlumeMaps::ShowDataRanges(far).MinY, "0.00005");
 }
 
 TEST(PlumeDataTest, TypedRangeReadAtPlot)
