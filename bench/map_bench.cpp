@@ -9,7 +9,7 @@
 //  - Zoom: a box dragged over the middle of the full map with the picture's mouse events,
 //    then Zoom, until the picture is painted (the full view is restored untimed);
 //  - PlotLatticeFinestGrid: Plot on another site, 1,681 wells on a lattice with random
-//    results, over 2,000 x 2,000 nodes, where a traced line can pass 32,767 points;
+//    results, over 2,000 x 2,000 nodes (its longest traced line has about 29,000 points);
 //  - DXF: the export of a plot of benzene on a grid of 800 x 800 nodes traced at 14 levels:
 //    the map's entities collected and the file written to a temporary folder; counters: the
 //    polylines, their vertices and the file's bytes.
