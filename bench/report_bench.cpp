@@ -3,8 +3,9 @@
 // WholeReport: every built section of the menu ticked and Print pressed, on the large site
 // below (site:0) and on the consultant-size report site of the tests (site:1): the engines
 // run again, every page laid out with the printer's fonts, one PDF written in reading order.
-// Its parts alone: ReportEngines (the pathway summary's engines), ReportLayout (every section
-// recorded, no PDF) and ReportPdf (the recorded report written as one PDF).
+// Its parts alone: ReportEngines (the pathway summary's engines and the preliminary
+// evaluation), ReportLayout (every section recorded, no PDF) and ReportPdf (the recorded
+// report written as one PDF).
 //
 // The data tables of the large site, each laid out with the printer's own fonts and
 // written to a PDF as the print menu does: page 10 (400 monitoring wells sampled in 25
@@ -14,9 +15,12 @@
 // sampling texts) and page 24 (200 receptors of every kind). The derived data are computed
 // once before timing; the sections that regroup their samples do it inside the timing, as
 // they do when printed. pdf:0 times the layout alone, pdf:1 the layout and the PDF.
+// The data summary alone: item 4 of the same site with both visual inspection texts long
+// enough for pages 4a to 4c, its soil gas data rebuilt inside the timing as when printed.
 // Counters: the pages of each section and pages per second.
 
 #include "evaluation/evalsites.h"
+#include "evaluation/prelimeval.h"
 #include "plans/nongranplanpage.h"
 #include "plans/soilgasplanpage.h"
 #include "plans/wssplanpage.h"
@@ -24,9 +28,11 @@
 #include "platform/printerdevice.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
+#include "report/summaries/datasummarypage.h"
 #include "report/summaries/frmmainformprintmenu.h"
 #include "report/summaries/pathwayevaluationspage.h"
 #include "report/summaries/pathwaysummary.h"
+#include "report/summaries/prelimevalpage.h"
 #include "report/tables/gwdatapage.h"
 #include "report/tables/receptorlistpage.h"
 #include "report/tables/soildatapage.h"
@@ -279,8 +285,11 @@ void BM_WholeReport(benchmark::State& state)
 void BM_ReportEngines(benchmark::State& state)
 {
     Project p = Site(state);
-    for (auto _ : state)
+    VbArray<PathwayEvalRow> rows;
+    for (auto _ : state) {
         benchmark::DoNotOptimize(PrtPathwayEvaluations::GetPathwayEvaluationData(p, Quiet));
+        PrelimEval::PreliminaryEvaluation(p, rows, Quiet);
+    }
 }
 
 // The report's built sections recorded with the printer's fonts in the menu's order, and
@@ -298,6 +307,8 @@ std::vector<RecordedPage> RecordReport()
     PrtWSSGWData::PrintWSSGWData(job, p, Quiet);
     PrtGwData::PrintGwData(job, p);
     PrtPathwayEvaluations::PrtPathwayEvaluations(job, p, Quiet);
+    PrtPrelimEval::PrintPrelimEval(job, p, Quiet);
+    PrtStrativaDataSummary::PrintDataSummary(job, p, Quiet);
     std::vector<RecordedPage> pages;
     for (auto j = job.Jobs().rbegin(); j != job.Jobs().rend(); ++j)
         pages.insert(pages.end(), j->begin(), j->end());
@@ -333,6 +344,24 @@ BENCHMARK(BM_WholeReport)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMil
 BENCHMARK(BM_ReportEngines)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportLayout)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPdf)->ArgName("site")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Page4DataSummary(benchmark::State& state)
+{
+    QStringList paragraphs;
+    for (int i = 1; i <= 60; ++i)
+        paragraphs << QStringLiteral(
+                          "Inspection %1: the film on the ditch broke into plates when stirred, as iron "
+                          "bacteria do; no odour, no rainbow sheen, none downstream of the culvert.")
+                          .arg(i);
+    const QString text = paragraphs.join(QStringLiteral("\r\n"));
+    TimeSection(state, [&](PrintJob& job, Project& p) {
+        p.site.SWBSheenJustification = text;
+        p.site.SWBLabTestJustification = text;
+        PrtStrativaDataSummary::PrintDataSummary(job, p, Quiet);
+    });
+}
+
+BENCHMARK(BM_Page4DataSummary)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page10GroundwaterData)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page11WaterSupplyWellData)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page12SoilData)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,13 @@
 #include "plans/nongranplanpage.h"
 #include "plans/soilgasplanpage.h"
 #include "plans/wssplanpage.h"
+#include "report/summaries/checklistpage.h"
+#include "report/summaries/coverpage.h"
+#include "report/summaries/datasummarypage.h"
+#include "report/summaries/deficienciespage.h"
 #include "report/summaries/pathwayevaluationspage.h"
+#include "report/summaries/prelimevalpage.h"
+#include "report/summaries/sitehydropage.h"
 #include "report/tables/gwdatapage.h"
 #include "report/tables/receptorlistpage.h"
 #include "report/tables/soildatapage.h"
@@ -15,7 +21,7 @@ namespace strativa {
 std::vector<ReportItem> ReportPrintOrder()
 {
     return {
-        {13, {}},  // possible deficiencies, page 25
+        {13, [] { PrtDeficiencies::PrintDeficiencies(); }},
         {11, [] { PrtReceptors::PrintReceptorList(); }},
         {12, [] { PrtWSSGWMonitoringPlan::PrintWSSMonitoringPlan(); }},
         {7, [] { PrtNonGranGWMonPlan::PrtNonGranGWMonPlan(); }},
@@ -25,11 +31,11 @@ std::vector<ReportItem> ReportPrintOrder()
         {6, [] { PrtWSSGWData::PrintWSSGWData(); }},
         {1, [] { PrtGwData::PrintGwData(); }},
         {4, [] { PrtPathwayEvaluations::PrtPathwayEvaluations(); }},
-        {9, {}},   // preliminary pathway evaluation, page 6
-        {5, {}},   // site hydrogeology, page 5
-        {10, {}},  // data summary, page 4
-        {8, {}},   // report checklist
-        {3, {}},   // cover page
+        {9, [] { PrtPrelimEval::PrintPrelimEval(); }},
+        {5, [] { PrtSiteHydroBedrockType::PrintSiteHydroBedrockType(); }},
+        {10, [] { PrtStrativaDataSummary::PrintDataSummary(); }},
+        {8, [] { PrtBedRockCheckList::PrintBedrockChecklist(); }},
+        {3, [] { PrtCoverPage::PrtCoverPage(); }},
     };
 }
 

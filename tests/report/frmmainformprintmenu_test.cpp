@@ -21,7 +21,7 @@ namespace {
 // The fixed order of the boxes, page 25 first.
 const std::vector<int> kPrintOrder = {13, 11, 12, 7, 14, 0, 2, 6, 1, 4, 9, 5, 10, 8, 3};
 // The boxes whose sections are built.
-const std::vector<int> kBuilt = {11, 12, 7, 14, 0, 2, 6, 1, 4};
+const std::vector<int> kBuilt = {13, 11, 12, 7, 14, 0, 2, 6, 1, 4, 9, 5, 10, 8, 3};
 
 class PrintMenuTest : public ProgramTest {
 protected:

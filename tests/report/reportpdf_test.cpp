@@ -19,7 +19,7 @@ namespace {
 
 using ReportPdfTest = ProgramTest;
 
-TEST_F(ReportPdfTest, EveryBuiltSectionInOnePdfFromPage7To24)
+TEST_F(ReportPdfTest, TheWholeReportInOnePdfFromTheCoverToPage25)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
@@ -41,9 +41,10 @@ TEST_F(ReportPdfTest, EveryBuiltSectionInOnePdfFromPage7To24)
     QStringList labels;
     for (const QString& page : pages)
         labels << PrintedPageLabel(page);
-    // Each section's pages in turn, with their continuation letters.
-    QStringList expected;
-    for (const char* number : {"7", "10", "11", "12", "13", "21", "22", "23", "24"}) {
+    // The cover and the checklist's two pages carry no label; then each section's pages in
+    // turn, with their continuation letters.
+    QStringList expected = {QString(), QString(), QString()};
+    for (const char* number : {"4", "5", "6", "7", "10", "11", "12", "13", "21", "22", "23", "24", "25"}) {
         const QString n = QString::fromLatin1(number);
         const qsizetype first = expected.size();
         for (int k = 0; expected.size() < labels.size() && labels[expected.size()] == ReportSection::PageLabel(n, k);
@@ -60,14 +61,31 @@ TEST_F(ReportPdfTest, EveryBuiltSectionInOnePdfFromPage7To24)
     for (int p = 1; p <= pages.size(); ++p) {
         QString number = labels[p - 1];
         number.remove(QRegularExpression(QStringLiteral("[a-z]$")));
-        const bool landscape = QStringList{"10", "11", "12", "24"}.contains(number);
+        const bool landscape = QStringList{"6", "10", "11", "12", "24"}.contains(number);
         const QString size = landscape ? QStringLiteral("792 x 612") : QStringLiteral("612 x 792");
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +%1 size: +%2").arg(p).arg(size))))
             << labels[p - 1].toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +%1 rot: +0\\n").arg(p)))) << p;
     }
 
-    const QString& summary = pages[0];
+    ASSERT_GE(pages.size(), 4);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Tier 2 Site Cleanup Report, Bedrock")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("TIER 2 REPORT: BEDROCK CHECKLIST")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("(Continued)")));
+    EXPECT_TRUE(pages[labels.indexOf(QStringLiteral("5"))].contains(
+        QStringLiteral("Site Hydrogeology / Bedrock Type Justification")));
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Possible Deficiencies")));
+
+    const QString& dataSummary = pages[labels.indexOf(QStringLiteral("4"))];
+    for (const char* text : {"STRATIVA DATA SUMMARY", "SVA,V-1.20, LUST-8812", "Groundwater Maximums",
+                             "Soil Gas Maximums", "Surface water bodies present within 200 feet:"})
+        EXPECT_TRUE(dataSummary.contains(QString::fromLatin1(text))) << text;
+    const QString& prelim = pages[labels.indexOf(QStringLiteral("6"))];
+    for (const char* text :
+         {"PRELIMINARY PATHWAY EVALUATION REQUIREMENTS", "Soil Vapor Pathway", "Sanitary Sewer Nonresidential(SSNR)"})
+        EXPECT_TRUE(prelim.contains(QString::fromLatin1(text))) << text;
+
+    const QString& summary = pages[labels.indexOf(QStringLiteral("7"))];
     for (const char* text : {"STRATIVA, SUMMARY OF PATHWAY EVALUATIONS", "SVA,V-1.20, LUST-8812",
                              "SOIL LEACHING TO GROUNDWATER INGESTION", "Group1"})
         EXPECT_TRUE(summary.contains(QString::fromLatin1(text))) << text;

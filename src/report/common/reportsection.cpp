@@ -35,6 +35,12 @@ void ReportSection::SetColumnsTwips(float left, const std::vector<float>& widths
     SetCentres();
 }
 
+void ReportSection::SetColumnEdges(const std::vector<float>& edges)
+{
+    x_ = edges;
+    SetCentres();
+}
+
 void ReportSection::SetCentres()
 {
     c_.assign(x_.size(), 0.0f);

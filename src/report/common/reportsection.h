@@ -37,6 +37,8 @@ public:
     void SetColumns(double leftMarginCm, const std::vector<double>& widthsCm);
     // The same from a left edge and column widths in twips, each edge held in single precision.
     void SetColumnsTwips(float left, const std::vector<float>& widths);
+    // The edges x(0..k) themselves, as a page measured them.
+    void SetColumnEdges(const std::vector<float>& edges);
     int Columns() const { return static_cast<int>(x_.size()) - 1; }
     float X(int i) const { return x_.at(static_cast<std::size_t>(i)); }
     float C(int i) const { return c_.at(static_cast<std::size_t>(i)); }
