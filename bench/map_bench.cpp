@@ -8,6 +8,8 @@
 //    levels traced and their lines and vertices;
 //  - Zoom: a box dragged over the middle of the full map with the picture's mouse events,
 //    then Zoom, until the picture is painted (the full view is restored untimed);
+//  - PlotLatticeFinestGrid: Plot on another site, 1,681 wells on a lattice with random
+//    results, over 2,000 x 2,000 nodes (its longest traced line has about 29,000 points);
 //  - DXF: the export of a plot of benzene on a grid of 800 x 800 nodes traced at 14 levels:
 //    the map's entities collected and the file written to a temporary folder; counters: the
 //    polylines, their vertices and the file's bytes.
@@ -348,6 +350,69 @@ void BM_Zoom(benchmark::State& state)
     UnloadWindow();
 }
 BENCHMARK(BM_Zoom)->Unit(benchmark::kMillisecond);
+
+// 1,681 wells on a lattice of 41 x 41, 50 ft apart, each with a benzene result drawn from a
+// fixed random sequence between 1 and 10,000 ug/L, sampled once.
+const SiteData& LatticeSite()
+{
+    static const SiteData site = [] {
+        Project p;
+        ResetProjectData(p);
+        SiteData s = p.site;
+        std::mt19937 random(20261213u);
+        std::vector<GWSample> samples;
+        for (int i = 0; i < 41; ++i)
+            for (int j = 0; j < 41; ++j) {
+                const double b = 1.0 + 9999.0 * static_cast<double>(random()) / 4294967296.0;
+                samples.push_back(test::WaterAt(
+                    QStringLiteral("MW-%1").arg(i * 41 + j + 1), test::Day(2022, 3, 1), 50.0f * static_cast<float>(i),
+                    50.0f * static_cast<float>(j),
+                    {LabText(b), LabText(b), LabText(b), LabText(b), LabText(b), LabText(b), LabText(b)}));
+            }
+        test::SetGWSamples(s, samples);
+        return s;
+    }();
+    return site;
+}
+
+// The Plot of the lattice's benzene at the window's six default levels over 0..1999 each way
+// at a spacing of 1 ft (2,000 x 2,000 nodes, the largest grid), through the window as the
+// user runs it; counters: the stored lines, the most points in one of them (a traced line of
+// more is stored in consecutive pieces) and the traced lines' vertices.
+void BM_PlotLatticeFinestGrid(benchmark::State& state)
+{
+    Project& p = CurrentProject();
+    p.site = LatticeSite();
+    p.site.GWPlumeDefaultLevelMask[1] = 0x3F;
+    Processing::RecomputeAfterLoad(p);
+    TheDialogs().texts.clear();
+    TimedGWPlume& w = OpenWindow();
+    const char* boxes[] = {"Text2_0", "Text2_1", "Text2_2", "Text2_3", "Text2_5", "Text2_7"};
+    const char* texts[] = {"0", "1999", "0", "1999", "1", "1"};
+    for (int i = 0; i < 6; ++i)
+        w.findChild<QLineEdit*>(QString::fromLatin1(boxes[i]))->setText(QString::fromLatin1(texts[i]));
+    for (auto _ : state) {
+        w.cmdcontinue_Click();
+        QApplication::processEvents();
+        if (!NoMessage(state)) break;
+        if (w.GetPlotDone() != 1 || w.Plot().NumLevels == 0) {
+            state.SkipWithError("the Plot traced nothing");
+            break;
+        }
+    }
+    const PlumeMaps::PlumePlot& plot = w.Plot();
+    int most = 0;
+    for (int k = 1; k <= plot.NumLevels; ++k)
+        for (int l = 1; l <= plot.ContourLevels[k].NumLines; ++l)
+            most = std::max<int>(most, plot.ContourLevels[k].Lines[l].NumPoints);
+    const LineCounts lines = CountLines(plot);
+    state.counters["nodes"] = static_cast<double>(plot.PlumeGrid.X.UBound()) * plot.PlumeGrid.Y.UBound();
+    state.counters["lines"] = lines.lines;
+    state.counters["most_points"] = most;
+    state.counters["vertices"] = lines.vertices;
+    UnloadWindow();
+}
+BENCHMARK(BM_PlotLatticeFinestGrid)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 constexpr int kDxfNodes = 800;
 constexpr int kDxfLevels = 14;

@@ -25,14 +25,15 @@ void ValidateInterpolationRange(const RangeTexts& texts, QWidget* rangeFrame, st
 
 namespace RcptIDTools {
 
-void ValidatePrintScale(const PrintFrameTexts& frame, std::int16_t& ok)
+std::optional<int> ValidatePrintScale(const PrintFrameTexts& frame, std::int16_t& ok, ErrorForm form)
 {
     ok = 1;
     const bool portrait = PrinterDevice::Instance().GetOrientation() == Orientation::Portrait;
-    const std::optional<QString> fault = ValidatePrintScale(frame, portrait, CurrentProject().site);
-    if (!fault) return;
-    MsgBox(*fault);
+    const std::optional<BoxFault> fault = PrintFrameFault(frame, portrait, CurrentProject().site);
+    if (!fault) return std::nullopt;
+    MsgBox(fault->Message(form));
     ok = 0;
+    return fault->box;
 }
 
 }  // namespace RcptIDTools

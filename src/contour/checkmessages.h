@@ -9,6 +9,7 @@
 #include "contour/printscale.h"
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -25,8 +26,11 @@ void ValidateInterpolationRange(const RangeTexts& texts, QWidget* rangeFrame, st
 namespace RcptIDTools {
 
 // ok = 1 when the print frame is valid (the printer shifts of the printer's orientation
-// then stored in the project's site when a map point is placed), else 0 after one message.
-void ValidatePrintScale(const PrintFrameTexts& frame, std::int16_t& ok);
+// then stored in the project's site when a map point is placed), else 0 after one message;
+// a number beyond a single is the overflow, reported in the form given with its box and
+// limit. Returns the refused box (kPrintScaleBox or the index of Text4), nothing when valid.
+std::optional<int> ValidatePrintScale(const PrintFrameTexts& frame, std::int16_t& ok,
+                                      ErrorForm form = ErrorForm::NumberBlankText);
 
 }  // namespace RcptIDTools
 

@@ -21,6 +21,8 @@ constexpr int kMostColumns = 64, kFewestColumns = 16;
 // Below this many (grid point, data point) pairs, about a fifth of a millisecond, a grid is
 // evaluated on the calling thread: waking the workers would cost more than they save.
 constexpr double kThreadedPairs = 262144;
+// The parts a paced grid is computed in.
+constexpr int kPaceParts = 32;
 
 struct Points {
     std::vector<float> x, y, w;
@@ -98,7 +100,8 @@ void RaiseOnOverflow(const VbArray2<float>& a)
 
 }  // namespace
 
-void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range, ContourGrid& grid, int threads)
+void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range, ContourGrid& grid, int threads,
+                     const std::function<void()>& pace)
 {
     CheckSize(range);
     const int nx = range.NumNodesX;
@@ -167,8 +170,14 @@ void InterpolateGrid(const MapContourData& data, const InterpolationGrid& range,
     };
     split(grid.Z, nodeX, nodeLanes, nx, ny);
     split(grid.Zc, centreX, centreLanes, nx - 1, ny - 1);
-    RunTasks(static_cast<int>(blocks.size()), threads,
-             [&](int t) { SumBlock(p, blocks[static_cast<std::size_t>(t)]); });
+    // Each block stands alone, so running them in parts gives the same grid.
+    const int total = static_cast<int>(blocks.size());
+    const int part = pace ? std::max(8 * TaskThreads(threads), (total + kPaceParts - 1) / kPaceParts) : total;
+    for (int first = 0; first < total; first += part) {
+        if (first > 0) pace();
+        RunTasks(std::min(part, total - first), threads,
+                 [&](int t) { SumBlock(p, blocks[static_cast<std::size_t>(first + t)]); });
+    }
 
     // A sum beyond the single range is the overflow of the conversion to single.
     RaiseOnOverflow(grid.Z);

@@ -5,6 +5,8 @@
 #include "runtime/numparse.h"
 #include "runtime/rounding.h"
 
+#include <cmath>
+
 namespace strativa::ScreenPlot {
 
 void AdjustGridSpacing(float& min, float& max, float& spacing, std::int16_t& n)
@@ -84,6 +86,19 @@ std::optional<QString> InterpolationRangeFault(const RangeTexts& t)
 
 std::optional<QString> GridLimitFault(float minX, float maxX, float minY, float maxY, float dx, float dy)
 {
+    // A range whose extent is more than a single holds has no number of intervals to speak of.
+    const struct {
+        float extent;
+        const char* axis;
+    } extents[] = {{maxX - minX, "X"}, {maxY - minY, "Y"}};
+    for (const auto& e : extents) {
+        if (std::isinf(e.extent)) {
+            return QStringLiteral(
+                       "Interpolation Range: the range from Minimum %1 to Maximum %1 is too large to be "
+                       "interpolated. Please enter a smaller range.")
+                .arg(QString::fromLatin1(e.axis));
+        }
+    }
     const QString pattern = QStringLiteral("###,###,###,###,##0");
     const double intervalsX = IntervalsAlong(minX, maxX, dx), intervalsY = IntervalsAlong(minY, maxY, dy);
     const struct {

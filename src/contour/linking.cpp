@@ -2,6 +2,7 @@
 
 #include "runtime/rounding.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace strativa {
@@ -152,15 +153,22 @@ private:
     CellSegments& segments_;
 };
 
-void CopyOut(const PointList& pts, std::int16_t& n, VbArray<float>& X, VbArray<float>& Y)
+// Points first .. first + count - 1 of the list as points 1 .. count.
+void CopyOut(const PointList& pts, std::size_t first, std::size_t count, std::int16_t& n, VbArray<float>& X,
+             VbArray<float>& Y)
 {
-    n = ToInt16Checked(static_cast<long long>(pts.x.size()));
+    n = ToInt16Checked(static_cast<long long>(count));
     X.Redim(n);
     Y.Redim(n);
     for (int k = 1; k <= n; ++k) {
-        X[k] = pts.x[static_cast<std::size_t>(k - 1)];
-        Y[k] = pts.y[static_cast<std::size_t>(k - 1)];
+        X[k] = pts.x[first + static_cast<std::size_t>(k - 1)];
+        Y[k] = pts.y[first + static_cast<std::size_t>(k - 1)];
     }
+}
+
+void CopyOut(const PointList& pts, std::int16_t& n, VbArray<float>& X, VbArray<float>& Y)
+{
+    CopyOut(pts, 0, pts.x.size(), n, X, Y);
 }
 
 void Follow(std::int16_t nx, std::int16_t ny, int i, int j, int side, bool toStart, CellCases& cases,
@@ -222,13 +230,29 @@ private:
         }
     }
 
+    // A line holds at most kMostPoints points: a longer one goes in as consecutive lines, each
+    // beginning on the point where the one before it ends, so that drawn one after the other
+    // they are the same line.
     void Append()
     {
-        const std::int16_t count = ToInt16Checked(static_cast<long long>(level_.NumLines) + 1);
-        level_.Lines.RedimPreserve(count);
-        level_.NumLines = count;
-        ContourLine& line = level_.Lines[count];
-        CopyOut(pts_, line.NumPoints, line.X, line.Y);
+        constexpr std::size_t kMostPoints = 32767;
+        const std::size_t total = pts_.x.size();
+        std::size_t first = 0;
+        for (;;) {
+            const std::size_t count = std::min(kMostPoints, total - first);
+            AppendLine(first, count);
+            if (first + count >= total) return;
+            first += count - 1;
+        }
+    }
+
+    void AppendLine(std::size_t first, std::size_t count)
+    {
+        const std::int16_t n = ToInt16Checked(static_cast<long long>(level_.NumLines) + 1);
+        level_.Lines.RedimPreserve(n);
+        level_.NumLines = n;
+        ContourLine& line = level_.Lines[n];
+        CopyOut(pts_, first, count, line.NumPoints, line.X, line.Y);
     }
 
     int nx_, ny_;

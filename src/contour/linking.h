@@ -10,7 +10,9 @@ namespace strativa {
 namespace ScreenPlot {
 
 // Empties the level and fills it with the lines of the pieces in cases and segments, which
-// it consumes: afterwards slot 0 of every cell is 0.
+// it consumes: afterwards slot 0 of every cell is 0. A line of more points than a line's
+// 16-bit count holds is stored as consecutive lines, each starting on the last point of the
+// one before.
 void LinkContourSegments(std::int16_t nx, std::int16_t ny, CellCases& cases, CellSegments& segments,
                          ContourLevel& level);
 

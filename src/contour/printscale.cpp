@@ -1,17 +1,59 @@
 #include "contour/printscale.h"
 
 #include "model/sitedata.h"
+#include "runtime/format.h"
+#include "runtime/numbertext.h"
 #include "runtime/numparse.h"
 #include "runtime/text.h"
 
+#include <cmath>
+#include <limits>
+
 namespace strativa::RcptIDTools {
 
-std::optional<QString> ValidatePrintScale(const PrintFrameTexts& frame, bool portrait, SiteData& site)
+namespace {
+
+// A limit in digits, grouped, with no point after a whole number.
+QString Number(float value)
 {
+    return Format(value, value == std::floor(value) ? QStringLiteral("###,###,###,##0")
+                                                    : QStringLiteral("###,###,###,##0.######"));
+}
+
+// The fault of a numeric box whose value lies beyond a single or beyond -most .. most.
+std::optional<BoxFault> OutOfRange(int box, const QString& name, const QString& text, float most,
+                                   const QString& mostText, const QString& unit)
+{
+    const QString between =
+        name + QStringLiteral(" must be between -") + mostText + QStringLiteral(" and ") + mostText + unit;
+    const std::optional<float> value = SingleValue(text);
+    if (!value) return BoxFault{box, between, true};
+    if (!(*value >= -most && *value <= most)) return BoxFault{box, between + QLatin1Char('.'), false};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<BoxFault> PrintFrameFault(const PrintFrameTexts& frame, bool portrait, SiteData& site)
+{
+    const auto fault = [](int box, const char* text) { return BoxFault{box, QString::fromLatin1(text), false}; };
     const QString scale = Trim(frame.PrintScale);
-    if (scale.isEmpty()) return QStringLiteral("Specify a print scale > 0 feet.");
-    if (!IsNumeric(scale)) return QStringLiteral("Print scale cannot be evaluated as a number, please re-enter.");
-    if (!(ToSingle(scale) > 0.0f)) return QStringLiteral("Print scale must be > 0.");
+    if (scale.isEmpty()) return fault(kPrintScaleBox, "Specify a print scale > 0 feet.");
+    if (!IsNumeric(scale))
+        return fault(kPrintScaleBox, "Print scale cannot be evaluated as a number, please re-enter.");
+    const std::optional<float> feetPerInch = SingleValue(scale);
+    const QString most = QStringLiteral("Print scale must be <= ") + Number(kMaxPrintScale) + QStringLiteral(" feet");
+    if (!feetPerInch) {
+        if (scale.startsWith(QLatin1Char('-'))) return fault(kPrintScaleBox, "Print scale must be > 0.");
+        return BoxFault{kPrintScaleBox, most, true};
+    }
+    if (!(*feetPerInch > 0.0f)) return fault(kPrintScaleBox, "Print scale must be > 0.");
+    if (*feetPerInch < kMinPrintScale) {
+        return BoxFault{kPrintScaleBox,
+                        QStringLiteral("Print scale must be >= ") + Number(kMinPrintScale) + QStringLiteral(" feet."),
+                        false};
+    }
+    if (*feetPerInch > kMaxPrintScale) return BoxFault{kPrintScaleBox, most + QLatin1Char('.'), false};
     if (frame.Centred) return std::nullopt;
 
     static const struct {
@@ -26,12 +68,19 @@ std::optional<QString> ValidatePrintScale(const PrintFrameTexts& frame, bool por
         {"Specify a Vertical Printer Shift.", "Vertical Printer Shift"},
     };
     for (std::size_t k = 0; k < 6; ++k) {
+        const int box = static_cast<int>(k);
         const QString text = Trim(frame.Placement[k]);
-        if (text.isEmpty()) return QString::fromLatin1(boxes[k].empty);
-        if (!IsNumeric(text)) {
-            return QString::fromLatin1(boxes[k].name) +
-                   QStringLiteral(" cannot be evaluated as a number, please re-enter.");
-        }
+        const QString name = QString::fromLatin1(boxes[k].name);
+        if (text.isEmpty()) return fault(box, boxes[k].empty);
+        if (!IsNumeric(text))
+            return BoxFault{box, name + QStringLiteral(" cannot be evaluated as a number, please re-enter."), false};
+        // A map coordinate may be any single; paper positions and shifts are bounded.
+        const std::optional<BoxFault> out =
+            k < 2
+                ? OutOfRange(box, name, text, std::numeric_limits<float>::max(),
+                             SingleText(std::numeric_limits<float>::max()), QStringLiteral(" feet"))
+                : OutOfRange(box, name, text, kMaxPaperPosition, Number(kMaxPaperPosition), QStringLiteral(" inches"));
+        if (out) return out;
     }
     const float shiftX = ToSingle(Trim(frame.Placement[4]));
     const float shiftY = ToSingle(Trim(frame.Placement[5]));
@@ -43,6 +92,14 @@ std::optional<QString> ValidatePrintScale(const PrintFrameTexts& frame, bool por
         site.PrinterShiftYLandscape = shiftY;
     }
     return std::nullopt;
+}
+
+std::optional<QString> ValidatePrintScale(const PrintFrameTexts& frame, bool portrait, SiteData& site)
+{
+    const std::optional<BoxFault> fault = PrintFrameFault(frame, portrait, site);
+    if (!fault) return std::nullopt;
+    if (fault->overflow) throw fault->Error();
+    return fault->message;
 }
 
 }  // namespace strativa::RcptIDTools

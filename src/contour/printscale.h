@@ -1,6 +1,8 @@
 #pragma once
 // The check of a map window's print frame before it prints, previews or exports.
 
+#include "contour/boxfault.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -19,9 +21,23 @@ struct PrintFrameTexts {
 
 namespace RcptIDTools {
 
-// The message of the first fault, or nothing when the frame is valid; then, when the map
-// point is placed by hand, the two shifts are stored as the site's pair of the printer's
-// orientation.
+// The box numbers of a print frame's fault: the print scale, else the index of Text4.
+inline constexpr int kPrintScaleBox = -1;
+
+// The bounds that keep every position on the page and in a drawing file a finite single:
+// the page transform takes 1440 / scale twips to the foot, a drawing file places its title
+// block and sizes its texts at multiples of the scale, and a page position is the paper
+// position plus the printer shift, each times 1440 twips.
+inline constexpr float kMinPrintScale = 0.000001f;  // feet per inch
+inline constexpr float kMaxPrintScale = 1.0e9f;     // feet per inch
+inline constexpr float kMaxPaperPosition = 1.0e6f;  // inches, either way, for the paper and shift boxes
+
+// The first fault, or nothing when the frame is valid; then, when the map point is placed
+// by hand, the two shifts are stored as the site's pair of the printer's orientation.
+std::optional<BoxFault> PrintFrameFault(const PrintFrameTexts& frame, bool portrait, SiteData& site);
+
+// The same as a message; a number beyond a single raises the overflow (error 6) with the
+// box and its limit.
 std::optional<QString> ValidatePrintScale(const PrintFrameTexts& frame, bool portrait, SiteData& site);
 
 }  // namespace RcptIDTools

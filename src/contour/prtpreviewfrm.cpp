@@ -9,14 +9,16 @@ namespace strativa {
 
 namespace {
 
-// The client area: the recorded page, scaled to fit, on white.
+// The client area: the sheet scaled to fit and centred on grey, white, with the recorded
+// page drawn from the printable area's corner.
 class PreviewCanvas : public QWidget {
 public:
-    PreviewCanvas(QWidget* parent, const RecordingSurface& page) : QWidget(parent), page_(page)
+    PreviewCanvas(QWidget* parent, const RecordingSurface& page, const PreviewSheet& sheet)
+        : QWidget(parent), page_(page), sheet_(sheet)
     {
         setObjectName(QStringLiteral("PreviewCanvas"));
         QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::Window, QColor(128, 128, 128));
         setPalette(pal);
         setAutoFillBackground(true);
     }
@@ -24,15 +26,21 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const RecordedPage& page = page_.Page();
-        if (page.widthTwips <= 0 || page.heightTwips <= 0) return;
-        const double k = std::min(width() / double(page.widthTwips), height() / double(page.heightTwips));
+        const QSizeF sheet = sheet_.sheet;
+        if (sheet.width() <= 0 || sheet.height() <= 0) return;
+        const double k = std::min(width() / sheet.width(), height() / sheet.height());
+        const QRectF paper((width() - sheet.width() * k) / 2, (height() - sheet.height() * k) / 2, sheet.width() * k,
+                           sheet.height() * k);
         QPainter painter(this);
-        ReplayPage(page, painter, {k, 1.0, static_cast<double>(logicalDpiY())}, PrinterDevice::Instance().Metrics());
+        painter.fillRect(paper, Qt::white);
+        painter.translate(paper.topLeft() + sheet_.area.topLeft() * k);
+        ReplayPage(page_.Page(), painter, {k, 1.0, static_cast<double>(logicalDpiY())},
+                   PrinterDevice::Instance().Metrics());
     }
 
 private:
     const RecordingSurface& page_;
+    const PreviewSheet& sheet_;
 };
 
 }  // namespace
@@ -41,7 +49,7 @@ PrtPreviewfrm::PrtPreviewfrm() : WorkingWindow(QStringLiteral("PrtPreviewfrm"), 
 {
     AddMenuCommand(QStringLiteral("mnuClose"), QStringLiteral("Close"), [this] { mnuClose_Click(); });
     page_ = std::make_unique<RecordingSurface>(1, 1, PrinterDevice::Instance().Metrics());
-    setCentralWidget(new PreviewCanvas(this, *page_));
+    setCentralWidget(new PreviewCanvas(this, *page_, sheet_));
     NewPage();
 }
 
@@ -50,10 +58,10 @@ PrtPreviewfrm::~PrtPreviewfrm() = default;
 Surface& PrtPreviewfrm::NewPage()
 {
     PrinterDevice& printer = PrinterDevice::Instance();
-    const QSizeF area = printer.PrintableAreaTwips();
+    sheet_ = {printer.SheetTwips(), printer.PrintableRectTwips()};
     page_->SetMetrics(printer.Metrics());
-    page_->SetOrientation(printer.GetOrientation(), static_cast<float>(area.width()),
-                          static_cast<float>(area.height()));
+    page_->SetOrientation(printer.GetOrientation(), static_cast<float>(sheet_.area.width()),
+                          static_cast<float>(sheet_.area.height()));
     page_->Cls();
     page_->ResetPenAndFont();
     centralWidget()->update();

@@ -6,6 +6,7 @@
 #include "runtime/numbertext.h"
 #include "runtime/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace strativa {
@@ -33,6 +34,16 @@ void PrintScaleBar(Surface& device, const QString& caption)
     device.Box(x + 720, y + 100, x + 1440, y);
 }
 
+QString DigitsText(float value, int significant)
+{
+    const DecimalDigits d = ToDecimalDigits(value, 7);
+    if (d.digits.isEmpty()) return QStringLiteral("0");
+    const int shown = std::min(significant, static_cast<int>(d.digits.size()));
+    const int decimals = std::max(0, shown - d.exponent);
+    return Format(value,
+                  decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('#')) : QStringLiteral("0"));
+}
+
 }  // namespace ScreenPlot
 
 namespace RcptIDTools {
@@ -41,35 +52,6 @@ namespace {
 
 constexpr int kTransparent = 1;
 constexpr int kUpwardDiagonal = 4;
-
-// The pattern "#.##e+#": one digit, up to two decimals (the point always shown), the
-// exponent with its sign and its digits.
-QString ExponentForm(float value)
-{
-    DecimalDigits d = ToDecimalDigits(value, 7);  // a single, from its 7-digit form
-    if (d.digits.isEmpty()) return QStringLiteral("0.e+0");
-    // Round to three significant digits, halves away from zero, as Format does.
-    QString digits = d.digits.left(3);
-    int exponent = d.exponent - 1;
-    if (d.digits.size() > 3 && d.digits[3] >= QLatin1Char('5')) {
-        int k = digits.size() - 1;
-        while (k >= 0 && digits[k] == QLatin1Char('9'))
-            digits[k--] = QLatin1Char('0');
-        if (k < 0) {
-            digits.prepend(QLatin1Char('1'));
-            ++exponent;
-        } else {
-            digits[k] = QChar(digits[k].unicode() + 1);
-        }
-    }
-    while (digits.size() > 1 && digits.back() == QLatin1Char('0'))
-        digits.chop(1);
-    digits = digits.left(3);
-    QString text = (d.negative ? QStringLiteral("-") : QString()) + digits.left(1) + QLatin1Char('.') + digits.mid(1);
-    text += exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+");
-    text += QString::number(std::abs(exponent));
-    return text;
-}
 
 }  // namespace
 
@@ -86,7 +68,7 @@ QString ScaleBarText(float f)
     } else if (f >= 1.0f) {
         text = Format(f, QStringLiteral("###,###,###,###.##"));
     } else {
-        text = ExponentForm(f);
+        text = ScreenPlot::DigitsText(f, 3);
     }
     return text + QStringLiteral(" feet");
 }

@@ -20,6 +20,12 @@ void PrintScaleCaption(Surface& device, const QString& caption);
 // centred on the caption's height.
 void PrintScaleBar(Surface& device, const QString& caption);
 
+// A number of a caption in digits, never in exponent form: rounded to `significant`
+// significant digits (at most the 7 of a single) and formatted with as many decimals as
+// they need ("1000000000", "0.000001", "0.125"; a whole number after rounding keeps its
+// point, "1.", as the number formats do).
+QString DigitsText(float value, int significant = 7);
+
 }  // namespace ScreenPlot
 
 namespace RcptIDTools {

@@ -129,9 +129,22 @@ const FontMetricsSource& PrinterDevice::Metrics() const
 
 QSizeF PrinterDevice::PrintableAreaTwips() const
 {
+    return PrintableRectTwips().size();
+}
+
+QSizeF PrinterDevice::SheetTwips() const
+{
     QPageLayout layout = printer_->pageLayout();
     layout.setOrientation(ToQt(GetOrientation()));
-    return layout.paintRect(QPageLayout::Inch).size() * kTwipsPerInch;
+    return layout.fullRect(QPageLayout::Inch).size() * kTwipsPerInch;
+}
+
+QRectF PrinterDevice::PrintableRectTwips() const
+{
+    QPageLayout layout = printer_->pageLayout();
+    layout.setOrientation(ToQt(GetOrientation()));
+    const QRectF inches = layout.paintRect(QPageLayout::Inch);
+    return {inches.topLeft() * kTwipsPerInch, inches.size() * kTwipsPerInch};
 }
 
 void PrinterDevice::TakePageSize()

@@ -6,6 +6,7 @@
 
 #include "platform/printjob.h"
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -50,6 +51,10 @@ public:
     // The printable area in twips in the current orientation (US Letter with 0.25 in
     // margins unless the user chose otherwise).
     QSizeF PrintableAreaTwips() const;
+    // The whole sheet in twips in the current orientation, and the printable area on it: a
+    // page's origin lies at the area's top-left corner, the paper's margins from its edges.
+    QSizeF SheetTwips() const;
+    QRectF PrintableRectTwips() const;
 
     // A report run. Its destination is taken first: for a PDF the file is asked for once,
     // with the question before an existing file is replaced; false when the user cancels,

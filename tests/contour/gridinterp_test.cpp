@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace strativa {
 namespace {
 
@@ -68,6 +70,31 @@ TEST(InterpolateGridTest, EveryValueIsTheSumInPointOrderWhateverTheThreads)
     // The grid is reused as it stands when its bounds do not change.
     Contour::InterpolateGrid(site, range, many, 3);
     EXPECT_EQ(one.Z, many.Z);
+}
+
+// A paced grid is computed in parts with the pace called between them on the calling
+// thread, and comes out the same as one computed at once.
+TEST(InterpolateGridTest, APacedGridIsTheSameAndCallsThePaceBetweenItsParts)
+{
+    const MapContourData site = test::FittedSite(20, 7);
+    const InterpolationGrid range = test::Grid(0, 999, 0, 499, 1, 1);  // 1000 x 500 nodes
+    ContourGrid once, paced;
+    Contour::InterpolateGrid(site, range, once, 4);
+    int paces = 0;
+    const std::thread::id caller = std::this_thread::get_id();
+    Contour::InterpolateGrid(site, range, paced, 4, [&] {
+        ++paces;
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+    });
+    EXPECT_GE(paces, 4);
+    EXPECT_LE(paces, 31);
+    EXPECT_EQ(once.Z, paced.Z);
+    EXPECT_EQ(once.Zc, paced.Zc);
+
+    // A small grid is one part: no pace at all.
+    paces = 0;
+    Contour::InterpolateGrid(site, test::Grid(0, 100, 0, 100, 10, 10), paced, 4, [&] { ++paces; });
+    EXPECT_EQ(paces, 0);
 }
 
 TEST(InterpolateGridTest, RefusedGrids)

@@ -101,6 +101,13 @@ TEST(InterpolationRangeTest, FirstFaultyBoxIsReported)
          "Interpolation Range: these grid spacings give 900,060,001 grid nodes; at most 4,000,000 can be "
          "interpolated. Please enter larger grid spacings or a smaller range."},
         {ScreenPlot::RangeTexts{"0", "1999", "0", "1999", "1", "1"}, nullptr},  // 2000 x 2000 nodes
+        // Extents beyond a single: the range is too large, whatever the spacing.
+        {ScreenPlot::RangeTexts{"-3E+38", "3E+38", "0", "50", "10", "5"},
+         "Interpolation Range: the range from Minimum X to Maximum X is too large to be interpolated. Please "
+         "enter a smaller range."},
+        {ScreenPlot::RangeTexts{"0", "50", "-2E+38", "2E+38", "10", "1E+38"},
+         "Interpolation Range: the range from Minimum Y to Maximum Y is too large to be interpolated. Please "
+         "enter a smaller range."},
     };
     for (const auto& c : cases) {
         const auto fault = ScreenPlot::InterpolationRangeFault(c.texts);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace strativa {
 namespace {
 
@@ -144,6 +146,62 @@ TEST(LinkContourSegmentsTest, BorderClosedFigureComesFirstAndSaddlesHandOverThei
     EXPECT_EQ(second.X[second.NumPoints], 10.0f) << "to the left side of cell (1, 2)";
     EXPECT_GT(second.Y[second.NumPoints], 20.0f);
     EXPECT_TRUE(saddle.AllConsumed());
+}
+
+// A line longer than a line's 16-bit point count: a straight line up a grid one cell
+// wide, and a closed line round a ridge one node wide, both over ~11,000 cells.
+TEST(LinkContourSegmentsTest, LineOfMorePointsThanALineHoldsGoesOnInLinesThatShareTheirJoiningPoint)
+{
+    constexpr int kRows = 11000;
+    const auto strip = [](int rows) {
+        Nodes z{std::vector<float>(static_cast<std::size_t>(rows + 1), 0.0f),
+                std::vector<float>(static_cast<std::size_t>(rows + 1), 10.0f)};
+        return z;
+    };
+    const auto ridge = [](int rows) {
+        Nodes z = Flat(3, rows + 1, 0);
+        for (int j = 1; j < rows; ++j)
+            z[1][static_cast<std::size_t>(j)] = 10;
+        return z;
+    };
+    const struct {
+        const char* name;
+        Nodes (*nodes)(int);
+        bool closed;
+    } cases[] = {{"open", +strip, false}, {"closed", +ridge, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A line's points grow by the same count with every row: learnt from two short grids.
+        const Traced ten(c.nodes(10), 4), twenty(c.nodes(20), 4);
+        ASSERT_EQ(ten.level.NumLines, 1);
+        ASSERT_EQ(twenty.level.NumLines, 1);
+        const std::size_t perRow = std::size_t(twenty.Line(1).NumPoints - ten.Line(1).NumPoints) / 10;
+        const std::size_t expected = std::size_t(ten.Line(1).NumPoints) + perRow * (kRows - 10);
+        const Traced t(c.nodes(kRows), 4);
+        ASSERT_GE(t.level.NumLines, 2);
+        std::vector<std::pair<float, float>> joined;
+        for (int n = 1; n <= t.level.NumLines; ++n) {
+            const ContourLine& line = t.Line(n);
+            ASSERT_GE(line.NumPoints, 2);
+            if (n > 1) {
+                EXPECT_EQ(line.X[1], joined.back().first) << "line " << n << " starts where line " << n - 1 << " ends";
+                EXPECT_EQ(line.Y[1], joined.back().second);
+            }
+            for (int k = n > 1 ? 2 : 1; k <= line.NumPoints; ++k)
+                joined.emplace_back(line.X[k], line.Y[k]);
+        }
+        EXPECT_EQ(joined.size(), expected) << "one line's points, none lost or doubled";
+        EXPECT_GT(joined.size(), 32767U);
+        if (c.closed) {
+            EXPECT_EQ(joined.front(), joined.back()) << "the last line ends on the first line's first point";
+        } else {
+            EXPECT_EQ(joined.front().second, 10.0f);
+            EXPECT_EQ(joined.back().second, 10.0f * (kRows + 1));
+            EXPECT_TRUE(std::is_sorted(joined.begin(), joined.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; }));
+        }
+        EXPECT_TRUE(t.AllConsumed());
+    }
 }
 
 TEST(LinkContourSegmentsTest, DamagedPiecesEndTheWalk)

@@ -64,6 +64,7 @@ TEST_F(ScaleBarTest, ScaleBarIsOneInchHatchedWithItsLength)
     EXPECT_FLOAT_EQ(label.y1, 6000 - (150 + 8.25f * 23 / 2));
 }
 
+// Below one foot the label is in digits to three significant digits, never in exponent form.
 TEST(ScaleBarLabelTest, ByFeetPerInch)
 {
     const struct {
@@ -74,10 +75,10 @@ TEST(ScaleBarLabelTest, ByFeetPerInch)
         {57.6f, "25 feet"},
         {0.96f, "1,500 feet"},
         {288, "5. feet"},
-        {2880, "5.e-1 feet"},
+        {2880, "0.5 feet"},
         {1440 / 2.5f, "2.5 feet"},
-        {1440 / 0.125f, "1.25e-1 feet"},
-        {1440 / 0.001234f, "1.23e-3 feet"},
+        {1440 / 0.125f, "0.125 feet"},
+        {1440 / 0.001234f, "0.00123 feet"},
     };
     for (const auto& c : byScale)
         EXPECT_EQ(RcptIDTools::ScaleBarLabel(c.scale), QString::fromLatin1(c.label)) << c.scale;
@@ -87,7 +88,10 @@ TEST(ScaleBarLabelTest, ByFeetPerInch)
     } byFeet[] = {{12.5f, "12 feet"},
                   {13.5f, "14 feet"},
                   {9.999f, "10. feet"},
-                  {0.9996f, "1.e+0 feet"},
+                  {0.9996f, "1. feet"},
+                  {0.119f, "0.119 feet"},
+                  {0.11949f, "0.119 feet"},
+                  {0.0000012345f, "0.00000123 feet"},
                   {1234567, "1,234,567 feet"}};
     for (const auto& c : byFeet)
         EXPECT_EQ(RcptIDTools::ScaleBarText(c.feet), QString::fromLatin1(c.label)) << c.feet;

@@ -5,9 +5,22 @@
 #include "contour/cellcases.h"
 #include "contour/contourtypes.h"
 
+#include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace strativa::MapContouring {
+
+// What a Plot tells a progress box: the name of each step as it begins.
+using ContourSteps = std::function<void(const QString& step)>;
+
+// The data set interpolated on the grid; `steps`, when given, hears "Interpolation grid" at
+// the start and again at every part of a long grid.
+void InterpolateWithSteps(const MapContourData& data, const InterpolationGrid& range, ContourGrid& grid,
+                          const ContourSteps& steps);
+
+// The step of tracing level k of n: "Contour level 2 of 6".
+QString LevelStep(int k, int n);
 
 // The two work arrays of one contouring run, reused from level to level.
 struct TraceWork {

@@ -3,6 +3,7 @@
 #include "contour/checkmessages.h"
 #include "contour/printscale.h"
 #include "contour/prtpreviewfrm.h"
+#include "contour/scalebar.h"
 #include "contour/transforms.h"
 #include "maps/common/dxfwriter.h"
 #include "model/project.h"
@@ -296,7 +297,16 @@ PrintFrameTexts MapFormWindow::PrintFrameNow() const
 bool MapFormWindow::PrintFrameValid(ErrorForm form)
 {
     std::int16_t ok = 0;
-    if (!RunReported(form, [&] { RcptIDTools::ValidatePrintScale(PrintFrameNow(), ok); })) return false;
+    std::optional<int> refused;
+    if (!RunReported(form, [&] { refused = RcptIDTools::ValidatePrintScale(PrintFrameNow(), ok, form); })) return false;
+    if (refused) {
+        // The panel stays open with the refused box selected.
+        QLineEdit* box =
+            *refused == RcptIDTools::kPrintScaleBox ? txtPrintScale : Text4.at(static_cast<std::size_t>(*refused));
+        PrintFrame->show();
+        box->setFocus();
+        box->selectAll();
+    }
     return ok != 0;
 }
 
@@ -341,10 +351,10 @@ void MapFormWindow::PrintPreview()
         Surface& page = preview.NewPage();
         PlotTransform xf;
         ScreenPlot::SetPrinterScale(page, mode, opts, xf);
-        // The preview in the page's proportions: 95 % of the screen's tighter side, 50 twips
+        // The preview in the sheet's proportions: 95 % of the screen's tighter side, 50 twips
         // from the top, centred across.
-        const float PW = page.ScaleWidth();
-        const float PH = std::fabs(page.ScaleHeight());
+        const double PW = preview.Sheet().sheet.width();
+        const double PH = preview.Sheet().sheet.height();
         const QSize screen = ScreenSizeTwips();
         double w = 0, h = 0;
         if (screen.height() / PH <= screen.width() / PW) {
@@ -389,8 +399,8 @@ void MapFormWindow::ShowPrinterShifts()
 {
     const SiteData& site = CurrentProject().site;
     const bool portrait = Portrait();
-    Text4[4]->setText(SingleText(portrait ? site.PrinterShiftXPortrait : site.PrinterShiftXLandscape));
-    Text4[5]->setText(SingleText(portrait ? site.PrinterShiftYPortrait : site.PrinterShiftYLandscape));
+    Text4[4]->setText(ScreenPlot::DigitsText(portrait ? site.PrinterShiftXPortrait : site.PrinterShiftXLandscape));
+    Text4[5]->setText(ScreenPlot::DigitsText(portrait ? site.PrinterShiftYPortrait : site.PrinterShiftYLandscape));
 }
 
 void MapFormWindow::cmdPrinterSetup_Click()

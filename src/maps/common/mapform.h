@@ -149,8 +149,9 @@ protected:
 private:
     void BuildPrintFrame();
     PrintPlacement PlacementNow() const;
-    // Checks the panel (its message shown when it fails). A box past the single range fails
-    // the check with an overflow, reported in the command's message form.
+    // Checks the panel (its message shown when it fails, the refused box then selected). A
+    // box past the single range fails the check with an overflow, reported in the command's
+    // message form with the box and its limit.
     bool PrintFrameValid(ErrorForm form);
 
     MapFormMembers members_;

@@ -1,5 +1,6 @@
 #include "maps/common/mapranges.h"
 
+#include "contour/scalebar.h"
 #include "model/storedtext.h"
 #include "runtime/format.h"
 #include "runtime/numbertext.h"
@@ -26,8 +27,9 @@ float SpacingWithinLimits(float minX, float maxX, float minY, float maxY, float 
         const double mid = (low + high) / 2;
         (fits(static_cast<float>(mid)) ? high : low) = mid;
     }
+    // A range too large for a single fits no spacing: the search ends at infinity.
     float s = static_cast<float>(high);
-    while (!fits(s))
+    while (!fits(s) && !std::isinf(s))
         s = std::nextafter(s, std::numeric_limits<float>::infinity());
     return s;
 }
@@ -78,8 +80,9 @@ InterpolationGrid RestoredGrid(const MapRangeSettings& saved, const Interpolatio
 
 ScreenPlot::RangeTexts ShowDataRangesInit(const InterpolationGrid& grid)
 {
-    return {SingleText(grid.MinX), SingleText(grid.MaxX), SingleText(grid.MinY),
-            SingleText(grid.MaxY), SingleText(grid.DX),   SingleText(grid.DY)};
+    using ScreenPlot::DigitsText;
+    return {DigitsText(grid.MinX), DigitsText(grid.MaxX), DigitsText(grid.MinY),
+            DigitsText(grid.MaxY), DigitsText(grid.DX),   DigitsText(grid.DY)};
 }
 
 DataRangeTexts ShowDataRanges(const MapChemStatus& status, const char* distanceFormat)
@@ -88,10 +91,10 @@ DataRangeTexts ShowDataRanges(const MapChemStatus& status, const char* distanceF
         const QString na = QStringLiteral("NA");
         return {na, na, na, na, na, na, QStringLiteral("NA: Less than 3 data points to contour.")};
     }
-    return {SingleText(status.MinX),
-            SingleText(status.MaxX),
-            SingleText(status.MinY),
-            SingleText(status.MaxY),
+    return {ScreenPlot::DigitsText(status.MinX),
+            ScreenPlot::DigitsText(status.MaxX),
+            ScreenPlot::DigitsText(status.MinY),
+            ScreenPlot::DigitsText(status.MaxY),
             Format(status.MinDistance, QString::fromLatin1(distanceFormat)),
             ThreeDecimals(status.MaxValue),
             QString()};
@@ -102,8 +105,8 @@ std::optional<QString> GetUserInterPolationRange(ScreenPlot::RangeTexts& texts, 
     if (auto fault = ScreenPlot::InterpolationRangeFault(texts)) return fault;
     ScreenPlot::SetGridRange(grid, ToSingle(texts.MinX), ToSingle(texts.MaxX), ToSingle(texts.MinY),
                              ToSingle(texts.MaxY), ToSingle(texts.DX), ToSingle(texts.DY));
-    texts.DX = SingleText(grid.DX);
-    texts.DY = SingleText(grid.DY);
+    texts.DX = ScreenPlot::DigitsText(grid.DX);
+    texts.DY = ScreenPlot::DigitsText(grid.DY);
     return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
 #include "maps/common/maptexts.h"
 
 #include "contour/pagefonts.h"
+#include "contour/scalebar.h"
 #include "platform/surface.h"
-#include "runtime/numbertext.h"
 
 namespace strativa::MapTexts {
 
@@ -27,7 +27,7 @@ void PrintText(Surface& device, const QStringList& texts)
 
 QString ScaleCaption(float feetPerInch)
 {
-    return QStringLiteral("1 inch = ") + SingleText(feetPerInch) + QStringLiteral(" feet");
+    return QStringLiteral("1 inch = ") + ScreenPlot::DigitsText(feetPerInch) + QStringLiteral(" feet");
 }
 
 }  // namespace strativa::MapTexts

@@ -17,7 +17,7 @@ void PrintTextAt(Surface& device, const QStringList& texts);
 // The notes of a page: Times New Roman 8, the first at 1500 twips, each 700 twips from the left.
 void PrintText(Surface& device, const QStringList& texts);
 
-// "1 inch = 50 feet": the feet per inch in their shortest form.
+// "1 inch = 50 feet": the feet per inch in their shortest form, always in digits.
 QString ScaleCaption(float feetPerInch);
 
 }  // namespace MapTexts

@@ -15,6 +15,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/picturebox.h"
+#include "platform/progress.h"
 #include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
 #include "runtime/numparse.h"
@@ -302,12 +303,14 @@ void PlumeContourWindow::GetSelectedContourLevels(int chem)
 void PlumeContourWindow::ValidateUserContourLevels(std::int16_t& ok)
 {
     ok = 1;
-    if (const auto refusal = PlumeLevels::ValidateUserContourLevels(TargetLevelFrame->Boxes())) {
-        TargetLevelFrame->show();
-        TargetLevelFrame->raise();
-        MsgBox(*refusal);
-        ok = 0;
-    }
+    const std::optional<BoxFault> fault = PlumeLevels::UserContourLevelFault(TargetLevelFrame->Boxes());
+    if (!fault) return;
+    // The panel stays open with the refused row's box selected, so the user mends it there.
+    TargetLevelFrame->show();
+    TargetLevelFrame->raise();
+    MsgBox(fault->Message(ErrorForm::NumberBlankText));
+    if (fault->box != PlumeLevels::kNoLevelBox) TargetLevelFrame->SelectUserText(fault->box);
+    ok = 0;
 }
 
 bool PlumeContourWindow::GetUserInterPolationRange()
@@ -432,8 +435,9 @@ void PlumeContourWindow::Contouring_PlotOnScreen()
     extents.at(static_cast<std::size_t>(PlumeMaps::LocationEntry(members_.map))) = sets_.Locations;
     // Built aside and taken only once whole, so a failed Plot leaves the last map to print.
     PlumeMaps::PlumePlot plot;
+    ProgressRun progress;  // off the screen again before any message of the Plot
     PlumeMaps::ContourPlume(members_.map, chem, sets_.ContourData[chem], currentGrid_, levels, extents,
-                            sets_.ChemStatus[chem], plot);
+                            sets_.ChemStatus[chem], plot, ProgramRandom(), progress.Observer());
     plot_ = std::move(plot);
     points_ = PlumeMaps::PlumePoints(CurrentProject().derived, members_.map, chem);
 }

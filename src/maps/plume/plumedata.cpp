@@ -1,6 +1,7 @@
 #include "maps/plume/plumedata.h"
 
 #include "contour/fit.h"
+#include "contour/scalebar.h"
 #include "maps/plume/plumelevels.h"
 #include "model/overrides.h"
 #include "processing/deriveddata.h"

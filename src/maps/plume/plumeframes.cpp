@@ -87,4 +87,11 @@ void PlumeLevelFrame::ShowMaximum(const QString& text)
     maximum_->setText(text);
 }
 
+void PlumeLevelFrame::SelectUserText(int row)
+{
+    QLineEdit* box = TxtUserTLs.at(static_cast<std::size_t>(row));
+    box->setFocus();
+    box->selectAll();
+}
+
 }  // namespace strativa

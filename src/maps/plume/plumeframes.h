@@ -23,6 +23,8 @@ public:
     void Show(const PlumeLevels::LevelBoxes& boxes);
     PlumeLevels::LevelBoxes Boxes() const;
     void ShowMaximum(const QString& text);
+    // The user level box of a row (0..7) gets the focus with its text selected.
+    void SelectUserText(int row);
     QPushButton* CloseButton() const { return close_; }
 
 private:

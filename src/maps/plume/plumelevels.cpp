@@ -7,6 +7,7 @@
 #include "runtime/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace strativa::PlumeLevels {
 namespace {
@@ -151,24 +152,43 @@ void GetSelectedContourLevels(LevelSelection& selection, int chem, const LevelBo
     }
 }
 
-std::optional<QString> ValidateUserContourLevels(const LevelBoxes& boxes)
+std::optional<BoxFault> UserContourLevelFault(const LevelBoxes& boxes)
 {
     bool chosen = false;
     for (int j = 0; j < kNumUserRows; ++j) {
         if (!boxes.UserTicked[j]) continue;
         const QString t = Trim(boxes.UserText[j]);
         const QString row = QString::number(j + 1);
-        if (t.isEmpty()) return QStringLiteral("No Contour Level Specified by User for row %1.").arg(row);
-        if (!IsNumeric(t))
-            return QStringLiteral("User Specified Contour Level, %1, cannot be evaluated as a number, please re-enter.")
-                .arg(row);
-        if (ToSingle(t) <= 0.0f)
-            return QStringLiteral("User Specified Contour Level, %1, must be greater than 0.").arg(row);
+        const auto fault = [j](const QString& message) { return BoxFault{j, message, false}; };
+        if (t.isEmpty()) return fault(QStringLiteral("No Contour Level Specified by User for row %1.").arg(row));
+        if (!IsNumeric(t)) {
+            return fault(
+                QStringLiteral("User Specified Contour Level, %1, cannot be evaluated as a number, please re-enter.")
+                    .arg(row));
+        }
+        const std::optional<float> value = SingleValue(t);
+        // Beyond the single range: below it the level is not above 0, above it an overflow.
+        if (!value && !t.startsWith(QLatin1Char('-'))) {
+            return BoxFault{j,
+                            QStringLiteral("User Specified Contour Level, %1, must be at most %2.")
+                                .arg(row, SingleText(std::numeric_limits<float>::max())),
+                            true};
+        }
+        if (!value || *value <= 0.0f)
+            return fault(QStringLiteral("User Specified Contour Level, %1, must be greater than 0.").arg(row));
         chosen = true;
     }
     if (!chosen) chosen = std::any_of(boxes.DefaultTicked.begin(), boxes.DefaultTicked.end(), [](bool t) { return t; });
-    if (!chosen) return QStringLiteral("No Levels have been specified for contouring.");
+    if (!chosen) return BoxFault{kNoLevelBox, QStringLiteral("No Levels have been specified for contouring."), false};
     return std::nullopt;
+}
+
+std::optional<QString> ValidateUserContourLevels(const LevelBoxes& boxes)
+{
+    const std::optional<BoxFault> fault = UserContourLevelFault(boxes);
+    if (!fault) return std::nullopt;
+    if (fault->overflow) throw fault->Error();
+    return fault->message;
 }
 
 std::vector<float> ContourLevelList(const LevelSelection& selection, int chem)

@@ -10,6 +10,7 @@
 // pass ValidateUserContourLevels, are stored, and ContourLevelList gives the sorted levels
 // that SplitLevels divides into those within the interpolated values and those without.
 
+#include "contour/boxfault.h"
 #include "model/sitedata.h"
 #include "runtime/vbarray.h"
 
@@ -83,9 +84,14 @@ LevelBoxes SetContourLevelChecks(const LevelSelection& selection, int chem);
 void GetSelectedContourLevels(LevelSelection& selection, int chem, const LevelBoxes& boxes);
 
 // The refusal of the boxes before a plot, nothing when they may be contoured. The ticked
-// user rows are checked in order 1..8 and the first fault is reported; an unticked row is
-// not looked at. Without a ticked user row a ticked default box suffices. A ticked text
-// beyond the single-precision range raises error 6, as its conversion does.
+// user rows are checked in order 1..8 and the first fault is reported with its row (0..7;
+// kNoLevelBox when no level is ticked at all); an unticked row is not looked at. Without a
+// ticked user row a ticked default box suffices. A ticked text beyond the single-precision
+// range is the overflow (error 6), with its row and the limit.
+inline constexpr int kNoLevelBox = -1;
+std::optional<BoxFault> UserContourLevelFault(const LevelBoxes& boxes);
+
+// The same as a message; an overflow is raised as error 6 with its row and the limit.
 std::optional<QString> ValidateUserContourLevels(const LevelBoxes& boxes);
 
 // The levels of chemical `chem` to contour: the ticked default values, then the ticked

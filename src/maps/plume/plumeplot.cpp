@@ -17,12 +17,12 @@ int LocationEntry(PlumeMap map)
 
 void ContourPlume(PlumeMap map, int chem, const MapContourData& data, const InterpolationGrid& grid,
                   const std::vector<float>& sortedLevels, const ExtentsList& extents, MapChemStatus& status,
-                  PlumePlot& plot, RandomGenerator& random)
+                  PlumePlot& plot, RandomGenerator& random, const MapContouring::ContourSteps& steps)
 {
     plot = PlumePlot{};
     plot.PlottedChem = static_cast<std::int16_t>(chem);
     plot.Extents = extents;
-    Contour::InterpolateGrid(data, grid, plot.PlumeGrid);
+    MapContouring::InterpolateWithSteps(data, grid, plot.PlumeGrid, steps);
     Contour::GetGridMinMax(plot.PlumeGrid, plot.ZMin, plot.ZMax);
 
     const PlumeLevels::LevelSplit split = PlumeLevels::SplitLevels(map, sortedLevels, plot.ZMin, plot.ZMax);
@@ -40,6 +40,7 @@ void ContourPlume(PlumeMap map, int chem, const MapContourData& data, const Inte
         plot.LevelValues[k] = value;
         plot.LevelLabels[k] = split.PlottedTexts[k - 1];
         status.TargetLevel = value;
+        if (steps) steps(MapContouring::LevelStep(k, n));
         MapContouring::TraceLevel(plot.PlumeGrid, grid.NumIntervalsX, grid.NumIntervalsY, value, work,
                                   plot.ContourLevels[k]);
         plot.PageLabelVertex[k] = ScreenPlot::LabelVertices(plot.ContourLevels[k], random);

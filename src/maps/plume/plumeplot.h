@@ -5,6 +5,7 @@
 // preview and the DXF file all draw from this record, so they show the same map.
 
 #include "contour/contourtypes.h"
+#include "maps/common/contourtrace.h"
 #include "maps/common/mapdatasets.h"
 #include "maps/common/mapextents.h"
 #include "maps/common/mappoint.h"
@@ -46,10 +47,12 @@ struct PlumePlot {
 // A Plot of chemical `chem`: the window's grid set-up and the sorted levels of its level
 // list. The plot's extents start from `extents` (which holds the locations' entry); the
 // status of the chemical keeps the level traced last. The record is rebuilt from nothing;
-// the page's label vertices are drawn from `random`.
+// the page's label vertices are drawn from `random`. `steps`, when given, hears the name of
+// each step as it begins and again while the grid is interpolated (a progress box's run).
 void ContourPlume(PlumeLevels::PlumeMap map, int chem, const MapContourData& data, const InterpolationGrid& grid,
                   const std::vector<float>& sortedLevels, const ExtentsList& extents, MapChemStatus& status,
-                  PlumePlot& plot, RandomGenerator& random = ProgramRandom());
+                  PlumePlot& plot, RandomGenerator& random = ProgramRandom(),
+                  const MapContouring::ContourSteps& steps = {});
 
 // The soil map's every sampling location, the groundwater map's every monitoring well, each
 // with its entry for chemical `chem`, whether or not it holds data for it: the place held for

@@ -14,6 +14,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/picturebox.h"
+#include "platform/progress.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "processing/deriveddata.h"
@@ -413,7 +414,9 @@ void SoilGasContouring::CmdPlot_Click()
 void SoilGasContouring::Contouring_PlotOnScreen()
 {
     ScreenPlot::RangeTexts texts = rangeBoxes_->RangeTexts();
-    SoilGasMap::ContourSoilGas(selectedChem_, sets_, texts, grid_, plot_, extents_[SoilGasMap::kContourExtents]);
+    ProgressRun progress;  // off the screen again before any message of the Plot
+    SoilGasMap::ContourSoilGas(selectedChem_, sets_, texts, grid_, plot_, extents_[SoilGasMap::kContourExtents],
+                               ProgramRandom(), progress.Observer());
     rangeBoxes_->SetRangeTexts(texts);
 }
 

@@ -24,7 +24,8 @@ QString PageTitle(const QString& chemName)
 }
 
 void ContourSoilGas(int chem, const MapDataSets& sets, ScreenPlot::RangeTexts& texts, InterpolationGrid& grid,
-                    SoilGasPlot& plot, ExtentsRecord& contourExtents, RandomGenerator& random)
+                    SoilGasPlot& plot, ExtentsRecord& contourExtents, RandomGenerator& random,
+                    const MapContouring::ContourSteps& steps)
 {
     const MapChemStatus& status = sets.ChemStatus[chem];
     const float level = status.TargetLevel;
@@ -45,7 +46,7 @@ void ContourSoilGas(int chem, const MapDataSets& sets, ScreenPlot::RangeTexts& t
         return refuse(Processing::TooManyPointsLine(Consts().ChemNames[chem], data.Count));
     if (const auto fault = MapRanges::GetUserInterPolationRange(texts, grid)) throw RuntimeError(5, *fault);
 
-    Contour::InterpolateGrid(data, grid, plot.SurfaceGrid);
+    MapContouring::InterpolateWithSteps(data, grid, plot.SurfaceGrid, steps);
     float zmin = 0, zmax = 0;
     Contour::GetGridMinMax(plot.SurfaceGrid, zmin, zmax);
     if (level < zmin) return refuse(plot.LevelText + QStringLiteral(" (ug/m3) less than minimum interpolated value."));
@@ -55,6 +56,7 @@ void ContourSoilGas(int chem, const MapDataSets& sets, ScreenPlot::RangeTexts& t
     plot.ContourDrawn = 1;
     plot.PlotStatusText.clear();
     MapContouring::TraceWork work;
+    if (steps) steps(MapContouring::LevelStep(1, 1));
     MapContouring::TraceLevel(plot.SurfaceGrid, grid.NumIntervalsX, grid.NumIntervalsY, level, work, plot.Level);
     plot.PageLabelVertex = ScreenPlot::LabelVertices(plot.Level, random);
     VbArray<ContourLevel> levels(1);

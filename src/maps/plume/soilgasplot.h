@@ -6,6 +6,7 @@
 
 #include "contour/contourtypes.h"
 #include "contour/gridrange.h"
+#include "maps/common/contourtrace.h"
 #include "maps/common/mapextents.h"
 #include "maps/plume/plumedata.h"
 #include "runtime/random.h"
@@ -30,9 +31,11 @@ struct SoilGasPlot {
 
 // The Plot of chemical `chem` (1 Benzene, 2 Toluene). When the checks pass, the range boxes
 // are read into `grid` and the spacing texts rewritten with the spacings used. The contour
-// box (`contourExtents`) is rebuilt: present only once a vertex was traced.
+// box (`contourExtents`) is rebuilt: present only once a vertex was traced. `steps`, when
+// given, hears the name of each step as it begins (a progress box's run).
 void ContourSoilGas(int chem, const MapDataSets& sets, ScreenPlot::RangeTexts& texts, InterpolationGrid& grid,
-                    SoilGasPlot& plot, ExtentsRecord& contourExtents, RandomGenerator& random = ProgramRandom());
+                    SoilGasPlot& plot, ExtentsRecord& contourExtents, RandomGenerator& random = ProgramRandom(),
+                    const MapContouring::ContourSteps& steps = {});
 
 // The label of the target level: its plain text through the concentration format.
 QString LevelText(float level);

@@ -1,6 +1,7 @@
 #include "maps/common/mapranges.h"
 
 #include "model/overrides.h"
+#include "support/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,17 @@ TEST(MapRangesTest, DefaultRangePastTheGridLimitsTakesTheSmallestSpacingThatFits
     }
 }
 
+TEST(MapRangesTest, DefaultRangeWiderThanASingleEndsTheSearchForASpacing)
+{
+    // No spacing fits a range whose extent a single cannot hold: the search ends, and the grid
+    // cannot be formed.
+    InterpolationGrid grid;
+    MapViewExtents window;
+    EXPECT_EQ(test::RaisedNumber(
+                  [&] { MapRanges::DefaultInterpolationRange(Summary(-3e38f, 3e38f, 0, 10, 2), grid, window); }),
+              err::Overflow);
+}
+
 TEST(MapRangesTest, DataRangeTexts)
 {
     auto s = Summary(-12.5f, 1234567, 0.25f, 47500, 1000);
@@ -130,6 +142,16 @@ TEST(MapRangesTest, RangeBoxesShowTheGrid)
     const auto t = MapRanges::ShowDataRangesInit(grid);
     EXPECT_EQ((std::array{t.MinX, t.MaxX, t.MinY, t.MaxY, t.DX, t.DY}),
               (std::array<QString, 6>{"-10", "90", "0.5", "1000000", "33.33333", "249999.9"}));
+
+    // Beyond the general form's digits the boxes still show digits, never an exponent.
+    ScreenPlot::SetGridRange(grid, -25000000, 15000000, 0, 40000000, 1000000, 20000000);
+    const auto big = MapRanges::ShowDataRangesInit(grid);
+    EXPECT_EQ((std::array{big.MinX, big.MaxX, big.MinY, big.MaxY, big.DX, big.DY}),
+              (std::array<QString, 6>{"-25000000", "15000000", "0", "40000000", "1000000", "20000000"}));
+    auto far = Summary(-25000000, 12345678, 0.00005f, 40000000, 1000);
+    EXPECT_EQ(MapRanges::ShowDataRanges(far).MinX, "-25000000");
+    EXPECT_EQ(MapRanges::ShowDataRanges(far).MaxX, "12345680");
+    EXPECT_EQ(MapRanges::ShowDataRanges(far).MinY, "0.00005");
 }
 
 TEST(MapRangesTest, TypedRangeReadAtPlot)

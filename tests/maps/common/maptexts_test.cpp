@@ -61,15 +61,22 @@ TEST(MapTextsTest, NotesOneALineOnThePictureInItsFontAndOnThePageInTimes8)
     EXPECT_EQ(printed[1].font, times8);
 }
 
-TEST(MapTextsTest, ScaleCaptionGivesTheFeetPerInchInTheirShortestForm)
+TEST(MapTextsTest, ScaleCaptionGivesTheFeetPerInchInTheirShortestFormInDigits)
 {
     const struct {
         float feetPerInch;
         const char* caption;
     } cases[] = {
-        {50, "1 inch = 50 feet"},      {ToSingle(QStringLiteral("50.0")), "1 inch = 50 feet"},
-        {12.5f, "1 inch = 12.5 feet"}, {1000, "1 inch = 1000 feet"},
+        {50, "1 inch = 50 feet"},
+        {ToSingle(QStringLiteral("50.0")), "1 inch = 50 feet"},
+        {12.5f, "1 inch = 12.5 feet"},
+        {1000, "1 inch = 1000 feet"},
         {0.1f, "1 inch = 0.1 feet"},
+        // The bounds of the print scale and beyond the general form's digits: still digits.
+        {1.0e9f, "1 inch = 1000000000 feet"},
+        {0.000001f, "1 inch = 0.000001 feet"},
+        {12345678, "1 inch = 12345680 feet"},
+        {0.00012345f, "1 inch = 0.00012345 feet"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MapTexts::ScaleCaption(c.feetPerInch), QString::fromLatin1(c.caption)) << c.feetPerInch;

@@ -236,11 +236,47 @@ TEST(PlumeLevelsTest, ValidationReportsTheFirstFaultyTickedRowOrNoLevelAtAll)
         }
         EXPECT_EQ(ValidateUserContourLevels(boxes), c.message);
     }
+}
 
-    LevelBoxes huge;
-    huge.UserTicked[0] = true;
-    huge.UserText[0] = QStringLiteral("1E39");
-    EXPECT_EQ(RaisedNumber([&] { ValidateUserContourLevels(huge); }), err::Overflow);
+// A level beyond a single: the overflow keeps the runtime's words and adds the row and the
+// limit; below the negative limit it is a level not above 0. The refused row is named for
+// the window to select, none when no level is ticked.
+TEST(PlumeLevelsTest, FaultNamesTheRowAndALevelBeyondASingleIsAnOverflowWithItsLimit)
+{
+    const struct {
+        int row;
+        const char* text;
+        int box;
+        QString message;
+        bool overflow;
+    } cases[] = {
+        {0, "1E39", 0, QStringLiteral("User Specified Contour Level, 1, must be at most 3.402823E+38."), true},
+        {5, " 1E+39 ", 5, QStringLiteral("User Specified Contour Level, 6, must be at most 3.402823E+38."), true},
+        {2, "-1E+39", 2, QStringLiteral("User Specified Contour Level, 3, must be greater than 0."), false},
+        {7, "x", 7,
+         QStringLiteral("User Specified Contour Level, 8, cannot be evaluated as a number, please re-enter."), false},
+        {-1, "", kNoLevelBox, QStringLiteral("No Levels have been specified for contouring."), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        LevelBoxes boxes;
+        boxes.DefaultEnabled.fill(true);
+        if (c.row >= 0) {
+            boxes.UserTicked[c.row] = true;
+            boxes.UserText[c.row] = QString::fromLatin1(c.text);
+        }
+        const std::optional<BoxFault> fault = UserContourLevelFault(boxes);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->box, c.box);
+        EXPECT_EQ(fault->message, c.message);
+        EXPECT_EQ(fault->overflow, c.overflow);
+        if (c.overflow) {
+            EXPECT_EQ(fault->Message(ErrorForm::NumberBlankText), QStringLiteral("6 Overflow: ") + c.message);
+            EXPECT_EQ(RaisedNumber([&] { ValidateUserContourLevels(boxes); }), err::Overflow);
+        } else {
+            EXPECT_EQ(ValidateUserContourLevels(boxes), c.message);
+        }
+    }
 }
 
 TEST(PlumeLevelsTest, LevelListIsSortedWithHugeValuesAndKeepsEqualLevels)

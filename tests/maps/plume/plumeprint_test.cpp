@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace strativa::test {
 namespace {
@@ -135,20 +136,30 @@ TEST_F(PlumePrintTest, EveryCommandChecksThePanelFirstAndStopsAtItsMessage)
     }
 }
 
-// A number past the single range in a box the print converts is reported in the command's
-// message form; nothing is printed, previewed or written, and the window goes on.
+// A number past the single range in a box of the panel is the runtime's overflow, reported in
+// the command's message form (under the default title) with the box and its limit; nothing
+// is printed, previewed or written, and the panel stays open with that box selected.
 TEST_F(PlumePrintTest, ABoxPastTheSingleRangeIsReportedAndNothingIsPrinted)
 {
     struct Case {
         const char* name;
         const char* scale;
         std::optional<std::array<const char*, 6>> mapPoint;
-        std::optional<QString> exportMessage;  // none where the export does not read the box
+        QString limit;
+        const char* box;
     };
     const Case cases[] = {
-        {"print scale", "1E+39", {}, QStringLiteral("Overflow, 6")},
-        {"horizontal shift", "50", {{"150", "200", "4", "5", "1E+39", "0"}}, QStringLiteral("Overflow, 6")},
-        {"map X", "50", {{"1E+39", "200", "4", "5", "0", "0"}}, {}},
+        {"print scale", "1E+39", {}, QStringLiteral("Print scale must be <= 1,000,000,000 feet"), "txtPrintScale"},
+        {"horizontal shift",
+         "50",
+         {{"150", "200", "4", "5", "1E+39", "0"}},
+         QStringLiteral("Horizontal Printer Shift must be between -1,000,000 and 1,000,000 inches"),
+         "Text4_4"},
+        {"map X",
+         "50",
+         {{"1E+39", "200", "4", "5", "0", "0"}},
+         QStringLiteral("Map Coordinate X must be between -3.402823E+38 and 3.402823E+38 feet"),
+         "Text4_0"},
     };
     LoadMapSite();
     PlumeContourWindow* w = Plotted(kGWPlume);
@@ -156,22 +167,79 @@ TEST_F(PlumePrintTest, ABoxPastTheSingleRangeIsReportedAndNothingIsPrinted)
     for (const Case& c : cases) {
         for (const Command& command : kCommands) {
             SCOPED_TRACE(testing::Message() << command.name << ", " << c.name);
-            if (&command == &kCommands[2] && !c.exportMessage) continue;
             Box(w, "txtPrintScale")->setText(QString::fromLatin1(c.scale));
             if (c.mapPoint)
                 PlaceByMapPoint(w, *c.mapPoint);
             else
                 Centre(w);
+            Box(w, c.box)->deselect();
             Click(w, command.button);
-            const QString message = &command == &kCommands[2] ? *c.exportMessage : QStringLiteral("6 Overflow");
-            EXPECT_EQ(Texts(), QStringList{message});
+            const QString message = &command == &kCommands[2] ? QStringLiteral("Overflow: ") + c.limit + ", 6"
+                                                              : QStringLiteral("6 Overflow: ") + c.limit;
+            const std::vector<MessageRequest> shown = dialogs_.TakeMessages();
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_EQ(shown[0].text, message);
+            EXPECT_EQ(shown[0].title, QString::fromLatin1(kDefaultTitle));
             EXPECT_TRUE(dialogs_.fileRequests().empty());
             EXPECT_FALSE(Printer().JobOpen());
             EXPECT_FALSE(PreviewShown());
             EXPECT_TRUE(Shown(w, "PrintFrame"));
+            EXPECT_EQ(Box(w, c.box)->selectedText(), QStringLiteral("1E+39"));
         }
     }
     EXPECT_TRUE(w->isVisible());
+}
+
+// At the bounds of the print scale and of the paper and shift boxes, the page and the DXF
+// file hold only finite numbers: every position, size and text height.
+TEST_F(PlumePrintTest, AtTheBoundsEveryPrintedAndExportedNumberIsFinite)
+{
+    struct Case {
+        const char* scale;
+        std::optional<std::array<const char*, 6>> mapPoint;
+    };
+    const Case cases[] = {
+        {"1000000000", {}},
+        {"0.000001", {}},
+        {"1000000000", {{"150", "200", "1000000", "-1000000", "1000000", "-1000000"}}},
+        {"0.000001", {{"-1E+9", "1E+9", "-1000000", "1000000", "-1000000", "1000000"}}},
+    };
+    LoadMapSite();
+    PlumeContourWindow* w = Plotted(kGWPlume);
+    ASSERT_NE(w, nullptr);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << (c.mapPoint ? " placed" : " centred"));
+        Box(w, "txtPrintScale")->setText(QString::fromLatin1(c.scale));
+        if (c.mapPoint)
+            PlaceByMapPoint(w, *c.mapPoint);
+        else
+            Centre(w);
+        Click(w, kPreview.button);
+        ASSERT_TRUE(Texts().isEmpty());
+        const RecordedPage& page = Preview()->Recorded();
+        ASSERT_FALSE(page.ops.empty());
+        for (const DrawOp& op : page.ops) {
+            for (const float v : {op.x1, op.y1, op.x2, op.y2})
+                ASSERT_TRUE(std::isfinite(v)) << op.text.toStdString();
+        }
+
+        const QString path = dir_.filePath(QStringLiteral("bound%1.dxf").arg(n++));
+        w->cmdPrint_Click();
+        dialogs_.AnswerFile(path);
+        Click(w, kExport.button);
+        ASSERT_TRUE(Texts().isEmpty());
+        const QList<QByteArray> items = dxf::Items(Contents(path));
+        ASSERT_GT(items.size(), 8);
+        for (qsizetype i = 4; i + 1 < items.size(); i += 2) {
+            const int code = items[i].trimmed().toInt();
+            if (code < 10 || code > 59) continue;  // coordinates, heights and sizes
+            bool number = false;
+            const double v = items[i + 1].trimmed().toDouble(&number);
+            ASSERT_TRUE(number && std::isfinite(v)) << code << ": " << items[i + 1].toStdString();
+        }
+        w->cmdPrint_Click();
+    }
 }
 
 // The preview and the print draw one page: drawn from the same point of the program's random

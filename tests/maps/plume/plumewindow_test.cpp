@@ -324,6 +324,68 @@ TEST_F(PlumeWindowTest, ARefusedPlotKeepsThePreviousMap)
     }
 }
 
+// A Plot that lasts over half a second shows the progress box with the step under way, as a
+// recompute does, and takes it off the screen before anything else; a quick one shows none.
+TEST_F(PlumeWindowTest, ALongPlotShowsTheProgressOfItsSteps)
+{
+    const struct {
+        qint64 tick;
+        std::vector<QString> log;
+    } cases[] = {
+        {0, {}},
+        {1000,
+         {"show: Interpolation grid", "paint", "show: Contour level 1 of 4", "paint", "show: Contour level 2 of 4",
+          "paint", "show: Contour level 3 of 4", "paint", "show: Contour level 4 of 4", "paint", "hide"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tick);
+        LoadMapSite();
+        PlumeContourWindow* w = Open(kGWPlume);
+        ASSERT_NE(w, nullptr);
+        progress_.TakeLog();
+        progress_.SetTick(c.tick);
+        Plot(w);
+        progress_.SetTick(0);
+        EXPECT_EQ(progress_.TakeLog(), c.log);
+        EXPECT_FALSE(progress_.Shown());
+        EXPECT_EQ(w->GetPlotDone(), 1);
+        EXPECT_EQ(w->Plot().NumLevels, 4) << "the levels within the interpolated values";
+        w->ShutDown();
+        ProcessDeletes();
+    }
+}
+
+// A user level beyond a single is refused in the runtime's words with its row and limit; the
+// level panel stays open with the row's box selected, on both maps, and the next Plot says
+// the same once more with the panel still there to mend it.
+TEST_F(PlumeWindowTest, ALevelBeyondASingleKeepsThePanelOpenWithItsBoxSelected)
+{
+    for (const PlumeKind& kind : kPlumeKinds) {
+        SCOPED_TRACE(kind.name);
+        LoadMapSite();
+        PlumeContourWindow* w = Open(kind);
+        ASSERT_NE(w, nullptr);
+        Find<QCheckBox>(w, "ChkUserTLs_2")->setChecked(true);
+        auto* box = Find<QLineEdit>(w, "TxtUserTLs_2");
+        box->setText(QStringLiteral("1E+39"));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            box->deselect();
+            Plot(w);
+            const std::vector<MessageRequest> shown = dialogs_.TakeMessages();
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_EQ(shown[0].text,
+                      QStringLiteral("6 Overflow: User Specified Contour Level, 3, must be at most 3.402823E+38."));
+            EXPECT_FALSE(shown[0].title.isEmpty());
+            EXPECT_TRUE(Shown(w, "TargetLevelFrame"));
+            EXPECT_EQ(box->selectedText(), QStringLiteral("1E+39"));
+            EXPECT_TRUE(Shown(w, "SSFrame4"));
+            EXPECT_EQ(w->GetPlotDone(), 0);
+        }
+        w->ShutDown();
+        ProcessDeletes();
+    }
+}
+
 // After a Plot the chemical list only prepares the next one: the map, its label, and what
 // the print panel names stay those of the chemical plotted.
 TEST_F(PlumeWindowTest, ChoosingAnotherChemicalAfterAPlotChangesOnlyTheCaptions)
