@@ -59,6 +59,8 @@ QString ErrorMessage(const RuntimeError& e, ErrorForm form, const QString& prefi
             return prefix + n + QStringLiteral(" ") + e.description();
         case ErrorForm::TextCommaNumber:
             return prefix + e.description() + QStringLiteral(", ") + n;
+        case ErrorForm::Text:
+            return prefix + e.description();
     }
     return prefix + n + QStringLiteral(" ") + e.description();
 }

@@ -47,6 +47,7 @@ enum class ErrorForm {
     NumberCommaText,  // "9, Subscript out of range"
     NumberBlankText,  // "9 Subscript out of range"
     TextCommaNumber,  // "Subscript out of range, 9"
+    Text,             // "Subscript out of range"
 };
 
 QString ErrorMessage(const RuntimeError& e, ErrorForm form, const QString& prefix = QString());

@@ -63,6 +63,7 @@ TEST(ErrorMessage, JoinsNumberAndDescriptionInEachForm)
         {subscript, ErrorForm::NumberCommaText, {}, "9, Subscript out of range"},
         {subscript, ErrorForm::NumberBlankText, {}, "9 Subscript out of range"},
         {subscript, ErrorForm::TextCommaNumber, {}, "Subscript out of range, 9"},
+        {subscript, ErrorForm::Text, {}, "Subscript out of range"},
         {subscript, ErrorForm::NumberBlankText, QStringLiteral("GWTransSim.SetGWFPSumBTEX: "),
          "GWTransSim.SetGWFPSumBTEX: 9 Subscript out of range"},
         {subscript, ErrorForm::NumberCommaText, QStringLiteral("Init: "), "Init: 9, Subscript out of range"},

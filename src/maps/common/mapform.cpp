@@ -344,7 +344,7 @@ void MapFormWindow::PrintPreview()
 {
     if (!PrintFrameValid(ErrorForm::NumberBlankText)) return;
     BusyCursor busy(this);
-    RunReported(ErrorForm::NumberBlankText, [this] {
+    RunReported(members_.previewErrors, [this] {
         const std::int16_t mode = optPrintPlacement1[0]->isChecked() ? 1 : 2;
         const PrintPlacement opts = PlacementNow();
         PrtPreviewfrm& preview = SingleInstance<PrtPreviewfrm>::Get();
@@ -377,7 +377,7 @@ void MapFormWindow::PrintPlot()
     if (!PrintFrameValid(ErrorForm::NumberBlankText)) return;
     BusyCursor busy(this);
     PrinterDevice& printer = PrinterDevice::Instance();
-    const bool printed = RunReported(ErrorForm::NumberBlankText, [&] {
+    const bool printed = RunReported(members_.printErrors, [&] {
         const std::int16_t mode = optPrintPlacement1[0]->isChecked() ? 1 : 2;
         const PrintPlacement opts = PlacementNow();
         Surface& page = printer.Page();
@@ -427,7 +427,7 @@ void MapFormWindow::cmdPrinterSetup_Click()
 void MapFormWindow::cmdDXFOut_Click()
 {
     if (!PrintFrameValid(ErrorForm::TextCommaNumber)) return;
-    RunReported(ErrorForm::TextCommaNumber, [this] { ExportDXF(); });
+    RunReported(members_.exportErrors, [this] { ExportDXF(); });
     RestoreAllCursors(this);
     if (members_.exportHidesPrintFrame) PrintFrame->hide();
 }

@@ -44,8 +44,11 @@ struct MapFormMembers {
     float smallestSide = MapForm::kReceptorSmallestSide;  // of a zoomed view, feet
     bool exportHidesPrintFrame = true;
     bool printFailureHidesPrintFrame = false;
-    // The message of a failed Full Screen or Zoom.
+    // The message of a failed Full Screen or Zoom, Print, Preview and DXF export.
     ErrorForm viewErrors = ErrorForm::TextCommaNumber;
+    ErrorForm printErrors = ErrorForm::NumberBlankText;
+    ErrorForm previewErrors = ErrorForm::NumberBlankText;
+    ErrorForm exportErrors = ErrorForm::TextCommaNumber;
     // A DXF file that could not be written: the prefix, the description, the separator and
     // the number.
     QString fileErrorPrefix = QStringLiteral("File error! ");

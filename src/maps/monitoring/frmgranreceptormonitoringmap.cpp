@@ -17,9 +17,22 @@
 
 namespace strativa {
 
+namespace {
+
+// The granular map reports a failed preview as number, ", ", description and a failed
+// export by its description alone.
+MapFormMembers GranularFrame(MapFormMembers m)
+{
+    m.previewErrors = ErrorForm::NumberCommaText;
+    m.exportErrors = ErrorForm::Text;
+    return m;
+}
+
+}  // namespace
+
 FrmGranReceptorMonitoringMap::FrmGranReceptorMonitoringMap()
-    : MonitoringMapWindow(Frame(QStringLiteral("FrmGranReceptorMonitoringMap"),
-                                QStringLiteral("Granular Bedrock, Receptor Monitoring Maps")),
+    : MonitoringMapWindow(GranularFrame(Frame(QStringLiteral("FrmGranReceptorMonitoringMap"),
+                                              QStringLiteral("Granular Bedrock, Receptor Monitoring Maps"))),
                           MonitoringMaps::GranularKind(), &SiteData::GranMonMapPrintInfo, std::nullopt)
 {
     FraReceptChem = new QGroupBox(Client());

@@ -29,6 +29,7 @@ MapFormMembers MonitoringMapWindow::Frame(const QString& name, const QString& ca
     m.placementCaption = QStringLiteral("Select Plot Placement");
     m.smallestSide = MapForm::kPlumeSmallestSide;
     m.printFailureHidesPrintFrame = true;
+    m.printErrors = ErrorForm::NumberCommaText;
     m.pictureName = QStringLiteral("Picture1");
     return m;
 }
