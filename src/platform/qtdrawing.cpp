@@ -123,20 +123,20 @@ void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& 
     // A page sets few fonts over and over: each is made once, with its ascent, and the
     // painter changes font and pen only when the next item needs another.
     struct PageFont {
-        FontSpec spec;
-        QFont font;
+        FontSpec wanted;  // as the items ask for it
+        QFont font;       // as the painter draws it
         double ascent;
     };
     std::deque<PageFont> fonts;  // stays where it is as fonts are added
     const PageFont* current = nullptr;
     const PageFont* painterFont = nullptr;
-    auto fontFor = [&](const FontSpec& spec) -> const PageFont& {
-        if (current && current->spec == spec) return *current;
+    auto fontFor = [&](const FontSpec& wanted) -> const PageFont& {
+        if (current && current->wanted == wanted) return *current;
         for (const PageFont& f : fonts)
-            if (f.spec == spec) return *(current = &f);
-        FontSpec drawn = spec;
-        drawn.size = static_cast<float>(spec.size * fontFactor);
-        fonts.push_back({spec, ToQFont(drawn), metrics.AscentTwips(spec) * k});
+            if (f.wanted == wanted) return *(current = &f);
+        FontSpec drawn = wanted;
+        drawn.size = static_cast<float>(wanted.size * fontFactor);
+        fonts.push_back({wanted, ToQFont(drawn), metrics.AscentTwips(wanted) * k});
         return *(current = &fonts.back());
     };
     std::optional<QPen> pen;
