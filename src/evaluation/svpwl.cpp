@@ -1,9 +1,13 @@
 #include "evaluation/svpwl.h"
 
+#include "contour/runtasks.h"
 #include "evaluation/classcodes.h"
 #include "evaluation/plumetests.h"
 #include "evaluation/recepttypeeval.h"
 #include "evaluation/rowkeys.h"
+
+#include <exception>
+#include <vector>
 
 namespace strativa {
 
@@ -166,24 +170,52 @@ void SVPWL::ClassifyRows(Project& project)
 {
     EvaluationResults& r = project.results;
     const DerivedData& d = project.derived;
+    // The class of a row and chemical that needs no plume test, or an empty text where the
+    // plume test decides.
+    const auto classWithoutPlume = [&](const SVPWLRiskRow& row, int c) -> QString {
+        if (row.TL[c] < 0) return SVPWLClass::NA;
+        if (d.SoilMaxima[c].HasData == 0) return SVPWLClass::NSC;
+        if (d.SoilMaxima[c].MaxValue <= row.TL[c]) return SVPWLClass::N;
+        if (row.AtSource == 1) return SVPWLClass::L;
+        if (d.SoilContourData[c].Count < 3) return SVPWLClass::TooFewData;
+        return QString();
+    };
+
+    // The plume tests are the work: each row and chemical is tested on its own, on every
+    // processor. A test that fails with an error keeps it, so that the rows are classified
+    // in order up to that test and the error is raised there, as one pass in order would.
+    struct PlumeTest {
+        int c, i;
+        bool inPlume = false;
+        std::exception_ptr error;
+    };
+    std::vector<PlumeTest> tests;
+    for (int c = 1; c <= NumChemicals; ++c)
+        for (int i = 1; i <= r.NumSVPWLRows; ++i)
+            if (classWithoutPlume(r.SVPWLRows[i], c).isEmpty()) tests.push_back({c, i, false, nullptr});
+    const Project& constProject = project;
+    Contour::RunTasks(static_cast<int>(tests.size()), 0, [&](int t) {
+        PlumeTest& test = tests[static_cast<std::size_t>(t)];
+        try {
+            test.inPlume = ReceptorInPlume(constProject, test.i, test.c);
+        } catch (...) {
+            test.error = std::current_exception();
+        }
+    });
+
+    auto next = tests.cbegin();
     for (int c = 1; c <= NumChemicals; ++c)
         for (int i = 1; i <= r.NumSVPWLRows; ++i) {
             SVPWLRiskRow& row = r.SVPWLRows[i];
-            QString cls;
-            if (row.TL[c] < 0)
-                cls = SVPWLClass::NA;
-            else if (d.SoilMaxima[c].HasData == 0)
-                cls = SVPWLClass::NSC;
-            else if (d.SoilMaxima[c].MaxValue <= row.TL[c])
-                cls = SVPWLClass::N;
-            else if (row.AtSource == 1)
-                cls = SVPWLClass::L;
-            else if (d.SoilContourData[c].Count < 3)
-                cls = SVPWLClass::TooFewData;
-            else if (!ReceptorInPlume(project, i, c))
-                cls = SVPWLClass::N;
-            else
-                cls = row.ReceptorClass == 2 ? SVPWLClass::L : SVPWLClass::H;
+            QString cls = classWithoutPlume(row, c);
+            if (cls.isEmpty()) {
+                const PlumeTest& test = *next++;
+                if (test.error) std::rethrow_exception(test.error);
+                if (!test.inPlume)
+                    cls = SVPWLClass::N;
+                else
+                    cls = row.ReceptorClass == 2 ? SVPWLClass::L : SVPWLClass::H;
+            }
             row.Class[c] = cls;
             row.Exceed[c] = (cls == SVPWLClass::L || cls == SVPWLClass::H) ? 1 : 0;
         }

@@ -2,6 +2,7 @@
 
 #include "evalsites.h"
 #include "evaluation/plumetests.h"
+#include "runtime/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,40 @@ TEST(SVPWLClasses, AReceptorLongerThanA16BitPointCountIsTested)
     int points = 0;
     AnySegmentPointFails(0, 0, 70000, 0, 2, [&](PlanePoint) { return ++points, false; });
     EXPECT_EQ(points, 35001);
+}
+
+TEST(SVPWLClasses, AFailingPlumeTestStopsTheClassesWhereOnePassInOrderWould)
+{
+    // Two plastic water lines too long to count their test points (an overflow), with
+    // benzene and toluene both above the level: the error of benzene's first line is the
+    // one raised, every row before it classified and nothing after it, on any number of
+    // threads.
+    Project p;
+    AppendTo(p.site.NumACSRReceptors, p.site.ACSRReceptors, VapourReceptor("a", 0, 0, 0, 0));
+    AppendTo(p.site.NumPWLReceptors, p.site.PWLReceptorList, LineReceptor("far", 0, 0, 1.0e10f, 0));
+    AppendTo(p.site.NumPWLReceptors, p.site.PWLReceptorList, LineReceptor("farther", 0, 0, 2.0e10f, 0));
+    AppendTo(p.site.NumPCSRReceptors, p.site.PCSRReceptors, VapourReceptor("p", 0, 0, 0, 0));
+    for (int c : {kBenzene, kToluene}) {
+        test::SetSoilMax(p, c, 500, 0, -5000);
+        FarSet(p, c, {0, 0, 0}, 100, -5000);
+    }
+    SVPWL::BuildRiskRows(p);
+    try {
+        SVPWL::ClassifyRows(p);
+        ADD_FAILURE() << "no error raised";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::Overflow);
+    }
+    const EvaluationResults& r = p.results;
+    int firstLine = 0;
+    for (int i = 1; i <= r.NumSVPWLRows && firstLine == 0; ++i)
+        if (r.SVPWLRows[i].RowKind == Kind::PWL) firstLine = i;
+    ASSERT_GT(firstLine, 1);
+    for (int i = 1; i <= r.NumSVPWLRows; ++i) {
+        EXPECT_EQ(r.SVPWLRows[i].Class[kBenzene].isEmpty(), i >= firstLine) << i;
+        EXPECT_TRUE(r.SVPWLRows[i].Class[kToluene].isEmpty()) << i;
+    }
+    EXPECT_EQ(Row(p, Kind::ACSR).Class[kBenzene], "N");
 }
 
 TEST(SVPWLDisplay, PassedSoilGasDowngradesVapourExceedancesAndFailedSoilGasIsShown)
