@@ -10,8 +10,9 @@
 //    resident memory at the start of the run;
 //  - the elimination alone at n = 500, 1,000, 2,000 on 1, 2, 4 and 8 threads, and
 //    OpenBLAS's dgesv on the same matrices and threads where the library was found (Debian's
-//    libopenblas-dev); counters: GFLOP/s counted as 2/3 n^3, and for dgesv vs_dgesv, the
-//    median time of the elimination of the same case over dgesv's;
+//    libopenblas-dev); counters: GFLOP/s counted as 2/3 n^3, for the elimination vs_1thread,
+//    its median time on one thread over this case's, and for dgesv vs_dgesv, the median
+//    time of the elimination of the same case over dgesv's;
 //  - a whole Open (read and recompute) of a project file of 32,767 groundwater samples at
 //    distinct locations, the most a file can hold: its sets are over the bound, so the
 //    load names every parameter in one message and fits nothing; counters: the file's
@@ -290,6 +291,8 @@ void BM_Elimination(benchmark::State& state)
     std::sort(seconds.begin(), seconds.end());
     EliminationSeconds()[{n, threads}] = seconds[seconds.size() / 2];
     Rate(state, n);
+    const auto one = EliminationSeconds().find({n, 1});
+    if (one != EliminationSeconds().end()) state.counters["vs_1thread"] = one->second / seconds[seconds.size() / 2];
 }
 BENCHMARK(BM_Elimination)
     ->ArgNames({"n", "threads"})

@@ -16,13 +16,17 @@ namespace {
 #define STRATIVA_FIT_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 
 constexpr int kPanel = 32;           // pivots eliminated and applied in one pass
-constexpr int kColumnBlock = 64;     // columns of one task right of the panel (a multiple of 8)
+constexpr int kColumnBlock = 64;     // most columns of one task right of the panel (a multiple of 8)
+constexpr int kTasksPerThread = 4;   // column tasks per thread at the least, while blocks are wider than 8
 constexpr int kExchangeBlock = 512;  // columns of one task of row exchanges left of the panel
+constexpr int kCopyRows = 64;        // rows of one task of the copy into the work matrix
 // Below this many multiply-subtracts a panel's trailing update stays on the calling thread.
 constexpr double kThreadedWork = 2.0e6;
 
 typedef double v8d __attribute__((vector_size(64)));
 typedef double v4d __attribute__((vector_size(32)));
+typedef std::int64_t v8l __attribute__((vector_size(64)));
+constexpr v8l kLane = {0, 1, 2, 3, 4, 5, 6, 7};
 
 // The vector helpers are always inlined into the kernels, so no vector crosses a call.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -65,20 +69,26 @@ int PivotRow(const double* W, std::size_t ld, int n, int from, int column)
 
 // Step p inside the panel of columns k0..k0+kPanel-1 (a whole panel, k0 a multiple of 8):
 // rows p + 1..n-1 less their multiple of row p in columns p + 1 on, the multipliers stored in
-// column p. Each row's panel columns are taken whole, the columns up to p kept as they are, so
-// that the loop has a fixed length. Returns the pivot row of the next column (p + 1), found
-// among the rows as they are updated.
+// column p. Each row's panel columns are taken by whole cache lines from the line of column
+// p + 1 on, the columns up to p kept as they are, so that the loop runs in whole vectors.
+// Returns the pivot row of the next column (p + 1), found among the rows as they are updated.
 STRATIVA_FIT_CLONES int EliminatePanelStep(double* W, std::size_t ld, int n, int p, int k0, double pivot)
 {
     const double* pivotRow = W + static_cast<std::size_t>(p) * ld + k0;
-    const int first = p + 1 - k0;  // the first column updated, within the panel
+    const int first = p + 1 - k0;         // the first column updated, within the panel
+    const int firstLine = first / 8 * 8;  // the first cache line of the row that changes
     int best = p + 1;
     double largest = 0;
     for (int r = p + 1; r < n; ++r) {
         double* row = W + static_cast<std::size_t>(r) * ld + k0;
         const double f = row[p - k0] / pivot;
-        for (int c = 0; c < kPanel; ++c)
-            row[c] = c >= first ? row[c] - f * pivotRow[c] : row[c];
+        for (int c = firstLine; c < kPanel; c += 8) {
+            v8d a, u;
+            Load8(a, row + c);
+            Load8(u, pivotRow + c);
+            const v8d updated = a - f * u;
+            Store8(row + c, kLane + c < first ? a : updated);
+        }
         row[p - k0] = f;
         if (first < kPanel && (r == p + 1 || row[first] > largest)) {
             best = r;
@@ -119,7 +129,8 @@ STRATIVA_FIT_CLONES void UpdatePanelRows(double* W, std::size_t ld, int k0, int 
 // Rows r0..r1-1 and columns c0..c1-1 (c1 - c0 a multiple of 8) below and right of the
 // panel k0..k1-1: each element less the product of its row's multiplier and the pivot row's
 // entry, pivot by pivot. Four rows by eight columns are held in registers across the panel.
-STRATIVA_FIT_CLONES void UpdateTrailingTile(double* W, std::size_t ld, int k0, int k1, int r0, int r1, int c0, int c1)
+STRATIVA_FIT_CLONES void UpdateTrailingTile(double* W, std::size_t ld, int k0, int k1, int r0, int r1, int c0, int c1,
+                                            const double* L, std::size_t ldL)
 {
     const int nb = k1 - k0;
     const double* u0 = W + static_cast<std::size_t>(k0) * ld;
@@ -129,7 +140,8 @@ STRATIVA_FIT_CLONES void UpdateTrailingTile(double* W, std::size_t ld, int k0, i
         double* a1 = a0 + ld;
         double* a2 = a1 + ld;
         double* a3 = a2 + ld;
-        const double *l0 = a0 + k0, *l1 = a1 + k0, *l2 = a2 + k0, *l3 = a3 + k0;
+        const double* l0 = L + static_cast<std::size_t>(r - r0) * ldL;
+        const double *l1 = l0 + ldL, *l2 = l1 + ldL, *l3 = l2 + ldL;
         for (int c = c0; c < c1; c += 8) {
             v8d s0, s1, s2, s3;
             Load8(s0, a0 + c);
@@ -153,7 +165,7 @@ STRATIVA_FIT_CLONES void UpdateTrailingTile(double* W, std::size_t ld, int k0, i
     }
     for (; r < r1; ++r) {
         double* a = W + static_cast<std::size_t>(r) * ld;
-        const double* l = a + k0;
+        const double* l = L + static_cast<std::size_t>(r - r0) * ldL;
         for (int c = c0; c < c1; c += 8) {
             v8d s;
             Load8(s, a + c);
@@ -178,13 +190,16 @@ int Blocks(int count, int block)
 std::size_t Elimination::WorkBytes(int n)
 {
     const std::size_t ld = (static_cast<std::size_t>(n) + 7) / 8 * 8;
-    return static_cast<std::size_t>(n) * ld * sizeof(double);
+    return (static_cast<std::size_t>(n) * ld + 2 * static_cast<std::size_t>(n) * kPanel) * sizeof(double);
 }
 
 void Elimination::Release()
 {
-    std::vector<double>().swap(w_);
+    w_.reset();
+    wSize_ = 0;
     std::vector<int>().swap(exchange_);
+    for (std::vector<double>& m : multipliers_)
+        std::vector<double>().swap(m);
     base_ = nullptr;
     n_ = 0;
     ld_ = 0;
@@ -194,15 +209,33 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
 {
     n_ = std::max(n, 0);
     ld_ = (static_cast<std::size_t>(n_) + 7) / 8 * 8;
-    w_.assign(static_cast<std::size_t>(n_) * ld_ + 8, 0.0);
-    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(w_.data());
-    base_ = w_.data() + ((64 - address % 64) % 64) / sizeof(double);
+    // Every element the elimination reads is written below, so the matrix is not cleared
+    // first; each thread copies its own rows in, which also places their pages.
+    const std::size_t size = static_cast<std::size_t>(n_) * ld_ + 8;
+    if (size != wSize_) {
+        w_.reset();
+        w_.reset(new double[size]);
+        wSize_ = size;
+    }
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(w_.get());
+    base_ = w_.get() + ((64 - address % 64) % 64) / sizeof(double);
     exchange_.assign(static_cast<std::size_t>(n_), 0);
-    for (int r = 0; r < n_; ++r)
-        for (int c = 0; c < n_; ++c)
-            At(r, c) = A(r + 1, c + 1);
     for (int p = 0; p < n_; ++p)
         exchange_[static_cast<std::size_t>(p)] = p;
+    for (std::vector<double>& m : multipliers_)
+        m.resize(static_cast<std::size_t>(n_) * kPanel);
+    if (n_ > 0 && (A.LBound(1) > 1 || A.UBound(1) < n_ || A.LBound(2) > 1 || A.UBound(2) < n_))
+        Raise(err::SubscriptOutOfRange);
+    const double copyWork = static_cast<double>(n_) * n_;
+    RunTasks(Blocks(n_, kCopyRows), copyWork < kThreadedWork ? 1 : threads, [&](int t) {
+        for (int r = t * kCopyRows; r < std::min(n_, (t + 1) * kCopyRows); ++r) {
+            const float* from = &A(r + 1, 1);
+            double* to = base_ + static_cast<std::size_t>(r) * ld_;
+            for (int c = 0; c < n_; ++c)
+                to[c] = from[c];
+            std::fill(to + n_, to + ld_, 0.0);
+        }
+    });
 
     double* W = base_;
     const int cols = static_cast<int>(ld_);
@@ -225,7 +258,10 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
     auto updateBlock = [=, this](int k0, int k1, int c0, int c1) {
         exchangeRows(k0, k1, c0, c1);
         UpdatePanelRows(W, ld, k0, k1, c0, c1);
-        UpdateTrailingTile(W, ld, k0, k1, k1, n_, c0, c1);
+        if (k1 - k0 == kPanel)
+            UpdateTrailingTile(W, ld, k0, k1, k1, n_, c0, c1, multipliers_[(k0 / kPanel) % 2].data(), kPanel);
+        else
+            UpdateTrailingTile(W, ld, k0, k1, k1, n_, c0, c1, W + static_cast<std::size_t>(k1) * ld + k0, ld);
     };
     // The panel of columns k0..k1-1 eliminated step by step, its row exchanges made in its
     // own columns only.
@@ -241,6 +277,14 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
                 best = p + 1 < n_ ? PivotRow(W, ld, n_, p + 1, p + 1) : p + 1;
             }
         }
+        // A whole panel's multipliers of the rows below it, copied out for the trailing
+        // update, so that the threads that read them never touch the cache lines of the
+        // next panel while it is being eliminated.
+        if (k1 - k0 == kPanel) {
+            double* to = multipliers_[(k0 / kPanel) % 2].data();
+            for (int r = k1; r < n_; ++r, to += kPanel)
+                std::memcpy(to, W + static_cast<std::size_t>(r) * ld + k0, kPanel * sizeof(double));
+        }
     };
     // Panel by panel, with a look-ahead: the threads bring the pivots of panel k0..k1-1 to
     // every column right of it, and the one that takes the next panel's columns first
@@ -248,13 +292,19 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
     // that is not shared, runs beside the shared work. The threads meet once per panel. Every
     // column receives the pivots of one panel before those of the next, and the columns left
     // of a panel receive its row exchanges in the same call.
+    const int threadCount = TaskThreads(threads);
     if (n_ > 0) factorPanel(0, std::min(kPanel, n_));
     for (int k0 = 0; k0 < n_; k0 += kPanel) {
         const int k1 = std::min(k0 + kPanel, n_);
         const int k2 = std::min(k1 + kPanel, n_);
         // The next panel's columns, to the stride when it is the last.
         const int nextEnd = k2 >= n_ ? cols : k2;
-        const int right = k1 < n_ ? Blocks(cols - nextEnd, kColumnBlock) : 0;
+        // Narrower column blocks as the trailing matrix shrinks, so that every thread has work
+        // to the end of the panel.
+        const int block = std::clamp(
+            (cols - nextEnd + 8 * kTasksPerThread * threadCount - 1) / (8 * kTasksPerThread * threadCount) * 8, 8,
+            kColumnBlock);
+        const int right = k1 < n_ ? Blocks(cols - nextEnd, block) : 0;
         const int left = Blocks(k0, kExchangeBlock);
         const double work = static_cast<double>(n_ - k1) * static_cast<double>(n_ - k1) * (k1 - k0);
         // Task 0: the next panel's columns and its elimination; then the column blocks right
@@ -267,8 +317,8 @@ void Elimination::Factor(int n, const VbArray2<float>& A, int threads)
             }
             if (k1 < n_) --t;
             if (t < right) {
-                const int c0 = nextEnd + t * kColumnBlock;
-                updateBlock(k0, k1, c0, std::min(c0 + kColumnBlock, cols));
+                const int c0 = nextEnd + t * block;
+                updateBlock(k0, k1, c0, std::min(c0 + block, cols));
             } else {
                 const int c0 = (t - right) * kExchangeBlock;
                 exchangeRows(k0, k1, c0, std::min(c0 + kExchangeBlock, k0));

@@ -8,7 +8,9 @@
 
 #include "contour/fit.h"
 
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -28,7 +30,7 @@ public:
     // Frees the work matrix.
     void Release();
 
-    // The size of the work matrix for n points, in bytes.
+    // The memory the elimination of n points works in (matrix and multipliers), in bytes.
     static std::size_t WorkBytes(int n);
 
 private:
@@ -38,10 +40,13 @@ private:
                     SolveOutcome* outcomes, int lanes) const;
 
     int n_ = 0;
-    std::size_t ld_ = 0;         // row stride, a multiple of 8
-    std::vector<double> w_;      // the work matrix, from its first 64-byte boundary on
-    double* base_ = nullptr;     // row 0 at that boundary: no cache line holds two tasks' columns
-    std::vector<int> exchange_;  // the row exchanged with row p at step p
+    std::size_t ld_ = 0;           // row stride, a multiple of 8
+    std::unique_ptr<double[]> w_;  // the work matrix, from its first 64-byte boundary on
+    std::size_t wSize_ = 0;        // its elements
+    double* base_ = nullptr;       // row 0 at that boundary: no cache line holds two tasks' columns
+    std::vector<int> exchange_;    // the row exchanged with row p at step p
+    // The multipliers of the panel being applied and of the next one, row by row.
+    std::array<std::vector<double>, 2> multipliers_;
 };
 
 }  // namespace strativa::Contour

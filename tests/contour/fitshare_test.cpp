@@ -76,6 +76,40 @@ TEST(FitShareTest, TiledEliminationGivesTheSingleSolvesBits)
     }
 }
 
+// One elimination used again and again, as a fit of many sets does: a matrix of the same
+// size as the last, a smaller and a larger one each give the single solve's bits, and a
+// matrix smaller than the size asked for stops with the subscript error.
+TEST(FitShareTest, AnEliminationUsedAgainGivesTheSingleSolvesBits)
+{
+    Contour::Elimination e;
+    unsigned seed = 1;
+    for (int n : {129, 129, 64, 300, 300}) {
+        std::mt19937 rng(++seed);
+        std::uniform_real_distribution<float> d(-1, 1);
+        VbArray2<float> A(n, n);
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= n; ++c)
+                A(r, c) = d(rng);
+        const VbArray<float> b = RandomList(n, rng, -100, 100);
+        VbArray<float> expected(n), x(n);
+        const Contour::SolveOutcome reference = ReferenceFit::LUsolve(static_cast<std::int16_t>(n), A, b, expected);
+        e.Factor(n, A, 8);
+        const VbArray<float>* bs[] = {&b};
+        VbArray<float>* xs[] = {&x};
+        Contour::SolveOutcome outcome;
+        e.Solve(A, bs, xs, {&outcome, 1}, 8);
+        ExpectSameBits(x, expected, "n " + std::to_string(n) + ", seed " + std::to_string(seed));
+        ExpectSameOutcome(outcome, reference, "n " + std::to_string(n));
+    }
+    const VbArray2<float> small(10, 10);
+    try {
+        e.Factor(12, small, 8);
+        ADD_FAILURE() << "no error for a matrix smaller than the size";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), err::SubscriptOutOfRange);
+    }
+}
+
 // A zero column far from the first panel: its zero pivot is met in the look-ahead while the
 // threads still bring the panel before it to the columns right of it; the elimination stops
 // with the single solve's error on any number of threads.
