@@ -72,7 +72,17 @@ void Classify(const MapContourData& data, MapChemStatus& status)
     }
 }
 
-void Measure(const MapContourData& data, MapChemStatus& status)
+float SquaredSpacing(float x1, float y1, float x2, float y2, SpacingArithmetic arithmetic)
+{
+    if (arithmetic == SpacingArithmetic::Double) {
+        const double dx = static_cast<double>(x1) - x2, dy = static_cast<double>(y1) - y2;
+        return static_cast<float>(dx * dx + dy * dy);
+    }
+    const float dx = x1 - x2, dy = y1 - y2;
+    return dx * dx + dy * dy;
+}
+
+void Measure(const MapContourData& data, SpacingArithmetic spacing, MapChemStatus& status)
 {
     status.MinX = status.MinY = kStartMin;
     status.MaxX = status.MaxY = kStartMax;
@@ -90,8 +100,7 @@ void Measure(const MapContourData& data, MapChemStatus& status)
         if (y < status.MinY) status.MinY = y;
         if (y > status.MaxY) status.MaxY = y;
         for (int k = j + 1; k <= data.Count; ++k) {
-            const float dx = x - data.X[k], dy = y - data.Y[k];
-            const float squared = dx * dx + dy * dy;
+            const float squared = SquaredSpacing(x, y, data.X[k], data.Y[k], spacing);
             if (squared < smallest) smallest = squared;
         }
     }
@@ -142,7 +151,8 @@ void TakeLocations(const DerivedData& derived, MapSamples samples, ExtentsRecord
 
 }  // namespace
 
-MapDataSets GetGlobalContourData(const DerivedData& derived, MapSamples samples, CopiedValue value)
+MapDataSets GetGlobalContourData(const DerivedData& derived, MapSamples samples, CopiedValue value,
+                                 SpacingArithmetic spacing)
 {
     MapDataSets sets;
     const int chemicals = samples == MapSamples::SoilGas ? NumSoilGasChems : NumChemicals;
@@ -164,7 +174,7 @@ MapDataSets GetGlobalContourData(const DerivedData& derived, MapSamples samples,
         MapChemStatus& status = sets.ChemStatus[c];
         Classify(data, status);
         data.Status = status.Status;
-        if (status.Status == kFeasible) Measure(data, status);
+        if (status.Status == kFeasible) Measure(data, spacing, status);
     }
     Summarise(sets);
     TakeLocations(derived, samples, sets.Locations);

@@ -52,10 +52,15 @@ enum class MapSamples { Soil, Groundwater, SoilGas };
 // gas sets keep none). A field the samples' data sets do not have is refused with error 5.
 enum class CopiedValue { ContourValue, ConcValue, FitValue };
 
+// How a map measures the squared distance between two points for the smallest spacing: in
+// single precision throughout, or in double (differences, squares and sum) rounded to single.
+enum class SpacingArithmetic { Single, Double };
+
 // Copies every chemical's data set with the value asked for, classifies each chemical by its
 // count (0 none, 1 or 2 too few, 3 or more feasible), measures the feasible ones, sums them
 // up in element 0 and takes the box of every location.
-MapDataSets GetGlobalContourData(const DerivedData& derived, MapSamples samples, CopiedValue value);
+MapDataSets GetGlobalContourData(const DerivedData& derived, MapSamples samples, CopiedValue value,
+                                 SpacingArithmetic spacing = SpacingArithmetic::Single);
 
 }  // namespace MapData
 }  // namespace strativa

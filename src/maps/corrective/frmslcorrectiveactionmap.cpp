@@ -155,7 +155,8 @@ void FrmSLCorrectiveActionMap::StartUp()
 bool FrmSLCorrectiveActionMap::GetGlobalContourData()
 {
     const Project& project = CurrentProject();
-    sets_ = MapData::GetGlobalContourData(project.derived, MapData::MapSamples::Soil, MapData::CopiedValue::FitValue);
+    sets_ = MapData::GetGlobalContourData(project.derived, MapData::MapSamples::Soil, MapData::CopiedValue::FitValue,
+                                          MapData::SpacingArithmetic::Double);
     for (int c = 1; c <= NumChemicals; ++c)
         sets_.ChemStatus[c].TargetLevel = static_cast<float>(Consts().SLTargetLevels[c]);
     // The box of every soil sampling location, a side under a foot made 50 ft about its minimum.

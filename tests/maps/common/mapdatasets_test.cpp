@@ -175,6 +175,24 @@ TEST(MapDataSetsTest, FeasibleChemicalMeasures)
     }
 }
 
+// Two points 0.28 ft apart whose squared distance rounds differently in single precision
+// than in double rounded to single: each map gets the spacing of its own arithmetic.
+TEST(MapDataSetsTest, TheSpacingIsMeasuredInTheMapsArithmetic)
+{
+    DerivedData d;
+    SetPoints(d, 2, {{1000.25f, 500.5f, 1}, {1000.29f, 500.78f, 1}, {0, 0, 1}});
+    const struct {
+        MapData::SpacingArithmetic arithmetic;
+        float spacing;
+    } cases[] = {{MapData::SpacingArithmetic::Single, 0.282838374f},
+                 {MapData::SpacingArithmetic::Double, 0.282838404f}};
+    for (const auto& c : cases) {
+        const MapDataSets sets =
+            MapData::GetGlobalContourData(d, MapSamples::Soil, CopiedValue::FitValue, c.arithmetic);
+        EXPECT_EQ(sets.ChemStatus[2].MinDistance, c.spacing) << static_cast<int>(c.arithmetic);
+    }
+}
+
 TEST(MapDataSetsTest, SummaryJoinsOnlyFeasibleChemicals)
 {
     DerivedData d;
