@@ -2,10 +2,12 @@
 
 #include "contour/gridinterp.h"
 #include "runtime/format.h"
+#include "runtime/numbertext.h"
 #include "runtime/numparse.h"
 #include "runtime/rounding.h"
 
 #include <cmath>
+#include <limits>
 
 namespace strativa::ScreenPlot {
 
@@ -71,6 +73,11 @@ std::optional<QString> InterpolationRangeFault(const RangeTexts& t)
         if (!IsNumeric(box.text)) {
             return QStringLiteral("Interpolation Range: %1 cannot be evaluated as a number. Please re-enter.")
                 .arg(QString::fromLatin1(box.name));
+        }
+        if (!SingleValue(box.text)) {
+            const QString largest = SingleText(std::numeric_limits<float>::max());
+            return QStringLiteral("Interpolation Range: %1 must be between -%2 and %2. Please re-enter.")
+                .arg(QString::fromLatin1(box.name), largest);
         }
     }
     const float minX = ToSingle(t.MinX), maxX = ToSingle(t.MaxX), minY = ToSingle(t.MinY), maxY = ToSingle(t.MaxY);

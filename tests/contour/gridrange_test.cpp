@@ -93,6 +93,13 @@ TEST(InterpolationRangeTest, FirstFaultyBoxIsReported)
         {with(&T::DY, "0"), "Interpolation Range: Y-grid spacing must be >= 1 foot."},
         {with(&T::DX, "100.01"), "Interpolation Range: X-grid spacing must be <= (Maximum X - Minimum X)"},
         {with(&T::DY, "51"), "Interpolation Range: Y-grid spacing must be <= (Maximum Y - Minimum Y)"},
+        // A number beyond a single, either way, in any box.
+        {with(&T::MaxX, "1E+39"),
+         "Interpolation Range: Maximum-X must be between -3.402823E+38 and 3.402823E+38. Please re-enter."},
+        {with(&T::MinY, "-4E+38"),
+         "Interpolation Range: Minimum-Y must be between -3.402823E+38 and 3.402823E+38. Please re-enter."},
+        {with(&T::DY, "1E+300"),
+         "Interpolation Range: Y-grid spacing must be between -3.402823E+38 and 3.402823E+38. Please re-enter."},
         // Two faults: the earlier box speaks.
         {ScreenPlot::RangeTexts{"a", "b", "0", "50", "10", "5"},
          "Interpolation Range: Minimum-X cannot be evaluated as a number. Please re-enter."},
