@@ -505,7 +505,7 @@ void PlumeContourWindow::ComposePage(Surface& device, const PlotTransform& xf)
 {
     const PlumeMaps::PlumePageTexts texts{PlumeMaps::PageTitle(members_.map, plot_.PlottedChem),
                                           SiteTag(CurrentProject().site),
-                                          MapTexts::ScaleCaption(ToSingle(txtPrintScale->text()))};
+                                          MapTexts::ScaleCaption(ToSingle(txtPrintScale->text())), QString()};
     PlumeMaps::ComposePlumePage(device, plot_, points_, OptPrintLabel[0]->isChecked(), xf, texts);
 }
 

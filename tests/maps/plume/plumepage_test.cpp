@@ -101,8 +101,8 @@ TEST_F(PlumePageTest, SamplePointsLabelledAndCircledOnlyStrictlyInsideThePage)
 TEST_F(PlumePageTest, LegendTitleAtTheTopLeftSiteLineAtTheRightCaptionAndInchBarAtTheBottom)
 {
     page_.ForeColor = RGB(0, 0, 0);
-    PlumeMaps::PrintLegend(page_,
-                           {QStringLiteral("20. Map"), QStringLiteral("Site 7"), QStringLiteral("1 inch = 50 feet")});
+    PlumeMaps::PrintLegend(
+        page_, {QStringLiteral("20. Map"), QStringLiteral("Site 7"), QStringLiteral("1 inch = 50 feet"), QString()});
     ASSERT_EQ(Kinds(ops()), "TTTBB");
     const DrawOp &title = ops()[0], &site = ops()[1], &caption = ops()[2], &solid = ops()[3], &open = ops()[4];
     EXPECT_EQ(title.text, QStringLiteral("20. Map"));
@@ -172,7 +172,7 @@ protected:
     static PlumeMaps::PlumePageTexts Texts()
     {
         return {PlumeMaps::PageTitle(PlumeMap::Groundwater, 1), QStringLiteral("LUST 04711"),
-                MapTexts::ScaleCaption(50)};
+                MapTexts::ScaleCaption(50), QString()};
     }
 
     Project project_;

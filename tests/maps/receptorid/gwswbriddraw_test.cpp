@@ -146,7 +146,9 @@ TEST(GWSWBPageTest, OneCompositionInPrintOrder)
         }
         EXPECT_TRUE(IsCircle(ops[i++], 500, 500, 200, kBlack));
         EXPECT_TRUE(IsCircle(ops[i++], -5000, -5000, 200, kBlack));
-        if (!c.granular) EXPECT_TRUE(IsCircle(ops[i++], 600, 300, 200, kBlack)) << "the soil zone on paper too";
+        if (!c.granular) {
+            EXPECT_TRUE(IsCircle(ops[i++], 600, 300, 200, kBlack)) << "the soil zone on paper too";
+        }
         EXPECT_TRUE(IsCircle(ops[i++], 500, 500, 60, kBlack));
         if (c.labels) {
             EXPECT_EQ(ops[i].text, QStringLiteral("MW-1"));

@@ -56,7 +56,10 @@ struct HandMap {
         benzene.Y[1] = 500;
         benzene.X[2] = -5000;
         benzene.Y[2] = -5000;
-        derived.SoilMaxima[2] = {1, 4, 600, 300};
+        derived.SoilMaxima[2].HasData = 1;
+        derived.SoilMaxima[2].PointIndex = 4;
+        derived.SoilMaxima[2].X = 600;
+        derived.SoilMaxima[2].Y = 300;
 
         plot.Type = 1;
         plot.Granular = granular;

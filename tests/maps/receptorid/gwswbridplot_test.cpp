@@ -71,7 +71,9 @@ TEST(GWSWBOutcomeTest, FirstRuleThatHoldsAtItsEqualities)
             f.ZMax = c.zmax;
         });
         EXPECT_EQ(reason.has_value(), c.reason != nullptr);
-        if (reason && c.reason) EXPECT_EQ(*reason, QString::fromLatin1(c.reason));
+        if (reason && c.reason) {
+            EXPECT_EQ(*reason, QString::fromLatin1(c.reason));
+        }
         EXPECT_EQ(interpolated, c.interpolated);
     }
 }
