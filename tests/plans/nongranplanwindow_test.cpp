@@ -148,8 +148,9 @@ TEST_F(NonGranPlanWindowTest, OpensFromItsButtonWithOneRowPerWellInPlaceOfTheMai
         EXPECT_TRUE(client->rect().contains(c->geometry()));
         EXPECT_GE(c->y(), bottom);
         bottom = c->geometry().bottom();
-        if (auto* label = qobject_cast<QLabel*>(c); label && label->wordWrap())
+        if (auto* label = qobject_cast<QLabel*>(c); label && label->wordWrap()) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        }
     }
     EXPECT_EQ(ClippedCaptions(w), std::vector<std::string>{});
 

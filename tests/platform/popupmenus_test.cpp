@@ -10,10 +10,10 @@ namespace {
 
 std::vector<PopupItem> EditMenu()
 {
-    return {{QStringLiteral("Copy"), true},
-            {QStringLiteral("-"), true},
-            {QStringLiteral("Paste"), false},
-            {QStringLiteral("Insert Rows"), true}};
+    return {{QStringLiteral("Copy"), true, QString()},
+            {QStringLiteral("-"), true, QString()},
+            {QStringLiteral("Paste"), false, QString()},
+            {QStringLiteral("Insert Rows"), true, QString()}};
 }
 
 TEST(Choosable, OnlyEnabledItemsInRangeThatAreNoSeparator)

@@ -145,10 +145,13 @@ TEST_F(JustificationWindowsTest, EachButtonOpensItsWindowSizedFromTheScreenInPla
             EXPECT_TRUE(client->rect().contains(c->geometry())) << c->geometry().bottom() << " " << client->height();
             EXPECT_GE(c->y(), bottom);
             bottom = c->geometry().bottom();
-            if (auto* label = qobject_cast<QLabel*>(c); label && label->wordWrap())
+            if (auto* label = qobject_cast<QLabel*>(c); label && label->wordWrap()) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            }
         }
-        if (w.boxes.size() == 1) EXPECT_EQ(window->focusWidget(), BoxOf(window, w.boxes[0]));
+        if (w.boxes.size() == 1) {
+            EXPECT_EQ(window->focusWidget(), BoxOf(window, w.boxes[0]));
+        }
 
         // The close box is refused; OK/Back returns to the main window and unloads this one.
         EXPECT_FALSE(UserCloses(window));

@@ -394,7 +394,7 @@ TEST_F(SWBQuestionsTest, AnswersAndJustificationsSurviveSaveAndReload)
     Click(&du, "Check1_5");
     Trigger(&du, "mnuNext");
     SWBGUQuestions& gu = *SingleInstance<SWBGUQuestions>::Loaded();
-    for (const std::string& b : {"Option6_0", "Option1_0", "Option2_0", "Option3_0", "Option4_0", "Option5_1"})
+    for (const char* b : {"Option6_0", "Option1_0", "Option2_0", "Option3_0", "Option4_0", "Option5_1"})
         Click(&gu, b);
     Click(&gu, "Check1_1");
     Find<QPlainTextEdit>(&gu, "txtJustification_0")->setPlainText(QStringLiteral("A \"quoted\" word  \nline two   "));
@@ -457,10 +457,10 @@ TEST_F(SWBQuestionsTest, ScreenshotsShowEveryCaptionWhole)
     SWBGUQuestions& gu = *SingleInstance<SWBGUQuestions>::Loaded();
     EXPECT_NEAR(margin(&gu, "Frame8"), 250, 15);
     shoot(&gu, "SWBGUQuestions");
-    for (const std::string& b : {"Option6_0", "Option1_0", "Option2_0", "Option3_1"})
+    for (const char* b : {"Option6_0", "Option1_0", "Option2_0", "Option3_1"})
         Click(&gu, b);
     shoot(&gu, "SWBGUQuestions_justification_required");
-    for (const std::string& b : {"Option3_0", "Option4_0", "Option5_1", "Check1_1"})
+    for (const char* b : {"Option3_0", "Option4_0", "Option5_1", "Check1_1"})
         Click(&gu, b);
     shoot(&gu, "SWBGUQuestions_inspection");
     Find<QPlainTextEdit>(&gu, "txtJustification_1")->setPlainText(QStringLiteral("First line\nSecond line"));

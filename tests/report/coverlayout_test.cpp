@@ -30,9 +30,15 @@ TEST(CoverLayout, EveryItemBoxAndLineIsDrawnOnceWithItsWidthAndInTheOrderThePlac
         }
         EXPECT_TRUE(at.emplace(std::make_pair(s.kind, s.number), i).second) << "twice: " << s.number;
         // Boxes B1-B14 and lines N1-N7 with width 2, the rest with 3; item 3 on has a width.
-        if (s.kind == Kind::Box) EXPECT_EQ(width, s.number <= 14 ? 2 : 3) << "B" << s.number;
-        if (s.kind == Kind::Line) EXPECT_EQ(width, s.number <= 7 ? 2 : 3) << "N" << s.number;
-        if (s.kind == Kind::Item) EXPECT_EQ(width, s.number < 3 ? 0 : s.number < 51 ? 2 : 3) << s.number;
+        if (s.kind == Kind::Box) {
+            EXPECT_EQ(width, s.number <= 14 ? 2 : 3) << "B" << s.number;
+        }
+        if (s.kind == Kind::Line) {
+            EXPECT_EQ(width, s.number <= 7 ? 2 : 3) << "N" << s.number;
+        }
+        if (s.kind == Kind::Item) {
+            EXPECT_EQ(width, s.number < 3 ? 0 : s.number < 51 ? 2 : 3) << s.number;
+        }
     }
     EXPECT_EQ(at.size(), 78u + 22u + 22u);
     for (int n = 1; n <= 78; ++n)

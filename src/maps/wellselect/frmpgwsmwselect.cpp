@@ -81,7 +81,7 @@ const WellSelect::LabelCorner kTemplateCorner{120, 120};
 constexpr std::int32_t kBlack = RGB(0, 0, 0), kBlue = RGB(0, 0, 255);
 
 // Stacks a panel's controls from the top, each as wide as the panel; returns its height.
-double Stack(QWidget* panel, std::initializer_list<std::pair<QWidget*, double>> controls)
+double Stack(std::initializer_list<std::pair<QWidget*, double>> controls)
 {
     double top = 300;
     for (const auto& [control, height] : controls) {
@@ -120,8 +120,8 @@ void FrmPGWSMWSelect::BuildSelectFrame()
     CmboChemical->setObjectName(QStringLiteral("CmboChemical"));
     auto* t = PanelButton(frame, QStringLiteral("CmdSelectTWells"), QStringLiteral("T Well(s)"));
     auto* g = PanelButton(frame, QStringLiteral("CmdSelectGWells"), QStringLiteral("G/Sen Well(s)"));
-    const double height = Stack(
-        frame, {{CmboReceptor, kComboHeight}, {CmboChemical, kComboHeight}, {t, kButtonHeight}, {g, kButtonHeight}});
+    const double height =
+        Stack({{CmboReceptor, kComboHeight}, {CmboChemical, kComboHeight}, {t, kButtonHeight}, {g, kButtonHeight}});
     WM::Place(frame, 0, 0, kPanelWidth, height);
     connect(t, &QPushButton::clicked, this, [this] { CmdSelectTWells_Click(); });
     connect(g, &QPushButton::clicked, this, [this] { CmdSelectGWells_Click(); });
@@ -135,7 +135,7 @@ void FrmPGWSMWSelect::BuildZoomFrame()
     auto* done = PanelButton(frame, QStringLiteral("CmdWellSelectDone"), QStringLiteral("OK/Back"));
     auto* zoom = PanelButton(frame, QStringLiteral("CmdZoomIn"), QStringLiteral("Zoom In"));
     auto* full = PanelButton(frame, QStringLiteral("CmdFullScreen"), QStringLiteral("Full Screen"));
-    const double height = Stack(frame, {{done, kButtonHeight}, {zoom, kButtonHeight}, {full, kButtonHeight}});
+    const double height = Stack({{done, kButtonHeight}, {zoom, kButtonHeight}, {full, kButtonHeight}});
     WM::Place(frame, 0, 0, kPanelWidth, height);
     frame->hide();
     connect(done, &QPushButton::clicked, this, [this] { CmdWellSelectDone_Click(); });

@@ -216,7 +216,9 @@ TEST_F(GridEntryTest, InsertRowsCountsHalvesToEvenAndNeverMovesTheHeading)
         grid.SetSelection({c.selStart, 7, c.selStart, 7});
         entry.InsertRows(QString::fromLatin1(c.text), c.after);
         EXPECT_EQ(grid.Rows(), rows + c.added);
-        if (c.added > 0) EXPECT_EQ((std::pair{grid.Row(), grid.Col()}), (std::pair{c.current, 1}));
+        if (c.added > 0) {
+            EXPECT_EQ((std::pair{grid.Row(), grid.Col()}), (std::pair{c.current, 1}));
+        }
         EXPECT_EQ(grid.TextMatrix(0, 0), QStringLiteral("\r\n\r\nCount"));
     }
     EXPECT_TRUE(Texts().isEmpty());

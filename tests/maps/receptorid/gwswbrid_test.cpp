@@ -236,7 +236,10 @@ TEST(GWSWBZonesTest, SoilSourceZonesOnlyOffPlasticWaterLinesInNonGranularBedrock
     ReceptorTypeEntry withoutLevel = types[2];
     withoutLevel.TargetLevel[1] = 0;
     VbArray<SoilMaxSampleRecord> maxima(NumChemicals);
-    maxima[1] = {1, 0, 10, 10, QString(), 99};
+    maxima[1].HasData = 1;
+    maxima[1].X = 10;
+    maxima[1].Y = 10;
+    maxima[1].MaxValue = 99;
     ExtentsRecord box5;
     EXPECT_EQ(GetSoilLocExceedances(2, false, withoutLevel, maxima, Consts().SLTargetLevels, box5)[1], 0);
 }

@@ -91,9 +91,11 @@ std::vector<int> SectionNumbers(const QByteArray& file)
 TEST(ProjectWriter, AResetSiteWritesEverySectionThatEverySiteHas)
 {
     const std::vector<int> numbers = SectionNumbers(ResetFile());
-    for (int n = 1; n <= ProjectFile::kSectionCount; ++n)
-        if (ProjectFile::WrittenForEverySite(n))
+    for (int n = 1; n <= ProjectFile::kSectionCount; ++n) {
+        if (ProjectFile::WrittenForEverySite(n)) {
             EXPECT_NE(std::find(numbers.begin(), numbers.end(), n), numbers.end()) << "section " << n << " missing";
+        }
+    }
 }
 
 TEST(ProjectWriter, AFilledSiteWritesEverySectionInTheFixedOrder)
