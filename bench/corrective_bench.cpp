@@ -23,6 +23,7 @@
 #include "processing/samplesites.h"
 #include "shell/frmmain.h"
 #include "shell/mainglobal.h"
+#include "windowbench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,32 +39,8 @@
 namespace strativa {
 namespace {
 
-class BenchDialogs : public Dialogs {
-public:
-    std::vector<QString> texts;
-
-    MsgResult Message(const MessageRequest& request) override
-    {
-        texts.push_back(request.text);
-        return MsgResult::OK;
-    }
-    std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-    bool PrinterSetup(const PrinterSetupRequest&) override { return false; }
-};
-
-BenchDialogs& TheDialogs()
-{
-    static BenchDialogs dialogs;
-    return dialogs;
-}
-
-struct Stopwatch {
-    explicit Stopwatch(double& total) : total_(total) {}
-    ~Stopwatch() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
-    double& total_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
+using bench::Stopwatch;
+using bench::TheDialogs;
 
 // A plume at (x, y) that peaks at 1 at the source (400, 450) and fades east over some 400 ft.
 double Plume(double x, double y)
@@ -245,19 +222,3 @@ BENCHMARK(BM_CorrectivePlot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace strativa
-
-int main(int argc, char** argv)
-{
-    using namespace strativa;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallDialogs(&TheDialogs());
-    MainGlobal::StartUp();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (FrmMain* main = SingleInstance<FrmMain>::Loaded()) main->ShutDownTheProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return 0;
-}

@@ -37,16 +37,15 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid_view.h"
-#include "platform/progress.h"
 #include "processing/pipeline.h"
 #include "processing/samplesites.h"
 #include "shell/frmmain.h"
 #include "shell/mainglobal.h"
+#include "windowbench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -54,59 +53,13 @@
 namespace strativa {
 namespace {
 
+using bench::Stopwatch;
+using bench::TheClipboard;
+using bench::TheDialogs;
+
 constexpr int kWells = 200;
 constexpr int kRounds = 25;
 constexpr int kSamples = kWells * kRounds;
-
-// Message boxes answered with one answer, their texts kept.
-class BenchDialogs : public Dialogs {
-public:
-    MsgResult answer = MsgResult::OK;
-    std::vector<QString> texts;
-
-    MsgResult Message(const MessageRequest& request) override
-    {
-        texts.push_back(request.text);
-        return answer;
-    }
-    std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-    bool PrinterSetup(const PrinterSetupRequest&) override { return false; }
-};
-
-class BenchClipboard : public Clipboard {
-public:
-    QString GetText() override { return text_; }
-    void SetText(const QString& text) override { text_ = text; }
-
-private:
-    QString text_;
-};
-
-// A progress box that is never drawn, on the real clock.
-class BenchProgress : public ProgressDisplay {
-public:
-    BenchProgress() { clock_.start(); }
-    qint64 Milliseconds() override { return clock_.elapsed(); }
-    void ShowStep(const QString&) override {}
-    void Hide() override {}
-    void KeepPainted() override {}
-
-private:
-    QElapsedTimer clock_;
-};
-
-BenchDialogs& TheDialogs()
-{
-    static BenchDialogs dialogs;
-    return dialogs;
-}
-
-BenchClipboard& TheClipboard()
-{
-    static BenchClipboard clipboard;
-    return clipboard;
-}
 
 // 200 wells on a 20 x 10 lattice, each sampled every 91 days; every field valid.
 const SiteData& BenchSite()
@@ -264,14 +217,6 @@ void BM_Paste(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Paste)->ArgName("Stored")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// Adds the seconds of its life to a total.
-struct Stopwatch {
-    explicit Stopwatch(double& total) : total_(total) {}
-    ~Stopwatch() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
-    double& total_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
 
 // The groundwater window with its OK/Back's steps timed.
 class TimedGWData : public LGWData {
@@ -646,22 +591,3 @@ BENCHMARK(BM_LongCellOpen)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMil
 
 }  // namespace
 }  // namespace strativa
-
-int main(int argc, char** argv)
-{
-    using namespace strativa;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallDialogs(&TheDialogs());
-    InstallClipboard(&TheClipboard());
-    BenchProgress progress;
-    InstallProgress(&progress);
-    MainGlobal::StartUp();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (FrmMain* main = SingleInstance<FrmMain>::Loaded()) main->ShutDownTheProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return 0;
-}

@@ -20,6 +20,7 @@
 #include "processing/samplesites.h"
 #include "shell/frmmain.h"
 #include "shell/mainglobal.h"
+#include "windowbench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,24 +34,7 @@
 namespace strativa {
 namespace {
 
-class QuietDialogs : public Dialogs {
-public:
-    std::vector<QString> texts;
-    MsgResult Message(const MessageRequest& request) override
-    {
-        texts.push_back(request.text);
-        return MsgResult::OK;
-    }
-    std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-    bool PrinterSetup(const PrinterSetupRequest&) override { return false; }
-};
-
-QuietDialogs& TheDialogs()
-{
-    static QuietDialogs dialogs;
-    return dialogs;
-}
+using bench::TheDialogs;
 
 // Benzene in ug/L: a plume of 20,000 at the tank pit (500, 450) stretched east.
 double Plume(double x, double y)
@@ -113,7 +97,7 @@ void LoadSite(bool granular)
     Processing::RecomputeAfterLoad(p);
     // Soil sources at the tank pit above the leaching defaults.
     for (int c = 1; c <= 5; ++c)
-        p.derived.SoilMaxima[c] = {1, 1, 500, 450, QStringLiteral("5000"), 5000};
+        p.derived.SoilMaxima[c] = {1, 1, 500, 450, QStringLiteral("5000"), 5000, QString(), 0, QString()};
 }
 
 bool NoMessage(benchmark::State& state)
@@ -208,19 +192,3 @@ BENCHMARK(BM_Redraw)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace strativa
-
-int main(int argc, char** argv)
-{
-    using namespace strativa;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallDialogs(&TheDialogs());
-    MainGlobal::StartUp();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (FrmMain* main = SingleInstance<FrmMain>::Loaded()) main->ShutDownTheProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return 0;
-}

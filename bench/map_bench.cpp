@@ -48,7 +48,6 @@
 #include "model/project.h"
 #include "platform/dialogs.h"
 #include "platform/picturebox.h"
-#include "platform/progress.h"
 #include "processing/deriveddata.h"
 #include "processing/messageboxes.h"
 #include "processing/pipeline.h"
@@ -56,12 +55,12 @@
 #include "processing/soilgasdata.h"
 #include "shell/frmmain.h"
 #include "shell/mainglobal.h"
+#include "windowbench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,42 +74,11 @@
 namespace strativa {
 namespace {
 
+using bench::Stopwatch;
+using bench::TheDialogs;
+
 constexpr int kWells = 150;
 constexpr int kRounds = 4;
-
-// Message boxes answered with OK, their texts kept.
-class BenchDialogs : public Dialogs {
-public:
-    std::vector<QString> texts;
-
-    MsgResult Message(const MessageRequest& request) override
-    {
-        texts.push_back(request.text);
-        return MsgResult::OK;
-    }
-    std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-    bool PrinterSetup(const PrinterSetupRequest&) override { return false; }
-};
-
-// A progress box that is never drawn, on the real clock.
-class BenchProgress : public ProgressDisplay {
-public:
-    BenchProgress() { clock_.start(); }
-    qint64 Milliseconds() override { return clock_.elapsed(); }
-    void ShowStep(const QString&) override {}
-    void Hide() override {}
-    void KeepPainted() override {}
-
-private:
-    QElapsedTimer clock_;
-};
-
-BenchDialogs& TheDialogs()
-{
-    static BenchDialogs dialogs;
-    return dialogs;
-}
 
 // Benzene in ug/L at (x, y): the source at (420, 460), the plume carried east-north-east,
 // spreading as it goes and fading over about 500 ft; the up-gradient side falls off within
@@ -189,14 +157,6 @@ void LoadSite()
     p.site = BenchSite();
     Processing::RecomputeAfterLoad(p);
 }
-
-// Adds the seconds of its life to a total.
-struct Stopwatch {
-    explicit Stopwatch(double& total) : total_(total) {}
-    ~Stopwatch() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
-    double& total_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
 
 // The window with its redraw of the picture timed.
 class TimedGWPlume : public GWPlumeContour {
@@ -881,21 +841,3 @@ BENCHMARK(BM_SoilVapourRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace strativa
-
-int main(int argc, char** argv)
-{
-    using namespace strativa;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallDialogs(&TheDialogs());
-    BenchProgress progress;
-    InstallProgress(&progress);
-    MainGlobal::StartUp();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (FrmMain* main = SingleInstance<FrmMain>::Loaded()) main->ShutDownTheProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return 0;
-}
