@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <optional>
 
@@ -110,6 +112,56 @@ QBrush ToQBrush(const FillSpec& fill)
     return QBrush(ToQColor(fill.color), style);
 }
 
+// How far from the page's origin a drawing is kept, in twips (some 16 miles of paper): no
+// page shows anything beyond, and a device number beyond it could be too large for the PDF
+// format to hold, which would spoil the whole page.
+constexpr double kFarTwips = 1.0e9;
+
+bool Near(double v)
+{
+    return v >= -kFarTwips && v <= kFarTwips;  // false for NaN
+}
+
+double ClampFar(double v)
+{
+    return v < -kFarTwips ? -kFarTwips : v > kFarTwips ? kFarTwips : v;
+}
+
+// Which sides of the far square a point lies beyond: bit 0 left, 1 right, 2 below, 3 above.
+int Outside(double x, double y)
+{
+    return (x < -kFarTwips ? 1 : 0) | (x > kFarTwips ? 2 : 0) | (y < -kFarTwips ? 4 : 0) | (y > kFarTwips ? 8 : 0);
+}
+
+// The part of the segment (x1, y1)-(x2, y2) within the square of kFarTwips around the origin,
+// or false when none is. Each end beyond the square moves along the segment to the side it
+// lies beyond, the new place measured from the other end, so that a segment parallel to an
+// axis keeps its other coordinate exactly.
+bool ClipFar(double& x1, double& y1, double& x2, double& y2)
+{
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
+    int out1 = Outside(x1, y1), out2 = Outside(x2, y2);
+    for (int step = 0; step < 8 && (out1 | out2) != 0; ++step) {
+        if ((out1 & out2) != 0) return false;  // both beyond one side
+        const bool first = out1 != 0;
+        double& x = first ? x1 : x2;
+        double& y = first ? y1 : y2;
+        const double ox = first ? x2 : x1, oy = first ? y2 : y1;
+        const int out = first ? out1 : out2;
+        if (out & 3) {
+            const double edge = (out & 1) ? -kFarTwips : kFarTwips;
+            y = oy + (y - oy) * ((edge - ox) / (x - ox));
+            x = edge;
+        } else {
+            const double edge = (out & 4) ? -kFarTwips : kFarTwips;
+            x = ox + (x - ox) * ((edge - oy) / (y - oy));
+            y = edge;
+        }
+        (first ? out1 : out2) = Outside(x, y);
+    }
+    return (out1 | out2) == 0;
+}
+
 }  // namespace
 
 void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& scale, const FontMetricsSource& metrics)
@@ -146,6 +198,7 @@ void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& 
     for (const DrawOp& op : page.ops) {
         switch (op.kind) {
             case DrawOp::Kind::Text: {
+                if (!Near(op.x1) || !Near(op.y1)) break;
                 const PageFont& f = fontFor(op.font);
                 if (painterFont != &f) painter.setFont(f.font);
                 painterFont = &f;
@@ -154,17 +207,25 @@ void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& 
                 painter.drawText(QPointF(op.x1 * k, op.y1 * k + f.ascent), op.text);
                 break;
             }
-            case DrawOp::Kind::Line:
+            case DrawOp::Kind::Line: {
                 if (op.pen.style == 5) break;
+                double x1 = op.x1, y1 = op.y1, x2 = op.x2, y2 = op.y2;
+                if (!ClipFar(x1, y1, x2, y2)) break;
                 setPen(ToQPen(op.pen, scale));
-                painter.drawLine(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
+                painter.drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
                 break;
+            }
             case DrawOp::Kind::Box:
+                // A box is drawn within the far square: its edges beyond lie off every page.
+                if (std::isnan(op.x1) || std::isnan(op.y1) || std::isnan(op.x2) || std::isnan(op.y2)) break;
                 setPen(ToQPen(op.pen, scale));
                 painter.setBrush(ToQBrush(op.fill));
-                painter.drawRect(QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized());
+                painter.drawRect(QRectF(QPointF(ClampFar(op.x1) * k, ClampFar(op.y1) * k),
+                                        QPointF(ClampFar(op.x2) * k, ClampFar(op.y2) * k))
+                                     .normalized());
                 break;
             case DrawOp::Kind::Circle:
+                if (!Near(std::fabs(op.x1) + op.x2) || !Near(std::fabs(op.y1) + op.x2)) break;
                 setPen(ToQPen(op.pen, scale));
                 painter.setBrush(ToQBrush(op.fill));
                 painter.drawEllipse(QPointF(op.x1 * k, op.y1 * k), op.x2 * k, op.x2 * k);

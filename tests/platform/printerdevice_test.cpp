@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -151,6 +152,56 @@ TEST(PrinterDevice, APdfThatCannotBeWrittenNamesTheFileAndTheFolder)
     QString error;
     EXPECT_TRUE(printer.WritePdf(pages, path, &error)) << error.toStdString();
     EXPECT_TRUE(test::PdfPageTexts(path).value(0).contains(QStringLiteral("a page")));
+    printer.Reset();
+}
+
+// A map placed by a mistyped map coordinate lies miles off the paper: the PDF stays a valid
+// file (no number the format cannot hold), and what does reach the page is drawn.
+TEST(PrinterDevice, DrawingsFarOffThePageLeaveAValidPdf)
+{
+    test::ScriptedDialogs dialogs;
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.Reset();
+    RecordingJob job(11520, 15120, printer.Metrics());
+    Surface& page = job.Page();
+    page.CurrentX = 1000;
+    page.CurrentY = 3000;
+    page.Print(QStringLiteral("on the page"));
+    page.DrawWidth = 3;
+    page.Line(1000, 1440, 1.0e30f, 1440);  // on the page to far right of it
+    page.Line(-1.0e35f, 2880, 1.0e35f, 2880);
+    page.Circle(1.0e30f, 1000, 60);
+    page.Box(500, 500, 1.0e30f, -1.0e30f);
+    page.CurrentX = -1.0e30f;
+    page.CurrentY = 100;
+    page.Print(QStringLiteral("far off"));
+    job.EndDoc();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("far.pdf"));
+    QString error;
+    ASSERT_TRUE(printer.WritePdf(job.Jobs()[0], path, &error)) << error.toStdString();
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(text.readAllStandardError()).trimmed().toStdString(), "");
+    EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).trimmed().toStdString(), "on the page");
+    // Both long lines cross the page from their first point on: at 100 dots per inch, one
+    // and two inches below the printable area's top.
+    const QImage image = test::PdfFirstPageImage(path);
+    const auto darkInRow = [&](int y0) {
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = y0 - 5; y <= y0 + 5; ++y)
+                if (qGray(image.pixel(x, y)) < 100) {
+                    ++dark;
+                    break;
+                }
+        return dark;
+    };
+    const int top = (image.height() - 1050) / 2;  // the printable area, centred on the sheet
+    EXPECT_GT(darkInRow(top + 100), 700);
+    EXPECT_GT(darkInRow(top + 200), 800);
     printer.Reset();
 }
 
