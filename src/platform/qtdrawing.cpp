@@ -159,7 +159,8 @@ bool ClipFar(double& x1, double& y1, double& x2, double& y2)
         }
         (first ? out1 : out2) = Outside(x, y);
     }
-    return (out1 | out2) == 0;
+    // An end at an infinity on both axes leaves no place to draw.
+    return (out1 | out2) == 0 && !std::isnan(x1) && !std::isnan(y1) && !std::isnan(x2) && !std::isnan(y2);
 }
 
 }  // namespace

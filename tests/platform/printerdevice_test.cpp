@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <limits>
 
 namespace strativa {
 namespace {
@@ -171,6 +172,9 @@ TEST(PrinterDevice, DrawingsFarOffThePageLeaveAValidPdf)
     page.Line(1000, 1440, 1.0e30f, 1440);  // on the page to far right of it
     page.Line(-1.0e35f, 2880, 1.0e35f, 2880);
     page.Circle(1.0e30f, 1000, 60);
+    const float inf = std::numeric_limits<float>::infinity();
+    page.Line(1000, 1000, inf, inf);
+    page.Line(1000, 1000, std::numeric_limits<float>::quiet_NaN(), 0);
     page.Box(500, 500, 1.0e30f, -1.0e30f);
     page.CurrentX = -1.0e30f;
     page.CurrentY = 100;
