@@ -3,6 +3,7 @@
 #include "platform/windowlayout.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 
@@ -56,6 +58,22 @@ std::vector<std::string> ClippedCaptions(const QWidget* window)
         const int needs = metrics.horizontalAdvance(l->text()) + 2 * l->margin() + 2 * l->frameWidth();
         if (needs > l->width() || metrics.height() > l->height())
             clipped.push_back(Entry(l, l->text(), needs, l->width()));
+    }
+    // A group's caption is not covered by the controls inside the group.
+    for (const QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        if (g->title().isEmpty() || !g->isVisibleTo(window)) continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(g);
+        option.text = g->title();
+        option.textAlignment = g->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.lineWidth = 1;
+        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+        for (const QWidget* c : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!c->isVisibleTo(window) || !c->geometry().intersects(label)) continue;
+            clipped.push_back(Entry(g, g->title(), label.bottom() + 1, c->y()) + " under " +
+                              c->objectName().toStdString());
+        }
     }
     // The title bar shows the window's caption whole wherever the work area is wide enough.
     if (window->isWindow() && !window->windowTitle().isEmpty()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The clipped-caption check of the window tests: every button, option, check box and
 // one-line label of a window shows its caption whole in the room the style leaves for it,
-// and the window is as wide as its title bar needs to show its title whole.
+// no control covers the caption of the group it stands in, and the window is as wide as its title bar needs to show its
+// title whole.
 
 #include <string>
 #include <vector>

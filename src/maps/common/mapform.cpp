@@ -159,6 +159,36 @@ void MapFormWindow::BuildPrintFrame()
     PrintFrame->hide();
 }
 
+void MapFormWindow::PlacePrintOptionRows(const std::vector<std::vector<QWidget*>>& rows)
+{
+    constexpr double kLeft = 120, kGap = 120, kRowHeight = 285, kRowStep = 290, kBottomMargin = 80;
+    QGroupBox* options = printOptions_;
+    const double firstTop = options->title().isEmpty() ? 60 : 280;  // below the caption
+    double top = firstTop;
+    for (const std::vector<QWidget*>& row : rows) {
+        double left = kLeft;
+        for (QWidget* control : row) {
+            const QString text = control->property("text").toString();
+            const double width = WindowMetrics::TextWidth(control, text) + 360;  // with its box or button
+            WindowMetrics::Place(control, left, top, width, kRowHeight);
+            left += width + kGap;
+        }
+        top += kRowStep;
+    }
+    const double height = std::max(WindowMetrics::Height(options), top - kRowStep + kRowHeight + kBottomMargin);
+    const double grow = height - WindowMetrics::Height(options);
+    if (grow <= 0) return;
+    const double below = WindowMetrics::Bottom(options);
+    for (QObject* child : PrintFrame->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w != options && WindowMetrics::Top(w) >= below)
+            WindowMetrics::Place(w, WindowMetrics::Left(w), WindowMetrics::Top(w) + grow, WindowMetrics::Width(w),
+                                 WindowMetrics::Height(w));
+    WindowMetrics::Place(options, WindowMetrics::Left(options), WindowMetrics::Top(options),
+                         WindowMetrics::Width(options), height);
+    WindowMetrics::Place(PrintFrame, WindowMetrics::Left(PrintFrame), WindowMetrics::Top(PrintFrame),
+                         WindowMetrics::Width(PrintFrame), WindowMetrics::Height(PrintFrame) + grow);
+}
+
 void MapFormWindow::PlaceControls(double pictureLeft, double pictureTop, double readoutTop)
 {
     const double width = WindowMetrics::InnerWidth(this) - pictureLeft - 100;

@@ -134,6 +134,10 @@ protected:
 
     // The box that holds the window's own print options (check boxes or option buttons).
     QGroupBox* PrintOptionsFrame() const { return printOptions_; }
+    // Places the print options row by row under the box's caption, each as wide as its text
+    // needs, and makes the box (and the print frame, whose buttons move down with it) tall
+    // enough for the rows.
+    void PlacePrintOptionRows(const std::vector<std::vector<QWidget*>>& rows);
 
     PictureBox* PlotPicture = nullptr;
     QLineEdit* XYLOCText = nullptr;

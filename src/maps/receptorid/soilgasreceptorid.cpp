@@ -124,8 +124,8 @@ void SoilGasReceptorID::BuildPrintOptions()
                             options);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         box->setChecked(true);
-        WindowMetrics::Place(box, i == 0 ? 120 : 120 + (i - 1) * 820, i == 0 ? 60 : 350, i == 0 ? 1700 : 800, 285);
     }
+    PlacePrintOptionRows({{Check1[0]}, {Check1[1], Check1[2], Check1[3], Check1[4]}});
 }
 
 // ---- Opening and leaving ----

@@ -159,8 +159,8 @@ void SoilVaporReceptID::BuildPrintOptions()
         box = new QCheckBox(captions[i], options);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         box->setChecked(true);
-        WindowMetrics::Place(box, 120 + (i % 2) * 1730, 60 + (i / 2) * 290, 1650, 285);
     }
+    PlacePrintOptionRows({{Check1[0], Check1[1]}, {Check1[2]}});
 }
 
 // ---- Opening and leaving ----

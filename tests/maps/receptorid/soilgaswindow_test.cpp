@@ -8,6 +8,7 @@
 #include "platform/picturebox.h"
 #include "processing/deriveddata.h"
 #include "processing/pipeline.h"
+#include "support/clippedcaptions.h"
 #include "support/guifixture.h"
 #include "support/mapsite.h"
 #include "support/pdftext.h"
@@ -114,6 +115,8 @@ TEST_F(SoilGasReceptorWindowTest, PrintedPageAndPreview)
     ASSERT_NE(w, nullptr);
     Plot(w);
     OpenPrintPanel(w);
+    // Every print box shows its caption whole, under the group's own.
+    EXPECT_EQ(ClippedCaptions(Find<QWidget>(w, "PrintFrame")), std::vector<std::string>{});
     Click(w, "cmdPrintPreview");
     PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded();
     ASSERT_NE(preview, nullptr);

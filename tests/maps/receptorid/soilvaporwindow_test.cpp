@@ -11,6 +11,7 @@
 #include "platform/picturebox.h"
 #include "processing/pipeline.h"
 #include "shell/projectload.h"
+#include "support/clippedcaptions.h"
 #include "support/guifixture.h"
 #include "support/mapsite.h"
 #include "support/pdftext.h"
@@ -226,6 +227,8 @@ TEST_F(SoilVaporWindowTest, PrintedPageAndPreview)
         PlotType(w, c.index);
         OpenPrintPanel(w);
         EXPECT_EQ(Find<QLabel>(w, "Label4")->text().left(15), QStringLiteral("Receptor Type: "));
+        // Every print box shows its caption whole, under the group's own.
+        EXPECT_EQ(ClippedCaptions(Find<QWidget>(w, "PrintFrame")), std::vector<std::string>{});
         Click(w, "cmdPrintPreview");
         PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded();
         ASSERT_NE(preview, nullptr);
