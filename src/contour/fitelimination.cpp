@@ -187,12 +187,6 @@ int Blocks(int count, int block)
 
 }  // namespace
 
-std::size_t Elimination::WorkBytes(int n)
-{
-    const std::size_t ld = (static_cast<std::size_t>(n) + 7) / 8 * 8;
-    return (static_cast<std::size_t>(n) * ld + 2 * static_cast<std::size_t>(n) * kPanel) * sizeof(double);
-}
-
 void Elimination::Release()
 {
     w_.reset();

@@ -30,9 +30,6 @@ public:
     // Frees the work matrix.
     void Release();
 
-    // The memory the elimination of n points works in (matrix and multipliers), in bytes.
-    static std::size_t WorkBytes(int n);
-
 private:
     double& At(int r, int c) { return base_[static_cast<std::size_t>(r) * ld_ + static_cast<std::size_t>(c)]; }
     double At(int r, int c) const { return base_[static_cast<std::size_t>(r) * ld_ + static_cast<std::size_t>(c)]; }

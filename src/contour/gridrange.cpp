@@ -74,6 +74,9 @@ std::optional<QString> InterpolationRangeFault(const RangeTexts& t)
             return QStringLiteral("Interpolation Range: %1 cannot be evaluated as a number. Please re-enter.")
                 .arg(QString::fromLatin1(box.name));
         }
+    }
+    // Every box is a number; one beyond a single cannot be taken as one.
+    for (const auto& box : boxes) {
         if (!SingleValue(box.text)) {
             const QString largest = SingleText(std::numeric_limits<float>::max());
             return QStringLiteral("Interpolation Range: %1 must be between -%2 and %2. Please re-enter.")

@@ -100,6 +100,9 @@ TEST(InterpolationRangeTest, FirstFaultyBoxIsReported)
          "Interpolation Range: Minimum-Y must be between -3.402823E+38 and 3.402823E+38. Please re-enter."},
         {with(&T::DY, "1E+300"),
          "Interpolation Range: Y-grid spacing must be between -3.402823E+38 and 3.402823E+38. Please re-enter."},
+        // Every box is checked for a number before any for its size.
+        {ScreenPlot::RangeTexts{"1E+39", "abc", "0", "50", "10", "5"},
+         "Interpolation Range: Maximum-X cannot be evaluated as a number. Please re-enter."},
         // Two faults: the earlier box speaks.
         {ScreenPlot::RangeTexts{"a", "b", "0", "50", "10", "5"},
          "Interpolation Range: Minimum-X cannot be evaluated as a number. Please re-enter."},
