@@ -397,7 +397,7 @@ void MapFormWindow::PrintPreview()
         WindowMetrics::SizeWindow(&preview, w, h, (screen.width() - w) / 2, 50);
         preview.show();
         preview.raise();
-        ComposePage(page, xf);
+        ComposePage(page, xf, PageTarget::Preview);
         preview.update();
     });
 }
@@ -413,7 +413,7 @@ void MapFormWindow::PrintPlot()
         Surface& page = printer.Page();
         PlotTransform xf;
         ScreenPlot::SetPrinterScale(page, mode, opts, xf);
-        ComposePage(page, xf);
+        ComposePage(page, xf, PageTarget::Printer);
         printer.EndDoc();
     });
     // A page cut short is never sent: the job is dropped, not ended.

@@ -110,8 +110,10 @@ protected:
     virtual QString PrintedItemText() const = 0;
     // The box the page is placed by: centred in it, or by the map point typed.
     virtual ExtentsRecord PrintExtent() const = 0;
-    // The page on the printer or the preview, after the transform is set.
-    virtual void ComposePage(Surface& device, const PlotTransform& xf) = 0;
+    // The page on the printer or the preview, after the transform is set. Some maps show
+    // more on the preview than they print.
+    enum class PageTarget { Printer, Preview };
+    virtual void ComposePage(Surface& device, const PlotTransform& xf, PageTarget target) = 0;
     virtual void WriteDXFEntities(DxfWriter& dxf, float feetPerInch) = 0;
     // The frame of the data-range panel is shown (the windows with a second panel in its
     // place hide that one too).

@@ -310,7 +310,7 @@ ExtentsRecord FrmSLCorrectiveActionMap::PrintExtent() const
     return contours.Present == 1 ? contours : RangeBoxes_[kFullExtents];
 }
 
-void FrmSLCorrectiveActionMap::ComposePage(Surface& device, const PlotTransform& xf)
+void FrmSLCorrectiveActionMap::ComposePage(Surface& device, const PlotTransform& xf, PageTarget)
 {
     SLCorrectiveMap::ComposePage(device, xf, plot_, locations_, Check1->isChecked(), ToSingle(txtPrintScale->text()),
                                  SiteTag(CurrentProject().site));

@@ -44,7 +44,7 @@ protected:
     void Scaling_PlotOnScreen(std::int16_t mode) override;
     QString PrintedItemText() const override { return QString(); }
     ExtentsRecord PrintExtent() const override;
-    void ComposePage(Surface& device, const PlotTransform& xf) override;
+    void ComposePage(Surface& device, const PlotTransform& xf, PageTarget target) override;
     void WriteDXFEntities(DxfWriter& dxf, float feetPerInch) override;
     void cmdShowRange_Click() override;
     // A failed opening or closing: back to the main window, the preview unloaded with this one.

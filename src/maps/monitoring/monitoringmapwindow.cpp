@@ -170,7 +170,7 @@ ExtentsRecord MonitoringMapWindow::PrintExtent() const
     return plot_.Extents[kFullExtents];
 }
 
-void MonitoringMapWindow::ComposePage(Surface& device, const PlotTransform& xf)
+void MonitoringMapWindow::ComposePage(Surface& device, const PlotTransform& xf, PageTarget)
 {
     MonitoringMaps::ComposePage(device, xf, kind_, plot_, SiteTag(CurrentProject().site),
                                 ToSingle(txtPrintScale->text()));

@@ -63,7 +63,7 @@ protected:
     void Scaling_PlotOnScreen(std::int16_t mode) override;
     QString PrintedItemText() const override;
     ExtentsRecord PrintExtent() const override;
-    void ComposePage(Surface& device, const PlotTransform& xf) override;
+    void ComposePage(Surface& device, const PlotTransform& xf, PageTarget target) override;
     void WriteDXFEntities(DxfWriter& dxf, float feetPerInch) override;
 
     // Plot: under the busy pointer `prepare` makes the plotted map, then the window goes to

@@ -501,7 +501,7 @@ ExtentsRecord PlumeContourWindow::PrintExtent() const
     return plot_.Extents[PlumeMaps::kContourExtents];
 }
 
-void PlumeContourWindow::ComposePage(Surface& device, const PlotTransform& xf)
+void PlumeContourWindow::ComposePage(Surface& device, const PlotTransform& xf, PageTarget)
 {
     const PlumeMaps::PlumePageTexts texts{PlumeMaps::PageTitle(members_.map, plot_.PlottedChem),
                                           SiteTag(CurrentProject().site),

@@ -469,7 +469,7 @@ SoilGasMap::SourcePrinting SoilGasContouring::Printing() const
     return {ChkPrintGWSources->isChecked(), ChkPrintSoilSources->isChecked()};
 }
 
-void SoilGasContouring::ComposePage(Surface& device, const PlotTransform& xf)
+void SoilGasContouring::ComposePage(Surface& device, const PlotTransform& xf, PageTarget)
 {
     const std::vector<SoilGasMap::SoilGasPoint> points = Points();
     SoilGasMap::SoilGasPage page;

@@ -259,19 +259,38 @@ void PrintReceptors(Surface& device, const PlotTransform& xf, const ReceptorType
 void ComposePage(Surface& device, const PlotTransform& xf, const MapContent& map, const PageOptions& options)
 {
     const GWSWBPlot& plot = map.Plot;
-    if (plot.Granular) {
-        const ReceptorPlumes& plumes = plot.Plumes;
+    const ReceptorPlumes& plumes = plot.Plumes;
+    const auto contourCircles = [&] {
         for (int n = 1; n <= plumes.NumPlumes; ++n)
             PrintContourCircles(device, xf, plumes.PlumeLevels[n]);
+    };
+    const auto contours = [&] {
         for (int n = 1; n <= plumes.NumPlumes; ++n)
             ScreenPlot::PlotContourLevel(device, plumes.PlumeLabels[n], xf, plumes.PlumeLevels[n],
                                          plumes.PageLabelVertex[n]);
-        MapTexts::PrintText(device, plumes.NotPlottedList);
+    };
+    if (options.Preview) {
+        // The preview: the zones first, the soil sources with them, the list of chemicals not
+        // contoured before the contours.
+        PrintWellExceedanceCircles(device, xf, map);
+        PrintSoilSourceCircles(device, xf, map);
+        if (plot.Granular) {
+            contourCircles();
+            MapTexts::PrintText(device, plumes.NotPlottedList);
+            contours();
+        }
+        PrintDataPoints(device, xf, map.Derived, options.WellLabels);
+        PrintSoilSourceLabels(device, xf, map);
+    } else {
+        // The printed page: no soil-source zones or marks.
+        if (plot.Granular) {
+            contourCircles();
+            contours();
+            MapTexts::PrintText(device, plumes.NotPlottedList);
+        }
+        PrintWellExceedanceCircles(device, xf, map);
+        PrintDataPoints(device, xf, map.Derived, options.WellLabels);
     }
-    PrintWellExceedanceCircles(device, xf, map);
-    PrintSoilSourceCircles(device, xf, map);
-    PrintDataPoints(device, xf, map.Derived, options.WellLabels);
-    PrintSoilSourceLabels(device, xf, map);
     ScreenPlot::PrintScaleCaption(device, options.ScaleCaption);
     PrintSiteTitle(device, options.Title, plot.Granular, options.SiteLine);
     if (options.Receptors) PrintReceptors(device, xf, map.Type);

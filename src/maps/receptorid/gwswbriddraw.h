@@ -57,11 +57,13 @@ struct PageOptions {
     bool Receptors = true;   // "Receptors"
     QString ScaleCaption;    // "1 inch = 50 feet"
     QString SiteLine;        // the version tag and the LUST number
+    bool Preview = false;    // the preview also shows the soil-source zones and marks
 };
 
-// In granular bedrock the circles along the contours, the contours and the chemicals not
-// contoured; the well zones, the soil-source zones, the wells, the soil-source marks, the
-// scale caption, the title block and the receptors.
+// The printed page: in granular bedrock the circles along the contours, the contours and
+// the chemicals not contoured; the well zones, the wells, the scale caption, the title block
+// and the receptors. The preview shows the soil-source zones and marks as well, in its own
+// order (the zones first).
 void ComposePage(Surface& device, const PlotTransform& xf, const MapContent& map, const PageOptions& options);
 
 void PrintContourCircles(Surface& device, const PlotTransform& xf, const ContourLevel& level);

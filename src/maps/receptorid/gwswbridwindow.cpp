@@ -439,7 +439,7 @@ ExtentsRecord GWtoPWLSWBReceptID::PrintExtent() const
     return contours.Present == 1 ? contours : plot_.RangeBoxes[kFullRange];
 }
 
-void GWtoPWLSWBReceptID::ComposePage(Surface& device, const PlotTransform& xf)
+void GWtoPWLSWBReceptID::ComposePage(Surface& device, const PlotTransform& xf, PageTarget target)
 {
     PageOptions options;
     options.Title = plotTitles_[plot_.Type];
@@ -447,6 +447,7 @@ void GWtoPWLSWBReceptID::ComposePage(Surface& device, const PlotTransform& xf)
     options.Receptors = Check1[1]->isChecked();
     options.ScaleCaption = MapTexts::ScaleCaption(ToSingle(txtPrintScale->text()));
     options.SiteLine = SiteTag(CurrentProject().site);
+    options.Preview = target == PageTarget::Preview;
     GWtoPWLSWB::ComposePage(device, xf, Content(), options);
 }
 

@@ -55,7 +55,7 @@ protected:
     void ZoomScaling() override { SetPlotScale(); }
     QString PrintedItemText() const override;
     ExtentsRecord PrintExtent() const override;
-    void ComposePage(Surface& device, const PlotTransform& xf) override;
+    void ComposePage(Surface& device, const PlotTransform& xf, PageTarget target) override;
     void WriteDXFEntities(DxfWriter& dxf, float feetPerInch) override;
 
 private:

@@ -129,13 +129,14 @@ void PrintReceptors(Surface& device, const PlotTransform& xf, const ReceptorPlot
     }
 }
 
-void PrintSiteTitle(Surface& device, const QString& title, const QString& siteLine, bool bold)
+void PrintSiteTitle(Surface& device, const QString& title, const QString& siteLine, bool bold, float titleSize,
+                    float siteSize)
 {
-    ScreenPlot::PageFont(device, 11, bold);
+    ScreenPlot::PageFont(device, titleSize, bold);
     device.CurrentX = 700;
     device.CurrentY = 700;
     device.Print(title, false);
-    ScreenPlot::PageFont(device, 9, bold);
+    ScreenPlot::PageFont(device, siteSize, bold);
     device.CurrentX = device.ScaleWidth() - 800 - device.TextWidth(siteLine);
     device.Print(siteLine);
 }

@@ -48,7 +48,8 @@ void PrintReceptors(Surface& device, const PlotTransform& xf, const ReceptorPlot
 
 // The title at 700, 700 twips in Times New Roman 11, then on the same row the site line in
 // Times New Roman 9 ending 800 twips from the right edge; both bold or both plain.
-void PrintSiteTitle(Surface& device, const QString& title, const QString& siteLine, bool bold);
+void PrintSiteTitle(Surface& device, const QString& title, const QString& siteLine, bool bold, float titleSize = 11,
+                    float siteSize = 9);
 
 }  // namespace ReceptorDrawing
 }  // namespace strativa

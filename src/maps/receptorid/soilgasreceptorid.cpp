@@ -368,7 +368,7 @@ ExtentsRecord SoilGasReceptorID::PrintExtent() const
     return traced.Present == 1 ? traced : extents_[kFullExtents];
 }
 
-void SoilGasReceptorID::ComposePage(Surface& device, const PlotTransform& xf)
+void SoilGasReceptorID::ComposePage(Surface& device, const PlotTransform& xf, PageTarget target)
 {
     for (int k = 1; k <= plot_.NumPlumes; ++k)
         ReceptorDrawing::PrintBufferCircles(device, xf, plot_.PlumeLevels[k], BufferWalk::kSoilGas);
@@ -377,8 +377,10 @@ void SoilGasReceptorID::ComposePage(Surface& device, const PlotTransform& xf)
     const Project& project = CurrentProject();
     ReceptorDrawing::PrintLocations(device, xf, SoilGasReceptorMap::Locations(project.derived), Check1[0]->isChecked());
     ScreenPlot::PrintScaleCaption(device, MapTexts::ScaleCaption(ToSingle(txtPrintScale->text())));
-    // The page as printed, in the preview too: the printer's sizes of the title and site line.
-    ReceptorDrawing::PrintSiteTitle(device, SoilGasReceptorMap::MapTitle(), SiteTag(project.site), false);
+    // The preview sets the title and the site line smaller than the printer does.
+    const bool printer = target == PageTarget::Printer;
+    ReceptorDrawing::PrintSiteTitle(device, SoilGasReceptorMap::MapTitle(), SiteTag(project.site), false,
+                                    printer ? 11 : 8, printer ? 9 : 8);
     for (int box = 0; box < SoilGasReceptorMap::kReceptorClasses; ++box)
         if (Check1[static_cast<std::size_t>(box) + 1]->isChecked())
             ReceptorDrawing::PrintReceptors(device, xf, SoilGasReceptorMap::PlotClassOf(project.site, box));

@@ -453,7 +453,7 @@ ExtentsRecord SoilVaporReceptID::PrintExtent() const
     return plumes.Present == 1 ? plumes : extents_[kFullExtents];
 }
 
-void SoilVaporReceptID::ComposePage(Surface& device, const PlotTransform& xf)
+void SoilVaporReceptID::ComposePage(Surface& device, const PlotTransform& xf, PageTarget)
 {
     const BufferWalk::Parameters& buffer = SoilVapourMap::Buffer(selectedType_);
     for (int k = 1; k <= plot_.NumPlumes; ++k)

@@ -53,7 +53,7 @@ protected:
     void Scaling_PlotOnScreen(std::int16_t mode) override;
     QString PrintedItemText() const override;
     ExtentsRecord PrintExtent() const override;
-    void ComposePage(Surface& device, const PlotTransform& xf) override;
+    void ComposePage(Surface& device, const PlotTransform& xf, PageTarget target) override;
     void WriteDXFEntities(DxfWriter& dxf, float feetPerInch) override;
 
 private:
@@ -80,7 +80,6 @@ private:
     ReceptorPlotTable potential_, actual_;
     std::int16_t numPotentialMarkers_ = 0, numActualMarkers_ = 0;
     int selectedType_ = 1;
-    int plottedType_ = 1;  // the type of the last Plot, which the page and the file show
     std::int16_t ShowWellLabels = 1, ShowPotentialReceptors = 1, ShowActualReceptors = 1;
     std::unique_ptr<ReceptorMarkers> potentialMarkers_, actualMarkers_;
 

@@ -67,7 +67,7 @@ protected:
     // Nothing of this map is printed or exported.
     QString PrintedItemText() const override { return QString(); }
     ExtentsRecord PrintExtent() const override { return RangeBoxes_[kFullExtents]; }
-    void ComposePage(Surface&, const PlotTransform&) override {}
+    void ComposePage(Surface&, const PlotTransform&, PageTarget) override {}
     void WriteDXFEntities(DxfWriter&, float) override {}
 
 private:

@@ -23,7 +23,7 @@ protected:
     void Scaling_PlotOnScreen(std::int16_t) override { throw RuntimeError(6); }
     QString PrintedItemText() const override { return QString(); }
     ExtentsRecord PrintExtent() const override { return {1, 0, 100, 0, 100}; }
-    void ComposePage(Surface&, const PlotTransform&) override { throw RuntimeError(6); }
+    void ComposePage(Surface&, const PlotTransform&, PageTarget) override { throw RuntimeError(6); }
     void WriteDXFEntities(DxfWriter&, float) override { throw RuntimeError(6); }
 };
 

@@ -144,20 +144,14 @@ TEST(GWSWBPageTest, OneCompositionInPrintOrder)
             EXPECT_EQ(ops[++i].text, QStringLiteral("X: <3 data"));
             ++i;
         }
+        // No soil-source zone or mark on paper.
         EXPECT_TRUE(IsCircle(ops[i++], 500, 500, 200, kBlack));
         EXPECT_TRUE(IsCircle(ops[i++], -5000, -5000, 200, kBlack));
-        if (!c.granular) {
-            EXPECT_TRUE(IsCircle(ops[i++], 600, 300, 200, kBlack)) << "the soil zone on paper too";
-        }
         EXPECT_TRUE(IsCircle(ops[i++], 500, 500, 60, kBlack));
         if (c.labels) {
             EXPECT_EQ(ops[i].text, QStringLiteral("MW-1"));
             EXPECT_EQ(ops[i].x1, 500 - 160) << "centred across the well";
             EXPECT_EQ(ops[i++].y1, kH - 500);
-        }
-        if (!c.granular) {
-            EXPECT_TRUE(IsCircle(ops[i++], 600, 300, 30, kBlack));
-            EXPECT_EQ(ops[i++].text, QStringLiteral("SS"));
         }
         EXPECT_EQ(ops[i].text, QStringLiteral("1 inch = 50 feet"));
         EXPECT_EQ(ops[i].x1, 1000);
@@ -182,6 +176,45 @@ TEST(GWSWBPageTest, OneCompositionInPrintOrder)
         } else {
             EXPECT_EQ(i, ops.size());
         }
+    }
+}
+
+// The preview shows what the printed page leaves out, the soil-source zones and their "SS"
+// marks, in its own order: the zones first, and in granular bedrock the list of chemicals
+// not contoured before the contours.
+TEST(GWSWBPageTest, ThePreviewAddsTheSoilSourcesInItsOwnOrder)
+{
+    FixedMetrics metrics;
+    for (const bool granular : {true, false}) {
+        SCOPED_TRACE(granular ? "granular" : "non-granular");
+        const HandMap map(granular);
+        RecordingSurface page(kW, kH, metrics);
+        PageOptions options;
+        options.WellLabels = false;
+        options.Receptors = false;
+        options.Preview = true;
+        ComposePage(page, kUnit, Content(map), options);
+        const std::vector<DrawOp>& ops = page.Page().ops;
+        std::size_t i = 0;
+        EXPECT_TRUE(IsCircle(ops[i++], 500, 500, 200, kBlack));
+        EXPECT_TRUE(IsCircle(ops[i++], -5000, -5000, 200, kBlack));
+        if (granular) {
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(ops[i++].pen.style, 2) << "a dotted circle along the contour";
+            EXPECT_EQ(ops[i++].text, QStringLiteral("T: TL>= Maximum")) << "the list before the contours";
+            EXPECT_EQ(ops[i++].text, QStringLiteral("X: <3 data"));
+            EXPECT_EQ(ops[i].text, QStringLiteral("B,290"));
+            while (!IsCircle(ops[i], 500, 500, 60, kBlack))
+                ++i;
+        } else {
+            EXPECT_TRUE(IsCircle(ops[i++], 600, 300, 200, kBlack)) << "the soil-source zone";
+        }
+        EXPECT_TRUE(IsCircle(ops[i++], 500, 500, 60, kBlack));
+        if (!granular) {
+            EXPECT_TRUE(IsCircle(ops[i++], 600, 300, 30, kBlack));
+            EXPECT_EQ(ops[i++].text, QStringLiteral("SS"));
+        }
+        EXPECT_EQ(ops[i].text, QString()) << "then the scale caption";
     }
 }
 

@@ -120,6 +120,14 @@ TEST_F(SoilGasReceptorWindowTest, PrintedPageAndPreview)
     Click(w, "cmdPrintPreview");
     PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded();
     ASSERT_NE(preview, nullptr);
+    // The preview sets the title and the site line in 8 points; the printer in 11 and 9.
+    const auto sizeOf = [](const RecordedPage& page, const QString& text) {
+        for (const DrawOp& op : page.ops)
+            if (op.kind == DrawOp::Kind::Text && op.text == text) return op.font.size;
+        return 0.0f;
+    };
+    EXPECT_EQ(sizeOf(preview->Recorded(), SoilGasReceptorMap::MapTitle()), 8.0f);
+    EXPECT_EQ(sizeOf(preview->Recorded(), SiteTag(site())), 8.0f);
     const QString previewPdf = dir_.filePath(QStringLiteral("preview.pdf"));
     ASSERT_TRUE(PrinterDevice::Instance().WritePdf({preview->Recorded()}, previewPdf, nullptr));
     const QString pdf = dir_.filePath(QStringLiteral("page.pdf"));
