@@ -39,7 +39,7 @@ QString Heading(const char* line1, const char* line2, const char* line3)
            QString::fromLatin1(line3);
 }
 
-const QString kLabelHeading = Heading("Well", "Label", "");
+const QString kLabelHeading = QStringLiteral("Well\r\nLabel");  // two lines, the others three
 const QString kRecentHeading = Heading("Most Recent", "Valid Sample", "(ug/L)");
 const QString kThreeSamplesHeading = Heading(" ", "3 Samples", "@ 6 Months");
 const QString kSteadyHeading = Heading(" ", "Steady &", "Declining");

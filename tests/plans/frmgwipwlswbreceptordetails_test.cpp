@@ -118,6 +118,7 @@ TEST_F(ReceptorDetailsTest, OpensOnTheSourceWithBenzeneAndShowsEachReceptorsWell
     EXPECT_EQ(Box(w, "TxtGWellTargetLevel"), QStringLiteral(" 290"));
     EXPECT_EQ(Box(w, "TxtEWellTargetLevel"), QStringLiteral(" 290"));
     EXPECT_EQ(tGrid->TextMatrix(0, 4), QStringLiteral("Ever\r\nAbove\r\nNon-Detect?"));
+    EXPECT_EQ(tGrid->TextMatrix(0, 0), QStringLiteral("Well\r\nLabel"));
     EXPECT_EQ(Rows(tGrid), QStringList{QStringLiteral("MW-1|%1|NO|NO|YES").arg(Latest("MW-1"))});
     EXPECT_EQ(gGrid->TextMatrix(0, 3), QStringLiteral(" \r\nSteady &\r\nDeclining"));
     EXPECT_EQ(Rows(gGrid), QStringList{QStringLiteral("MW-7|%1|NO|NO").arg(Latest("MW-7"))});

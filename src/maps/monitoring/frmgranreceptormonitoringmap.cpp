@@ -58,7 +58,7 @@ FrmGranReceptorMonitoringMap::FrmGranReceptorMonitoringMap()
 void FrmGranReceptorMonitoringMap::StartUp()
 {
     Guarded(ErrorForm::TextCommaNumber, [this] {
-        SizeAndPlace(FraReceptChem);
+        SizeAndPlace(FraReceptChem, 0, 10);  // the picture right under the readout
         WindowMetrics::PlaceLabel(LblReceptorChem, WindowMetrics::Left(PlotPicture) + 50, 0);
         Project& project = CurrentProject();
         GWIngestion::EvaluateGWIReceptors(project);

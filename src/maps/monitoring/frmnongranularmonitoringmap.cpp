@@ -65,7 +65,7 @@ FrmNonGranularMonitoringMap::FrmNonGranularMonitoringMap()
 void FrmNonGranularMonitoringMap::StartUp()
 {
     Guarded(ErrorForm::TextCommaNumber, [this] {
-        SizeAndPlace(FraExitButtons);
+        SizeAndPlace(FraExitButtons, 25, 0);  // the print frame on the picture's corner
         WindowMetrics::Place(FraPlotted, 0, 0, WindowMetrics::Width(FraPlotted), WindowMetrics::Height(FraPlotted));
         GetReceptorInfo();
         InitializeGrd();

@@ -61,7 +61,7 @@ MonitoringMapWindow::MonitoringMapWindow(const MapFormMembers& frame, const Moni
     PrintOptionsFrame()->hide();
 }
 
-void MonitoringMapWindow::SizeAndPlace(QWidget* selectionPanel)
+void MonitoringMapWindow::SizeAndPlace(QWidget* selectionPanel, double pictureGap, double printFrameIndent)
 {
     WindowMetrics::SizeToWorkArea(this, 200, 200, 50);
     WindowMetrics::Place(FraPlotted, 0, 0, WindowMetrics::Width(FraPlotted), WindowMetrics::Height(FraPlotted));
@@ -69,9 +69,9 @@ void MonitoringMapWindow::SizeAndPlace(QWidget* selectionPanel)
                          WindowMetrics::Height(selectionPanel));
     constexpr double kReadoutHeight = 315;
     const double left = WindowMetrics::Width(FraPlotted);
-    PlaceControls(left, kReadoutHeight + 25, 0);
-    WindowMetrics::Place(PrintFrame, left + 10, kReadoutHeight + 25, WindowMetrics::Width(PrintFrame),
-                         WindowMetrics::Height(PrintFrame));
+    PlaceControls(left, kReadoutHeight + pictureGap, 0);
+    WindowMetrics::Place(PrintFrame, left + printFrameIndent, kReadoutHeight + pictureGap,
+                         WindowMetrics::Width(PrintFrame), WindowMetrics::Height(PrintFrame));
 }
 
 void MonitoringMapWindow::RestorePrintTexts()
@@ -150,8 +150,12 @@ void MonitoringMapWindow::PlotOnScreen(std::int16_t mode)
         picture.Cls();
         ChooseView(mode, plot_.Extents[kFullExtents]);
         ScreenPlot::SetScreenScale(picture, ViewWindow, ScreenTransform);
-        MonitoringMaps::PlotWellsOnScreen(picture, ScreenTransform, plot_.Wells);
-        MonitoringMaps::DrawReceptors(picture, ScreenTransform, plot_.Receptors, RGB(0, 0, 255), false);
+        // The wells and the receptors each report their own failure; the map goes on.
+        RunReported(kind_.drawingErrors,
+                    [&] { MonitoringMaps::PlotWellsOnScreen(picture, ScreenTransform, plot_.Wells); });
+        RunReported(kind_.drawingErrors, [&] {
+            MonitoringMaps::DrawReceptors(picture, ScreenTransform, plot_.Receptors, RGB(0, 0, 255), false);
+        });
         RcptIDTools::DrawScaleBar(picture, ScreenTransform);
     });
     RestoreAllCursors(this);

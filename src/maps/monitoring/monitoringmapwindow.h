@@ -48,9 +48,10 @@ protected:
 
     // The window at the work area less 200 twips each way, centred across, 50 twips from the
     // top; the panels at the top left, the readout at the top right, the picture below the
-    // readout right of the panels to 100 twips from the right and bottom edges, the print
-    // frame over the picture's top left corner.
-    void SizeAndPlace(QWidget* selectionPanel);
+    // readout (pictureGap twips lower) right of the panels to 100 twips from the right and
+    // bottom edges, the print frame over the picture's top left corner (printFrameIndent
+    // twips to its right).
+    void SizeAndPlace(QWidget* selectionPanel, double pictureGap, double printFrameIndent);
     // The saved print texts into the print boxes when there are any, and the printer shifts
     // of the printer's orientation.
     void RestorePrintTexts();
