@@ -33,6 +33,18 @@ namespace MapExtents {
 // Takes one point in: Present becomes 1 and each side moves out when the point lies beyond it.
 void TakePoint(ExtentsRecord& box, float x, float y);
 
+// The box of a receptor: its point, or both ends of its line (Geometry 1); empty for a
+// receptor without a place (Geometry below 0).
+template <class Receptor>
+ExtentsRecord ReceptorExtent(const Receptor& receptor)
+{
+    ExtentsRecord box;
+    if (receptor.Geometry < 0) return box;
+    TakePoint(box, receptor.X1, receptor.Y1);
+    if (receptor.Geometry == 1) TakePoint(box, receptor.X2, receptor.Y2);
+    return box;
+}
+
 // Every vertex of every line of levels 1..count.
 void TakeLevels(ExtentsRecord& box, const VbArray<ContourLevel>& levels, int count);
 

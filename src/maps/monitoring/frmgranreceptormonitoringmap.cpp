@@ -104,7 +104,7 @@ void FrmGranReceptorMonitoringMap::GetFullScreenSize(int receptor, int chem)
             MonitoringMaps::TableReceptor(project.results.GWIReceptorTable[receptor]);
         if (r.Geometry >= 0) plot.Receptors.push_back(r);
         plot.Extents[MonitoringMaps::kWellExtents] = MonitoringMaps::WellExtent(plot.Wells);
-        plot.Extents[MonitoringMaps::kReceptorExtents] = MonitoringMaps::ReceptorExtent(r);
+        plot.Extents[MonitoringMaps::kReceptorExtents] = MapExtents::ReceptorExtent(r);
         plot.Extents[kFullExtents] = MonitoringMaps::FullExtent(plot.Extents);
         plot.ItemLine = Label4->text();
         plot_ = std::move(plot);

@@ -10,15 +10,6 @@ ExtentsRecord WellExtent(const std::vector<MonitoringWell>& wells)
     return box;
 }
 
-ExtentsRecord ReceptorExtent(const MonitoringMapReceptor& receptor)
-{
-    ExtentsRecord box;
-    if (receptor.Geometry < 0) return box;
-    MapExtents::TakePoint(box, receptor.X1, receptor.Y1);
-    if (receptor.Geometry == 1) MapExtents::TakePoint(box, receptor.X2, receptor.Y2);
-    return box;
-}
-
 ExtentsRecord TickedReceptorsExtent(const VbArray<MonitoringMapReceptor>& receptors, const VbArray<std::int32_t>& flags)
 {
     ExtentsRecord box;

@@ -17,10 +17,6 @@ inline constexpr int kReceptorExtents = 2;
 // Every well, with or without data.
 ExtentsRecord WellExtent(const std::vector<MonitoringWell>& wells);
 
-// The granular map's receptor: a point at its first end, a line by both ends; the
-// protected groundwater source adds nothing.
-ExtentsRecord ReceptorExtent(const MonitoringMapReceptor& receptor);
-
 // The non-granular map's ticked receptors (flags(i) = 1), by both ends whatever their kind.
 ExtentsRecord TickedReceptorsExtent(const VbArray<MonitoringMapReceptor>& receptors,
                                     const VbArray<std::int32_t>& flags);

@@ -5,6 +5,8 @@
 #include "contour/transforms.h"
 #include "evaluation/classcodes.h"
 #include "evaluation/gwireceptors.h"
+#include "maps/common/mapextents.h"
+#include "maps/monitoring/monitoringextents.h"
 #include "maps/wellselect/wellselection.h"
 #include "model/constants.h"
 #include "model/project.h"
@@ -349,8 +351,8 @@ void FrmPGWSMWSelect::InitializeMWLabels()
 void FrmPGWSMWSelect::GetFullScreenSize()
 {
     if (!RunReported(ErrorForm::NumberBlankText, [this] {
-            RangeBoxes_[2] = WellSelect::ReceptorBox(Receptor());
-            RangeBoxes_[kFullExtents] = WellSelect::FullScreenRange(RangeBoxes_[1], RangeBoxes_[2]);
+            RangeBoxes_[2] = MapExtents::ReceptorExtent(Receptor());
+            RangeBoxes_[kFullExtents] = MonitoringMaps::FullExtent(RangeBoxes_);
         }))
         RestoreAllCursors();
 }

@@ -113,33 +113,6 @@ ExtentsRecord WellBox(const DerivedData& derived)
     return box;
 }
 
-ExtentsRecord ReceptorBox(const GWIReceptorRecord& receptor)
-{
-    ExtentsRecord box;
-    if (receptor.Geometry < 0) return box;
-    MapExtents::TakePoint(box, receptor.X1, receptor.Y1);
-    if (receptor.Geometry == 1) MapExtents::TakePoint(box, receptor.X2, receptor.Y2);
-    return box;
-}
-
-ExtentsRecord FullScreenRange(const ExtentsRecord& wells, const ExtentsRecord& receptor)
-{
-    ExtentsRecord range;
-    for (const ExtentsRecord* box : {&wells, &receptor}) {
-        if (box->Present != 1) continue;
-        MapExtents::TakePoint(range, box->MinX, box->MinY);
-        MapExtents::TakePoint(range, box->MaxX, box->MaxY);
-    }
-    auto widen = [](float& lo, float& hi) {
-        if (std::fabs(hi - lo) >= 1.0f) return;
-        hi = lo + 12;
-        lo = lo - 12;
-    };
-    widen(range.MinX, range.MaxX);
-    widen(range.MinY, range.MaxY);
-    return range;
-}
-
 LabelCorner CascadeCorner(const LabelCorner& templateCorner, int i)
 {
     return {templateCorner.Left + 200.0 * i, templateCorner.Top + 200.0 * i};

@@ -57,14 +57,6 @@ std::int32_t LabelColour(const GWIReceptorRecord& receptor, std::int32_t mode, i
 // both axes when the site has no wells.
 ExtentsRecord WellBox(const DerivedData& derived);
 
-// The box of the receptor: its point, or the two ends of a line; empty for the protected
-// groundwater source.
-ExtentsRecord ReceptorBox(const GWIReceptorRecord& receptor);
-
-// The full-screen range: the union of the boxes that hold data, a side under 1 ft made
-// 24 ft long about its minimum.
-ExtentsRecord FullScreenRange(const ExtentsRecord& wells, const ExtentsRecord& receptor);
-
 // Where well label i (from 1) starts, before a drawing moves it to its well: each label 200
 // twips right of and below the one before it, from the template's corner.
 struct LabelCorner {

@@ -43,7 +43,7 @@ TEST(MonitoringMapExtents, TheFullViewJoinsWellsAndReceptorAndWidensNarrowSidesA
     for (const Case& c : cases) {
         ExtentsList extents;
         extents[kWellExtents] = WellExtent(c.wells);
-        extents[kReceptorExtents] = ReceptorExtent(c.receptor);
+        extents[kReceptorExtents] = MapExtents::ReceptorExtent(c.receptor);
         const ExtentsRecord view = FullExtent(extents);
         EXPECT_EQ(view.MinX, c.view.minX) << c.name;
         EXPECT_EQ(view.MaxX, c.view.maxX) << c.name;

@@ -1,6 +1,8 @@
 #include "maps/wellselect/wellselection.h"
 
 #include "evaluation/classcodes.h"
+#include "maps/common/mapextents.h"
+#include "maps/monitoring/monitoringextents.h"
 #include "platform/gridtext.h"
 #include "platform/surface.h"
 #include "processing/deriveddata.h"
@@ -147,6 +149,8 @@ TEST(WellSelectTest, TheWellBoxIsAtLeast25FeetAboutItsCentre)
     }
 }
 
+// The window's full-screen range is the monitoring maps' full view of its wells and its
+// receptor (the shared extent pieces, with the selection window's records).
 TEST(WellSelectTest, TheFullScreenRangeJoinsWellsAndReceptor)
 {
     const ExtentsRecord wells{1, 27.5f, 52.5f, 0, 300};
@@ -159,16 +163,20 @@ TEST(WellSelectTest, TheFullScreenRangeJoinsWellsAndReceptor)
     line.X1 = -100, line.Y1 = 10, line.X2 = 60, line.Y2 = -50;
     GWIReceptorRecord pgws;
     pgws.Geometry = -1;
+    const auto fullRange = [](const ExtentsRecord& w, const GWIReceptorRecord& r) {
+        ExtentsList boxes;
+        boxes[MonitoringMaps::kWellExtents] = w;
+        boxes[MonitoringMaps::kReceptorExtents] = MapExtents::ReceptorExtent(r);
+        return MonitoringMaps::FullExtent(boxes);
+    };
 
-    EXPECT_EQ(WellSelect::ReceptorBox(pgws).Present, 0);
-    EXPECT_EQ(WellSelect::FullScreenRange(wells, WellSelect::ReceptorBox(pgws)), wells);
+    EXPECT_EQ(MapExtents::ReceptorExtent(pgws).Present, 0);
+    EXPECT_EQ(fullRange(wells, pgws), wells);
     // A receptor on the wells' line keeps the 25-ft width.
-    EXPECT_EQ(WellSelect::FullScreenRange(wells, WellSelect::ReceptorBox(point)),
-              (ExtentsRecord{1, 27.5f, 52.5f, 0, 500}));
-    EXPECT_EQ(WellSelect::FullScreenRange(wells, WellSelect::ReceptorBox(line)),
-              (ExtentsRecord{1, -100, 60, -50, 300}));
+    EXPECT_EQ(fullRange(wells, point), (ExtentsRecord{1, 27.5f, 52.5f, 0, 500}));
+    EXPECT_EQ(fullRange(wells, line), (ExtentsRecord{1, -100, 60, -50, 300}));
     // A side under a foot becomes 24 ft about its minimum.
-    EXPECT_EQ(WellSelect::FullScreenRange({1, 5, 5.5f, 0, 300}, ExtentsRecord{}), (ExtentsRecord{1, -7, 17, 0, 300}));
+    EXPECT_EQ(fullRange({1, 5, 5.5f, 0, 300}, pgws), (ExtentsRecord{1, -7, 17, 0, 300}));
 }
 
 }  // namespace
