@@ -10,16 +10,13 @@ namespace strativa::PrtCoverPage {
 
 namespace {
 
-constexpr int kCentimetres = 7;
-
 class Section {
 public:
     Section(ReportSection& s, const SiteData& site) : s_(s), p_(s.P()), info_(site.SiteInfo) {}
 
     void Run()
     {
-        s_.SetUp(Orientation::Portrait, 0);
-        p_.SetScaleMode(kCentimetres);
+        s_.SetUp(Orientation::Portrait, 0, ReportSection::Scale::Centimetres);
         p_.SetFontName(QStringLiteral("Times New Roman"));
         a_ = FrameAnchors(p_.ScaleWidth(), p_.ScaleHeight());
         const std::vector<CoverItem> items = CoverItems(info_, Consts().ProgramTitle);
