@@ -110,24 +110,4 @@ std::optional<QString> GetUserInterPolationRange(ScreenPlot::RangeTexts& texts, 
     return std::nullopt;
 }
 
-ScreenPlot::RangeTexts SavedRangeTexts(const InterpolationRange& saved)
-{
-    const auto text = [](const RangeValue& v) { return v.value_or(QString()); };
-    return {text(saved.MinX), text(saved.MaxX),     text(saved.MinY),
-            text(saved.MaxY), text(saved.XSpacing), text(saved.YSpacing)};
-}
-
-void StoreRangeTexts(const ScreenPlot::RangeTexts& texts, InterpolationRange& saved, Quotes quotes)
-{
-    const auto stored = [quotes](const QString& box) {
-        return quotes == Quotes::Replaced ? GridTools::ReplaceDoubleQuotes(box) : box;
-    };
-    saved.MinX = stored(texts.MinX);
-    saved.MaxX = stored(texts.MaxX);
-    saved.MinY = stored(texts.MinY);
-    saved.MaxY = stored(texts.MaxY);
-    saved.XSpacing = stored(texts.DX);
-    saved.YSpacing = stored(texts.DY);
-}
-
 }  // namespace strativa::MapRanges

@@ -9,6 +9,7 @@
 #include "contour/gridrange.h"
 #include "maps/common/mapdatasets.h"
 #include "model/overrides.h"
+#include "model/storedtext.h"
 
 #include <QString>
 #include <optional>
@@ -53,8 +54,27 @@ std::optional<QString> GetUserInterPolationRange(ScreenPlot::RangeTexts& texts, 
 // The range texts a map keeps in the site data: put back into the boxes (a value never
 // stored shows as an empty box), and stored from them as they stand, or with every double
 // quote replaced when the texts are stored at closing.
-ScreenPlot::RangeTexts SavedRangeTexts(const InterpolationRange& saved);
+// Saved is an InterpolationRange or a MapRangeSettings (the same six texts).
+template <class Saved>
+ScreenPlot::RangeTexts SavedRangeTexts(const Saved& saved)
+{
+    const auto text = [](const RangeValue& v) { return v.value_or(QString()); };
+    return {text(saved.MinX), text(saved.MaxX),     text(saved.MinY),
+            text(saved.MaxY), text(saved.XSpacing), text(saved.YSpacing)};
+}
 enum class Quotes { AsTyped, Replaced };
-void StoreRangeTexts(const ScreenPlot::RangeTexts& texts, InterpolationRange& saved, Quotes quotes = Quotes::AsTyped);
+template <class Saved>
+void StoreRangeTexts(const ScreenPlot::RangeTexts& texts, Saved& saved, Quotes quotes = Quotes::AsTyped)
+{
+    const auto stored = [quotes](const QString& box) {
+        return quotes == Quotes::Replaced ? GridTools::ReplaceDoubleQuotes(box) : box;
+    };
+    saved.MinX = stored(texts.MinX);
+    saved.MaxX = stored(texts.MaxX);
+    saved.MinY = stored(texts.MinY);
+    saved.MaxY = stored(texts.MaxY);
+    saved.XSpacing = stored(texts.DX);
+    saved.YSpacing = stored(texts.DY);
+}
 
 }  // namespace strativa::MapRanges

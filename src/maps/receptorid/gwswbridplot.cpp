@@ -57,12 +57,7 @@ std::optional<QString> ContourPlume(GWSWBPlot& plot, const ReceptorTypeEntry& ty
     for (int c = 1; c <= kMapChems; ++c)
         sets.ChemStatus[c].TargetLevel = type.TargetLevel[c];
     if (auto fault = MapRanges::GetUserInterPolationRange(texts, grid)) return fault;
-    saved.MinX = texts.MinX;
-    saved.MaxX = texts.MaxX;
-    saved.MinY = texts.MinY;
-    saved.MaxY = texts.MaxY;
-    saved.XSpacing = texts.DX;
-    saved.YSpacing = texts.DY;
+    MapRanges::StoreRangeTexts(texts, saved);
 
     std::vector<ReceptorPlumeTrace::ChemInput> chems;
     for (int c = 1; c <= kMapChems; ++c)

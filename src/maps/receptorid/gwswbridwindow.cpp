@@ -240,9 +240,7 @@ void GWtoPWLSWBReceptID::GetGlobalContourData()
     sets_ = MapData::GetGlobalContourData(derived, MapData::MapSamples::Groundwater, MapData::CopiedValue::FitValue);
     plot_.RangeBoxes[kWellsBox] = WellsBox(derived);
     const MapRangeSettings& saved = CurrentProject().site.GWRIDRangeSettings;
-    rangeBoxes_->SetRangeTexts({saved.MinX.value_or(QString()), saved.MaxX.value_or(QString()),
-                                saved.MinY.value_or(QString()), saved.MaxY.value_or(QString()),
-                                saved.XSpacing.value_or(QString()), saved.YSpacing.value_or(QString())});
+    rangeBoxes_->SetRangeTexts(MapRanges::SavedRangeTexts(saved));
     // This map shows the smallest distance with two decimals at the most.
     rangeBoxes_->ShowDataRanges(MapRanges::ShowDataRanges(sets_.ChemStatus[0], "#########.##"));
 }
