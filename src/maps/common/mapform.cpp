@@ -159,6 +159,11 @@ void MapFormWindow::BuildPrintFrame()
     PrintFrame->hide();
 }
 
+void MapFormWindow::UnloadPreview()
+{
+    if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+}
+
 void MapFormWindow::PlacePrintOptionRows(const std::vector<std::vector<QWidget*>>& rows)
 {
     constexpr double kLeft = 120, kGap = 120, kRowHeight = 285, kRowStep = 290, kBottomMargin = 80;

@@ -134,6 +134,9 @@ protected:
     static QPushButton* PanelButton(QWidget* panel, const QString& name, const QString& caption);
     static double StackPanel(QWidget* panel, const std::vector<std::pair<QWidget*, double>>& controls);
 
+    // The preview window goes with the map window that showed it.
+    static void UnloadPreview();
+
     // The box that holds the window's own print options (check boxes or option buttons).
     QGroupBox* PrintOptionsFrame() const { return printOptions_; }
     // Places the print options row by row under the box's caption, each as wide as its text

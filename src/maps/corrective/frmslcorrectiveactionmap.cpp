@@ -194,7 +194,7 @@ void FrmSLCorrectiveActionMap::CloseWindow()
     RangeBoxes_ = ExtentsList{};
     InterpGrid = InterpolationGrid{};
     WorkingWindow::ShutDown();
-    if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+    UnloadPreview();
 }
 
 void FrmSLCorrectiveActionMap::AfterError()

@@ -86,11 +86,6 @@ void MonitoringMapWindow::RestorePrintTexts()
     ShowPrinterShifts();
 }
 
-void MonitoringMapWindow::UnloadPreview()
-{
-    if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
-}
-
 void MonitoringMapWindow::ShutDown()
 {
     const PlumeLevels::PrintTexts boxes{txtPrintScale->text(), Text4[0]->text(), Text4[1]->text(), Text4[2]->text(),

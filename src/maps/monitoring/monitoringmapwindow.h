@@ -55,8 +55,6 @@ protected:
     // The saved print texts into the print boxes when there are any, and the printer shifts
     // of the printer's orientation.
     void RestorePrintTexts();
-    // The preview window is unloaded with the map window.
-    static void UnloadPreview();
 
     // A failed opening also unloads the preview window.
     void AfterError() override;

@@ -174,7 +174,7 @@ void PlumeContourWindow::StartUp()
 
 void PlumeContourWindow::CloseUnstored()
 {
-    if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+    UnloadPreview();
     WorkingWindow::ShutDown();
 }
 
@@ -189,7 +189,7 @@ void PlumeContourWindow::ShutDown()
 void PlumeContourWindow::cmdOKBACK_Click()
 {
     if (!StoreAndShutDown(ErrorForm::TextCommaNumber, [this] { SaveContourSettings(); })) {
-        if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+        UnloadPreview();
     }
 }
 

@@ -228,7 +228,7 @@ void SoilGasContouring::LayOut()
 
 void SoilGasContouring::CloseWindow()
 {
-    if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+    UnloadPreview();
     WorkingWindow::ShutDown();
 }
 
@@ -240,7 +240,7 @@ void SoilGasContouring::ShutDown()
 void SoilGasContouring::CmdFrmOKBack_Click()
 {
     if (!StoreAndShutDown(ErrorForm::NumberCommaText, [this] { SaveContourSettings(); })) {
-        if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+        UnloadPreview();
     }
 }
 

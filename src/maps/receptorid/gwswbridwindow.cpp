@@ -195,7 +195,7 @@ void GWtoPWLSWBReceptID::StartUp()
 
 void GWtoPWLSWBReceptID::CloseWindow()
 {
-    if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+    UnloadPreview();
     WorkingWindow::ShutDown();
 }
 
@@ -210,7 +210,7 @@ void GWtoPWLSWBReceptID::ShutDown()
 void GWtoPWLSWBReceptID::cmdOKBACK_Click()
 {
     if (!Guarded(ErrorForm::TextCommaNumber, QStringLiteral("GWtoPWLSWBReceptID.ShutDown, "), [this] { ShutDown(); })) {
-        if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+        UnloadPreview();
     }
 }
 

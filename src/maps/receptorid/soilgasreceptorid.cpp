@@ -185,7 +185,7 @@ void SoilGasReceptorID::LayOut()
 
 void SoilGasReceptorID::CloseWindow()
 {
-    if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+    UnloadPreview();
     WorkingWindow::ShutDown();
 }
 
@@ -203,7 +203,7 @@ void SoilGasReceptorID::ShutDown()
 void SoilGasReceptorID::CmdFrmOKBack_Click()
 {
     if (!StoreAndShutDown(ErrorForm::TextCommaNumber, [] {})) {
-        if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+        UnloadPreview();
     }
 }
 

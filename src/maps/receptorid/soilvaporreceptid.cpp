@@ -234,7 +234,7 @@ void SoilVaporReceptID::PlaceControls()
 
 void SoilVaporReceptID::CloseWindow()
 {
-    if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+    UnloadPreview();
     WorkingWindow::ShutDown();
 }
 
@@ -249,7 +249,7 @@ void SoilVaporReceptID::ShutDown()
 void SoilVaporReceptID::cmdOKBACK_Click()
 {
     if (!StoreAndShutDown(ErrorForm::TextCommaNumber, [] {})) {
-        if (PrtPreviewfrm* preview = SingleInstance<PrtPreviewfrm>::Loaded()) preview->Unload();
+        UnloadPreview();
     }
 }
 
