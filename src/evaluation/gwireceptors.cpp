@@ -80,12 +80,14 @@ void ApplyWellPairs(Project& project)
         const ReceptorWellPair& pair = pairs[k];
         const int r = elements.Find(pair.TypeCode, pair.Key);
         if (r == 0) continue;
-        for (int w = 1; w <= d.NumMWPoints; ++w) {
-            if (SingleDistance(d.MWPoints[w].X, d.MWPoints[w].Y, pair.WellX, pair.WellY) >= kPairReach) continue;
-            if (pair.Role == WellRole::T) table[r].TWellFlags(w, pair.Chemical) = 1;
-            if (pair.Role == WellRole::G) table[r].GWellFlags(w, pair.Chemical) = 1;
-            break;
-        }
+        // The nearest well in reach, so a pair saved for one well of a cluster comes back
+        // on that well and not on a neighbour listed before it.
+        const int w = NearestWithin(pair.WellX, pair.WellY, kPairReach, d.NumMWPoints, [&](int i) {
+            return std::optional<XYPoint>(XYPoint{d.MWPoints[i].X, d.MWPoints[i].Y});
+        });
+        if (w == 0) continue;
+        if (pair.Role == WellRole::T) table[r].TWellFlags(w, pair.Chemical) = 1;
+        if (pair.Role == WellRole::G) table[r].GWellFlags(w, pair.Chemical) = 1;
     }
 }
 

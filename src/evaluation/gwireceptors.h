@@ -14,8 +14,9 @@ namespace strativa::GWIngestion {
 inline const QString kPGWSKey = QStringLiteral("ZZZZ4656PGWS4738");
 
 // Rebuilds GWIReceptorTable from the receptor lists (the protected groundwater source
-// first), applies the saved well pairs (receptor by type code and key, well by position
-// less than 5.1 ft away) and sets the five per-chemical well flags.
+// first), applies the saved well pairs (receptor by type code and key, well by position:
+// the nearest less than 5.1 ft away, of wells equally near the first) and sets the five
+// per-chemical well flags.
 void BuildGWIReceptorTable(Project& project);
 
 // BuildGWIReceptorTable, then the class of every receptor and chemical, then the user

@@ -63,18 +63,21 @@ void MergeSavedColumns(const Project& project, VbArray2<QString>& table, int n)
         const QString type = Trim(rec.TypeKey);
         const std::optional<float> x = Coordinate(rec.X), y = Coordinate(rec.Y);
         if (!x || !y) continue;
-        for (int i = 1; i <= n; ++i) {
-            if (table(i, WSSField::Type) != type) continue;
-            const std::optional<float> rx = Coordinate(table(i, WSSField::X));
-            const std::optional<float> ry = Coordinate(table(i, WSSField::Y));
-            if (!rx || !ry || SingleDistance(*rx, *ry, *x, *y) >= kSavedReach) continue;
-            table(i, WSSField::ConfirmSampling) = rec.ConfirmSampling;
-            table(i, WSSField::CorrectiveActions) = rec.CorrectiveActions;
-            table(i, WSSField::CurrentRisk) = rec.CurrentRisk;
-            table(i, WSSField::ToTier3) = rec.ToTier3;
-            table(i, WSSField::Monitor) = rec.Monitor.isEmpty() ? QStringLiteral("YES") : rec.Monitor;
-            break;
-        }
+        // The nearest receptor of the type in reach, so an entry saved for one of two close
+        // wells comes back on that well and not on the one listed before it.
+        const int i = NearestWithin(*x, *y, kSavedReach, n, [&](int row) -> std::optional<XYPoint> {
+            if (table(row, WSSField::Type) != type) return std::nullopt;
+            const std::optional<float> rx = Coordinate(table(row, WSSField::X));
+            const std::optional<float> ry = Coordinate(table(row, WSSField::Y));
+            if (!rx || !ry) return std::nullopt;
+            return XYPoint{*rx, *ry};
+        });
+        if (i == 0) continue;
+        table(i, WSSField::ConfirmSampling) = rec.ConfirmSampling;
+        table(i, WSSField::CorrectiveActions) = rec.CorrectiveActions;
+        table(i, WSSField::CurrentRisk) = rec.CurrentRisk;
+        table(i, WSSField::ToTier3) = rec.ToTier3;
+        table(i, WSSField::Monitor) = rec.Monitor.isEmpty() ? QStringLiteral("YES") : rec.Monitor;
     }
 }
 

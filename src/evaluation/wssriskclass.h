@@ -22,7 +22,8 @@ inline constexpr int Last = 16;
 
 // The table, receptors 0..n by fields 0..16 (receptor 0 not used; n = 0 without
 // receptors). Run after the water-supply-well sampling points were rebuilt. A saved
-// record whose X or Y text is not a number matches no receptor.
+// record goes to the nearest receptor of its type less than 5.1 ft away (of receptors
+// equally near, the first); one whose X or Y text is not a number matches no receptor.
 VbArray2<QString> GetWSSRiskClass(const Project& project);
 
 // flags(p) = 1 for every sampling point p at most 6.0 ft from (x, y), flags(0) = 1 when

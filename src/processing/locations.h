@@ -3,6 +3,7 @@
 // grouping of samples around seeds, the date order within a location, and the joined
 // labels of a location.
 
+#include "model/receptors.h"
 #include "processing/deriveddata.h"
 #include "processing/reporter.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace strativa {
@@ -32,6 +34,28 @@ inline float SingleDistance(float x1, float y1, float x2, float y2)
     const float dy2 = dy * dy;
     const float sum = dx2 + dy2;
     return std::sqrt(sum);
+}
+
+// Of candidates 1..count, the one nearest to (x, y) at a single-precision distance less
+// than `reach`; of candidates equally near, the first. `position(i)` gives candidate i's
+// position, or nothing when candidate i does not take part. 0 when none is in reach.
+// So a saved point comes back on the well or receptor it was saved at, not on a
+// neighbour that stands within reach of it and comes earlier in the list.
+template <class Position>
+int NearestWithin(float x, float y, float reach, int count, Position&& position)
+{
+    int nearest = 0;
+    float best = reach;
+    for (int i = 1; i <= count; ++i) {
+        const std::optional<XYPoint> p = position(i);
+        if (!p) continue;
+        const float distance = SingleDistance(x, y, p->X, p->Y);
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
 }
 
 enum class DistanceRule { Double, Single };

@@ -31,16 +31,11 @@ void MaskWells(const Project& project, const VbArray<XYPoint>& points, VbArray<s
     // point cleared; of wells equally near, the first in well order. So a point stored at one
     // of two nested wells comes back on that well, not on its neighbour.
     for (int i = 1; i <= points.UBound(); ++i) {
-        int nearest = 0;
-        float best = kMaskReach;
-        for (int w = 1; w <= n; ++w) {
-            if (flags[w] == 0) continue;
-            const float distance = SingleDistance(points[i].X, points[i].Y, d.MWPoints[w].X, d.MWPoints[w].Y);
-            if (distance < best) {
-                best = distance;
-                nearest = w;
-            }
-        }
+        const int nearest =
+            NearestWithin(points[i].X, points[i].Y, kMaskReach, n, [&](int w) -> std::optional<XYPoint> {
+                if (flags[w] == 0) return std::nullopt;
+                return XYPoint{d.MWPoints[w].X, d.MWPoints[w].Y};
+            });
         if (nearest > 0) flags[nearest] = 0;
     }
 }

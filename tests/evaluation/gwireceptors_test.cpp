@@ -1,6 +1,11 @@
 #include "evaluation/gwireceptors.h"
 
 #include "evalsites.h"
+#include "evaluation/classcodes.h"
+#include "model/projectfile/projectwriter.h"
+#include "processing/pipeline.h"
+#include "processing/samplesites.h"
+#include "shell/projectload.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +261,74 @@ TEST(GWIReceptorWellPairs, AppliedByTypeCodeKeyAndWellWithin5Point1Feet)
             EXPECT_EQ(e.NoGWell[kToluene], r == c.element ? 0 : 1) << c.name << " element " << r;
         }
     }
+}
+
+TEST(GWIReceptorWellPairs, AppliedToTheNearestWellInReach)
+{
+    // A cluster: well 1 (MW-1/MW-1D) at (102.5, 100), well 2 (MW-4) 5.0 ft east of it.
+    const struct Case {
+        const char* name;
+        float x;
+        int well;  // the well that gets the flag, 0 for none
+    } cases[] = {
+        {"saved at MW-4, 5.0 ft from MW-1/MW-1D", 107.5f, 2},
+        {"saved at MW-1/MW-1D, 5.0 ft from MW-4", 102.5f, 1},
+        {"nearer MW-4, in reach of both", 106, 2},
+        {"equally near both: the first in well order", 105, 1},
+        {"in reach of MW-4 alone", 110, 2},
+        {"in reach of neither", 115, 0},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        AppendTo(p.site.NumDWWReceptors, p.site.DWWReceptors, WellReceptor("DW-1", 0, 0));
+        AddWell(p, 102.5f, 100);
+        AddWell(p, 107.5f, 100);
+        p.site.GWIReceptorWellPairs.Redim(1);
+        p.site.GWIReceptorWellPairs[1] =
+            ReceptorWellPair{p.site.DWWReceptors[1].Key, 2, WellRole::T, kToluene, c.x, 100};
+        GWIngestion::BuildGWIReceptorTable(p);
+        for (int w = 1; w <= 2; ++w)
+            EXPECT_EQ(p.results.GWIReceptorTable[2].TWellFlags(w, kToluene), w == c.well ? 1 : 0)
+                << c.name << " well " << w;
+    }
+}
+
+TEST(GWIReceptorWellPairs, EachWellOfAClusterKeepsItsRolesThroughSaveAndReload)
+{
+    // MW-1 and MW-1D, 5 ft apart, are one well at their mean (102.5, 100); MW-4 stands
+    // 5.0 ft east of it, so a pair saved at either well lies within reach of both.
+    Project p;
+    const double day = test::Day(2021, 3, 2);
+    test::SetGWSamples(p.site,
+                       {test::WaterAt("MW-1", day, 100, 100, {"12"}), test::WaterAt("MW-1D", day, 105, 100, {"9"}),
+                        test::WaterAt("MW-4", day, 107.5f, 100, {"4"})});
+    AppendTo(p.site.NumDWWReceptors, p.site.DWWReceptors, WellReceptor("DW-1", 0, 0));
+    Processing::RecomputeAfterLoad(p);
+    ASSERT_EQ(p.derived.NumMWPoints, 2);
+    ASSERT_EQ(p.derived.MWPoints[1].X, 102.5f);
+    ASSERT_EQ(p.derived.MWPoints[2].X, 107.5f);
+    GWIngestion::BuildGWIReceptorTable(p);
+    Assign(p, 2, 1, 2, kBenzene);  // MW-4 the T well
+    Assign(p, 2, 2, 1, kBenzene);  // MW-1/MW-1D the G/Sentry well
+    Assign(p, 1, 2, 2, kToluene);  // MW-4 a G/Sentry well of the source
+    GWIngestion::StoreReceptorWellPairs(p);
+    const VbArray<ReceptorWellPair> saved = p.site.GWIReceptorWellPairs;
+    ASSERT_EQ(saved.UBound(), 3);
+
+    const QString path = QStringLiteral("cluster.sva");
+    Project reloaded;
+    ASSERT_TRUE(ProjectFile::LoadProjectBytes(reloaded, path, ProjectFile::WriteProject(p.site, path)).Complete());
+    GWIngestion::BuildGWIReceptorTable(reloaded);
+    const VbArray<GWIReceptorRecord>& table = reloaded.results.GWIReceptorTable;
+    EXPECT_EQ(table[2].TWellFlags(1, kBenzene), 0);
+    EXPECT_EQ(table[2].TWellFlags(2, kBenzene), 1);
+    EXPECT_EQ(table[2].GWellFlags(1, kBenzene), 1);
+    EXPECT_EQ(table[2].GWellFlags(2, kBenzene), 0);
+    EXPECT_EQ(table[1].GWellFlags(1, kToluene), 0);
+    EXPECT_EQ(table[1].GWellFlags(2, kToluene), 1);
+    // The next store writes back the wells they were saved for.
+    GWIngestion::StoreReceptorWellPairs(reloaded);
+    EXPECT_TRUE(reloaded.site.GWIReceptorWellPairs == saved);
 }
 
 TEST(GWIReceptorWellPairs, StoredInTableChemicalAndWellOrderWithTBeforeG)

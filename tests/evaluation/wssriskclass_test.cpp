@@ -162,6 +162,34 @@ TEST(WSSRiskClass, MergesSavedColumnsByTypeAndPositionLessThan5Point1Feet)
     }
 }
 
+TEST(WSSRiskClass, MergesASavedRecordIntoTheNearestReceptorOfItsTypeInReach)
+{
+    // Rows 1 and 2 drinking water wells 5.0 ft apart, row 3 a non-drinking water well
+    // beside row 2.
+    struct Case {
+        const char* name;
+        WSSUserInfoRecord saved;
+        int row;  // the row that takes it, 0 for none
+    } cases[] = {
+        {"saved at row 2, 5.0 ft from row 1", Saved("DWW", "107.5", "100"), 2},
+        {"saved at row 1, 5.0 ft from row 2", Saved("DWW", "102.5", "100"), 1},
+        {"nearer row 2, in reach of both", Saved("DWW", "106", "100"), 2},
+        {"equally near both: the first row", Saved("DWW", "105", "100"), 1},
+        {"a receptor of another type standing nearer does not count", Saved("DWW", "107", "100"), 2},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        AppendTo(p.site.NumDWWReceptors, p.site.DWWReceptors, WellReceptor("DW-1", 102.5f, 100));
+        AppendTo(p.site.NumDWWReceptors, p.site.DWWReceptors, WellReceptor("DW-2", 107.5f, 100));
+        AppendTo(p.site.NumNDWWReceptors, p.site.NDWWReceptors, WellReceptor("ND-1", 107, 100));
+        p.site.WSSUserRiskInfo.Redim(1);
+        p.site.WSSUserRiskInfo[1] = c.saved;
+        const VbArray2<QString> t = WSSGWData::GetWSSRiskClass(p);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(Cell(t, i, F::CorrectiveActions), i == c.row ? "plugged" : "") << c.name << " row " << i;
+    }
+}
+
 TEST(WSSRiskClass, ALaterSavedRecordForTheSameRowWins)
 {
     Project p;
