@@ -4,6 +4,7 @@
 #include "evaluation/receptorwells.h"
 #include "evaluation/rowkeys.h"
 #include "evaluation/thresholds.h"
+#include "model/listbound.h"
 #include "model/swblists.h"
 #include "processing/locations.h"
 
@@ -298,6 +299,7 @@ void GWIngestion::StoreReceptorWellPairs(Project& project)
                 if (e.GWellFlags(w, c) == 1) pairs.push_back(pair);
             }
     }
+    CheckListCount(QStringLiteral("T and G/Sentry well choice"), static_cast<long long>(pairs.size()));
     VbArray<ReceptorWellPair> list(static_cast<int>(pairs.size()));
     for (std::size_t i = 0; i < pairs.size(); ++i)
         list[static_cast<long long>(i) + 1] = std::move(pairs[i]);
@@ -308,6 +310,7 @@ void GWIngestion::StoreGranReclassUserInfo(Project& project)
 {
     const EvaluationResults& r = project.results;
     const int n = r.GWIReceptorTable.UBound();
+    CheckListCount(QStringLiteral("granular reclassification user entry"), n);
     VbArray<RiskUserEntry> entries(n);
     for (int i = 1; i <= n; ++i) {
         RiskUserEntry& e = entries[i];

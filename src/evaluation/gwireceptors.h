@@ -24,10 +24,12 @@ void BuildGWIReceptorTable(Project& project);
 void EvaluateGWIReceptors(Project& project);
 
 // GWIReceptorWellPairs rebuilt from the T and G/Sentry flags of the table, with each
-// well's current position.
+// well's current position. More pairs than a project keeps (kMaxListCount) raise
+// ListTooLong and leave the saved pairs as they were.
 void StoreReceptorWellPairs(Project& project);
 
-// GWIGranReclassUserInfo rebuilt from the user columns of every receptor of the table.
+// GWIGranReclassUserInfo rebuilt from the user columns of every receptor of the table;
+// more receptors than a project keeps raise ListTooLong, the saved entries unchanged.
 void StoreGranReclassUserInfo(Project& project);
 
 }  // namespace strativa::GWIngestion

@@ -2,6 +2,7 @@
 
 #include "evaluation/classcodes.h"
 #include "evaluation/plumetests.h"
+#include "model/listbound.h"
 
 #include <cmath>
 
@@ -187,6 +188,7 @@ void GWVaporRiskClass::RestoreVaporRiskUserEntries(Project& project)
 void GWVaporRiskClass::SaveVaporRiskUserEntries(Project& project)
 {
     const VbArray<VaporRiskRow>& rows = project.results.VaporRiskRows;
+    CheckListCount(QStringLiteral("vapour risk user entry"), rows.UBound());
     VbArray<RiskUserEntry> entries(rows.UBound());
     for (int i = 1; i <= rows.UBound(); ++i) {
         const VaporRiskRow& row = rows[i];

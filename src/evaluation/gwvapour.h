@@ -33,7 +33,8 @@ bool TestReceptorSegment(const Project& project, int chemical, float x1, float y
 bool InterpolatedAboveTL(const Project& project, int chemical, float x, float y);
 bool SampleAboveTLWithin50Ft(const Project& project, int chemical, float x, float y);
 
-// VaporRiskUserEntries becomes a copy of the user columns of every current row.
+// VaporRiskUserEntries becomes a copy of the user columns of every current row; more rows
+// than a project keeps raise ListTooLong, the saved entries unchanged.
 void SaveVaporRiskUserEntries(Project& project);
 
 }  // namespace strativa::GWVaporRiskClass

@@ -6,6 +6,7 @@
 // A reader keeps what it read only when the whole occurrence was read, so an error never
 // leaves a half-read element or record behind.
 
+#include "model/listbound.h"
 #include "model/projectfile/sectionio.h"
 #include "model/projectfile/sectiontable.h"
 #include "runtime/errors.h"
@@ -19,9 +20,6 @@ namespace strativa::ProjectFile {
 // How a section begins: a line of the keyword alone, followed by the element's lines,
 // or the keyword as the first field of the element's line.
 enum class Shape { KeywordLine, KeywordFirst };
-
-// No list grows past this (list counts are 16-bit).
-inline constexpr int kMaxListCount = 32767;
 
 // A file that would fill a list past kMaxListCount: the load ends, whatever the section.
 class ListFull : public RuntimeError {
@@ -68,6 +66,8 @@ Section PerElement(int number, const char* keyword, OnError onError, Shape shape
     s.write = [=](FieldWriter& w, const SiteData& site) {
         const VbArray<Rec>& items = site.*list;
         const int n = count ? static_cast<int>(site.*count) : items.UBound();
+        // A list the reader would refuse is not written: the file could never be opened.
+        CheckListCount(QString::fromLatin1(SectionNoun(number)), n);
         for (int i = 1; i <= n; ++i) {
             BeginSection(w, keyword, shape);
             Put put(w);

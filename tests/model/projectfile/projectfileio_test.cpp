@@ -1,4 +1,5 @@
 #include "model/projectfile/projectfileio.h"
+#include "model/listbound.h"
 #include "model/projectfile/filereplace.h"
 #include "model/projectfile/projectwriter.h"
 #include "projectfiletest.h"
@@ -170,6 +171,63 @@ TEST_F(ProjectFileOnDisk, ASaveThatFailsPartWayLeavesThePreviousFileAsItWas)
 
     SaveProject(FilledSite(), PathOf("site.sva"));
     EXPECT_EQ(Contents("site.sva"), WriteProject(FilledSite(), PathOf("site.sva")));
+}
+
+// Every list the writer writes is held to the bound the reader keeps to: a longer one is
+// refused before anything is written, the file on disk stays as it was; one at the bound
+// is written and opens whole.
+TEST_F(ProjectFileOnDisk, AListTheReaderWouldRefuseIsNeverWritten)
+{
+    struct Case {
+        const char* list;
+        std::function<void(SiteData&, int)> fill;
+        std::function<int(const SiteData&)> count;
+    } cases[] = {
+        {"receptor and well pair",
+         [](SiteData& s, int n) {
+             s.GWIReceptorWellPairs.Redim(n);
+             for (ReceptorWellPair& pair : s.GWIReceptorWellPairs)
+                 pair = ReceptorWellPair{QStringLiteral("K"), 2, 1, 1, 3.5f, 4};
+         },
+         [](const SiteData& s) { return s.GWIReceptorWellPairs.UBound(); }},
+        {"plastic water line user entry",
+         [](SiteData& s, int n) {
+             s.SVPWLUserInputs.Redim(n);
+             s.NumSVPWLUserInputs = n;
+         },
+         [](const SiteData& s) { return s.NumSVPWLUserInputs; }},
+        {"vapour risk user entry", [](SiteData& s, int n) { s.VaporRiskUserEntries.Redim(n); },
+         [](const SiteData& s) { return s.VaporRiskUserEntries.UBound(); }},
+        {"granular reclassification user entry", [](SiteData& s, int n) { s.GWIGranReclassUserInfo.Redim(n); },
+         [](const SiteData& s) { return s.GWIGranReclassUserInfo.UBound(); }},
+        {"non-granular point not monitored", [](SiteData& s, int n) { s.NonGranNotMonitoredXY.Redim(n); },
+         [](const SiteData& s) { return s.NonGranNotMonitoredXY.UBound(); }},
+        {"water supply well user entry", [](SiteData& s, int n) { s.WSSUserRiskInfo.Redim(n); },
+         [](const SiteData& s) { return s.WSSUserRiskInfo.UBound(); }},
+        {"soil gas monitoring plan row", [](SiteData& s, int n) { s.SoilGasMPSumRows.Redim(n); },
+         [](const SiteData& s) { return s.SoilGasMPSumRows.UBound(); }},
+    };
+    SaveProject(ResetSite(), PathOf("site.sva"));
+    const QByteArray before = Contents("site.sva");
+    for (const Case& c : cases) {
+        SiteData site = ResetSite();
+        c.fill(site, kMaxListCount + 1);
+        int number = 0;
+        EXPECT_EQ(Raised([&] { SaveProject(site, PathOf("site.sva")); }, number),
+                  QStringLiteral("Overflow: the %1 list would hold 32,768 entries; a project holds at most 32,767 in a "
+                                 "list, so nothing was changed.")
+                      .arg(QLatin1String(c.list)));
+        EXPECT_EQ(number, err::Overflow) << c.list;
+        EXPECT_EQ(Contents("site.sva"), before) << c.list;
+        EXPECT_EQ(Entries(), QStringList{"site.sva"}) << c.list;
+
+        c.fill(site, kMaxListCount);
+        SaveProject(site, PathOf("full.sva"));
+        Project project;
+        EXPECT_TRUE(LoadProject(project, PathOf("full.sva")).Complete()) << c.list;
+        EXPECT_EQ(c.count(project.site), kMaxListCount) << c.list;
+        ASSERT_TRUE(QFile::remove(PathOf("full.sva")));
+    }
 }
 
 // A field that the writer skips or rounds, and the reader then misses in the same way,
