@@ -9,6 +9,7 @@
 #include "maps/monitoring/monitoringextents.h"
 #include "maps/wellselect/wellselection.h"
 #include "model/constants.h"
+#include "model/listbound.h"
 #include "model/project.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
@@ -199,7 +200,14 @@ void FrmPGWSMWSelect::UpDate()
 void FrmPGWSMWSelect::mnuOKBack_Click()
 {
     Guarded(ErrorForm::TextCommaNumber, [this] {
-        UpDate();
+        // More choices than a project keeps: nothing is stored and the window stays open,
+        // so that choices can be taken back.
+        try {
+            UpDate();
+        } catch (const ListTooLong& e) {
+            ReportError(e, ErrorForm::NumberCommaText);
+            return;
+        }
         ShutDown();
     });
 }

@@ -5,12 +5,14 @@
 #include "maps/wellselect/frmpgwsmwselect.h"
 #include "maps/wellselect/wellselection.h"
 
+#include "contour/transforms.h"
 #include "evaluation/classcodes.h"
 #include "evaluation/gwireceptors.h"
 #include "model/projectfile/projectfileio.h"
 #include "platform/flexgrid.h"
 #include "platform/picturebox.h"
 #include "processing/pipeline.h"
+#include "processing/samplesites.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/projectload.h"
 #include "support/guifixture.h"
@@ -89,6 +91,37 @@ protected:
     }
 
     static const GWIReceptorRecord& Table(int r) { return CurrentProject().results.GWIReceptorTable[r]; }
+
+    // Where the drawing puts well i's label: its top-left corner below and right of the
+    // well's circle, in the picture's pixels.
+    static QPoint LabelCorner(FrmPGWSMWSelect* w, int i)
+    {
+        const MWPointRecord& well = CurrentProject().derived.MWPoints[i];
+        const ScreenPlot::PointPlace place =
+            ScreenPlot::PlaceOf(w->Picture().Picture(), w->GetScreenTransform(), well.X, well.Y);
+        EXPECT_TRUE(place.Inside) << "well " << i;
+        return w->Picture().ScaleToWidget(place.X + 25, place.Y + 50).toPoint();
+    }
+
+    // A mouse event at a point of the picture, sent as the window system sends it: to the
+    // widget there, or to `grab`, the widget that took the press that began a drag.
+    static void Mouse(PictureBox& picture, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
+                      Qt::MouseButtons held, QWidget* grab = nullptr)
+    {
+        QWidget* target = grab != nullptr ? grab : picture.childAt(at);
+        if (target == nullptr) target = &picture;
+        const QPointF local = target->mapFrom(&picture, QPointF(at));
+        QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    // A left click at a point of the picture.
+    static void ClickAt(PictureBox& picture, const QPoint& at)
+    {
+        QWidget* pressed = picture.childAt(at);
+        Mouse(picture, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Mouse(picture, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, pressed);
+    }
 };
 
 TEST_F(WellSelectWindowTest, OpensIdleOnTheProtectedSourceAndRefusesTheCloseBox)
@@ -200,6 +233,53 @@ TEST_F(WellSelectWindowTest, OKBackStoresThePairsThatSurviveSaveAndReload)
     EXPECT_TRUE(Texts().isEmpty());
 }
 
+TEST_F(WellSelectWindowTest, AWellChosenInAClusterComesBackOnThatWellAfterSaveAndReload)
+{
+    // MW-20 and MW-20D, 5 ft apart, are one well at (102.5, 400); MW-21 stands 5.0 ft east
+    // of it, its label over the cluster's.
+    std::vector<GWSample> samples;
+    for (int i = 1; i <= site().NumGWSamples; ++i)
+        samples.push_back(site().GWSamples[i]);
+    const double day = Day(2021, 6, 1);
+    samples.push_back(WaterAt(QStringLiteral("MW-20"), day, 100, 400, {QStringLiteral("5")}));
+    samples.push_back(WaterAt(QStringLiteral("MW-20D"), day, 105, 400, {QStringLiteral("3")}));
+    samples.push_back(WaterAt(QStringLiteral("MW-21"), day, 107.5f, 400, {QStringLiteral("2")}));
+    SetGWSamples(site(), samples);
+    ASSERT_EQ(Processing::RecomputeAfterLoad(CurrentProject()), std::vector<QString>{});
+    Granular();
+    const DerivedData& d = CurrentProject().derived;
+    const int cluster = d.NumMWPoints - 1, mw21 = d.NumMWPoints;
+    ASSERT_EQ(d.MWPoints[cluster].X, 102.5f);
+    ASSERT_EQ(d.MWPoints[mw21].X, 107.5f);
+
+    FrmPGWSMWSelect* w = Open();
+    ASSERT_NE(w, nullptr);
+    const int dww = ReceptorOf(0);
+    Start(w, dww, 1, "CmdSelectTWells");
+    ASSERT_TRUE(w->Picture().rect().contains(LabelCorner(w, cluster) + QPoint(40, 3)));
+    ClickAt(w->Picture(), LabelCorner(w, mw21) + QPoint(3, 3));
+    ASSERT_EQ(Table(dww).TWellFlags(mw21, 1), 1);
+    ASSERT_EQ(Table(dww).TWellFlags(cluster, 1), 0);
+    Find<QPushButton>(w, "CmdWellSelectDone")->click();
+    Trigger(w, "mnuOKBack");
+    ProcessDeletes();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cluster.sva"));
+    ProjectFile::SaveProject(site(), path);
+    ASSERT_EQ(ProjectFile::LoadProject(CurrentProject(), path).messages, std::vector<QString>{});
+    Granular();
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Table(dww).TWellFlags(mw21, 1), 1);
+    EXPECT_EQ(Table(dww).TWellFlags(cluster, 1), 0);
+    Trigger(w, "mnuOKBack");  // stores the pair for the well it was chosen for once more
+    ProcessDeletes();
+    ASSERT_EQ(site().GWIReceptorWellPairs.UBound(), 1);
+    EXPECT_EQ(site().GWIReceptorWellPairs[1].WellX, 107.5f);
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
 TEST_F(WellSelectWindowTest, AFailedOKBackKeepsThePreviousPairs)
 {
     FrmPGWSMWSelect* w = Open();
@@ -218,6 +298,50 @@ TEST_F(WellSelectWindowTest, AFailedOKBackKeepsThePreviousPairs)
     EXPECT_TRUE(site().GWIReceptorWellPairs == before);
     EXPECT_EQ(SingleInstance<FrmPGWSMWSelect>::Loaded(), nullptr);
     EXPECT_TRUE(main().isVisible());
+}
+
+TEST_F(WellSelectWindowTest, OKBackRefusesMoreChoicesThanAProjectKeepsAndTheWindowStaysOpen)
+{
+    // 200 drinking water wells more, each with a key of its own.
+    SiteData& s = site();
+    const ReceptorRecord first = s.DWWReceptors[1];
+    s.DWWReceptors.RedimPreserve(s.NumDWWReceptors + 200);
+    for (int i = 1; i <= 200; ++i) {
+        ReceptorRecord& r = s.DWWReceptors[++s.NumDWWReceptors];
+        r = first;
+        r.Key = first.Key + QString::number(i);
+        r.ShortLabel = first.ShortLabel + QString::number(i);
+    }
+    FrmPGWSMWSelect* w = Open();
+    ASSERT_NE(w, nullptr);
+    // Every well chosen in both roles for every chemical of every receptor, as many clicks would.
+    VbArray<GWIReceptorRecord>& table = CurrentProject().results.GWIReceptorTable;
+    const int wells = CurrentProject().derived.NumMWPoints;
+    auto choose = [&](int first, int last, std::int32_t flag) {
+        for (int r = first; r <= last; ++r)
+            for (int c = 1; c <= NumChemicals; ++c)
+                for (int i = 1; i <= wells; ++i)
+                    table[r].TWellFlags(i, c) = table[r].GWellFlags(i, c) = flag;
+    };
+    choose(1, table.UBound(), 1);
+    const int pairs = table.UBound() * NumChemicals * wells * 2;
+    ASSERT_GT(pairs, 32767);
+    Trigger(w, "mnuOKBack");
+    ProcessDeletes();
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("6, Overflow: the T and G/Sentry well choice list would hold %1 "
+                                                  "entries; a project holds at most 32,767 in a list, so nothing was "
+                                                  "changed.")
+                                       .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(pairs))});
+    EXPECT_EQ(site().GWIReceptorWellPairs.UBound(), 0);
+    ASSERT_EQ(SingleInstance<FrmPGWSMWSelect>::Loaded(), w);
+    EXPECT_TRUE(w->isVisible());
+
+    // With choices taken back the same OK/Back stores them and closes the window.
+    choose(2, table.UBound(), 0);
+    Trigger(w, "mnuOKBack");
+    ProcessDeletes();
+    EXPECT_EQ(SingleInstance<FrmPGWSMWSelect>::Loaded(), nullptr);
+    EXPECT_EQ(site().GWIReceptorWellPairs.UBound(), NumChemicals * wells * 2);
 }
 
 TEST_F(WellSelectWindowTest, ASiteWithoutWellsHasOneEmptyRowAndDrawsOnlyTheReceptor)
