@@ -122,6 +122,56 @@ protected:
         Mouse(picture, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         Mouse(picture, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, pressed);
     }
+
+    // A drag with the left button from one point of the picture to another.
+    static void DragFromTo(PictureBox& picture, const QPoint& from, const QPoint& to)
+    {
+        QWidget* pressed = picture.childAt(from);
+        if (pressed == nullptr) pressed = &picture;
+        Mouse(picture, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Mouse(picture, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, pressed);
+        Mouse(picture, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, pressed);
+    }
+
+    // Well i's label as a plain text label draws it over a white ground: the well's label in
+    // the picture's font, its text in `colour` while enabled, in the disabled colour while not.
+    static QImage PlainLabel(FrmPGWSMWSelect* w, int i, std::int32_t colour, bool enabled)
+    {
+        QLabel label(CurrentProject().derived.MWPoints[i].Label);
+        label.setFont(w->Picture().font());
+        QPalette palette = w->Picture().palette();
+        const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+        palette.setColor(QPalette::Active, QPalette::WindowText, c);
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, c);
+        label.setPalette(palette);
+        label.setEnabled(enabled);
+        label.adjustSize();
+        QImage image(label.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+
+    // Whether the picture as shown has `expected` at well i's label, compared wherever the
+    // map under the label is blank (so not where the well's circle lies). An empty
+    // `expected` asks that nothing is drawn there.
+    static bool ShowsAtLabel(FrmPGWSMWSelect* w, int i, const QImage& expected, QSize size = {})
+    {
+        const QImage shown = w->Picture().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage& map = w->Picture().Image();
+        const QPoint corner = LabelCorner(w, i);
+        if (!expected.isNull()) size = expected.size();
+        int compared = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QPoint at = corner + QPoint(x, y);
+                if (!map.rect().contains(at) || QColor(map.pixel(at)) != Qt::white) continue;
+                const QRgb want = expected.isNull() ? qRgb(255, 255, 255) : expected.pixel(x, y);
+                if (shown.pixel(at) != want) return false;
+                ++compared;
+            }
+        return compared > size.width() * size.height() / 2;
+    }
 };
 
 TEST_F(WellSelectWindowTest, OpensIdleOnTheProtectedSourceAndRefusesTheCloseBox)
@@ -193,6 +243,86 @@ TEST_F(WellSelectWindowTest, ALabelPressTogglesTheRunningRoleAndNeverStartsAZoom
     EXPECT_EQ(Table(dww).GWellFlags(1, 1), 1);
     EXPECT_EQ(Table(dww).TWellFlags(1, 1), 1);
     Find<QPushButton>(w, "CmdWellSelectDone")->click();
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
+TEST_F(WellSelectWindowTest, TheLabelsAreDrawnAtTheirWellsAsPlainTextLabelsInTheColoursOfTheSelection)
+{
+    FrmPGWSMWSelect* w = Open();
+    ASSERT_NE(w, nullptr);
+    const int wells = CurrentProject().derived.NumMWPoints;
+    ASSERT_GE(wells, 4);
+    const int dww = ReceptorOf(0);
+    Start(w, dww, 1, "CmdSelectTWells");
+    ClickAt(w->Picture(), LabelCorner(w, 2) + QPoint(3, 3));
+    ASSERT_EQ(Table(dww).TWellFlags(2, 1), 1);
+    for (int i = 1; i <= wells; ++i)
+        EXPECT_TRUE(ShowsAtLabel(w, i, PlainLabel(w, i, i == 2 ? kRed : kBlack, true))) << "well " << i;
+
+    // Done leaves every label disabled; the well is black in the other role's selection.
+    Find<QPushButton>(w, "CmdWellSelectDone")->click();
+    for (int i = 1; i <= wells; ++i)
+        EXPECT_TRUE(ShowsAtLabel(w, i, PlainLabel(w, i, kBlack, false))) << "well " << i << " after Done";
+    Start(w, dww, 1, "CmdSelectGWells");
+    EXPECT_TRUE(ShowsAtLabel(w, 2, PlainLabel(w, 2, kBlack, true)));
+    Find<QPushButton>(w, "CmdWellSelectDone")->click();
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
+TEST_F(WellSelectWindowTest, NoLabelIsDrawnBeforeASelectionDrawsTheMap)
+{
+    FrmPGWSMWSelect* w = Open();
+    ASSERT_NE(w, nullptr);
+    const QImage shown = w->Picture().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage blank(shown.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_EQ(shown, blank);
+}
+
+TEST_F(WellSelectWindowTest, APressOnALabelStaysWithItAndEveryOtherGoesOnToTheMap)
+{
+    FrmPGWSMWSelect* w = Open();
+    ASSERT_NE(w, nullptr);
+    const int line = ReceptorOf(1);
+    Start(w, line, 3, "CmdSelectTWells");
+    PictureBox& picture = w->Picture();
+    auto* readout = Find<QLineEdit>(w, "XYLOCText");
+    const QPoint onLabel = LabelCorner(w, 3) + QPoint(8, 3);
+    const QPoint offLabels = LabelCorner(w, 3) + QPoint(-30, -30);
+    const ZoomBox none = w->GetZoomBox();
+
+    // A press on a label is the label's click and goes no further; a move over a label with
+    // no button held leaves the read-out as it was.
+    ClickAt(picture, onLabel);
+    EXPECT_EQ(Table(line).TWellFlags(3, 3), 1);
+    EXPECT_EQ(w->GetZoomBox(), none);
+    Mouse(picture, QEvent::MouseMove, offLabels, Qt::NoButton, Qt::NoButton);
+    const QString offText = readout->text();
+    EXPECT_FALSE(offText.isEmpty());
+    Mouse(picture, QEvent::MouseMove, onLabel, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(readout->text(), offText);
+
+    // A drag that starts on a label reaches neither the zoom box nor the read-out.
+    DragFromTo(picture, onLabel, offLabels);
+    EXPECT_EQ(Table(line).TWellFlags(3, 3), 0);
+    EXPECT_EQ(w->GetZoomBox(), none);
+    EXPECT_FALSE(picture.RubberBandVisible());
+    EXPECT_EQ(readout->text(), offText);
+
+    // A drag that starts beside the labels draws the zoom box, over a label too, and toggles
+    // nothing.
+    DragFromTo(picture, offLabels, onLabel);
+    EXPECT_EQ(Table(line).TWellFlags(3, 3), 0);
+    EXPECT_NE(w->GetZoomBox(), none);
+    EXPECT_TRUE(picture.RubberBandVisible());
+    EXPECT_NE(readout->text(), offText);
+
+    // After Done a press on a label toggles nothing and still goes no further.
+    Find<QPushButton>(w, "CmdWellSelectDone")->click();
+    const ZoomBox drawn = w->GetZoomBox();
+    ClickAt(picture, onLabel);
+    EXPECT_EQ(Table(line).TWellFlags(3, 3), 0);
+    EXPECT_EQ(w->GetZoomBox(), drawn);
     EXPECT_TRUE(Texts().isEmpty());
 }
 
