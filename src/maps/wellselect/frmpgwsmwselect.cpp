@@ -7,6 +7,7 @@
 #include "evaluation/gwireceptors.h"
 #include "maps/common/mapextents.h"
 #include "maps/monitoring/monitoringextents.h"
+#include "maps/wellselect/welllabellayer.h"
 #include "maps/wellselect/wellselection.h"
 #include "model/constants.h"
 #include "model/listbound.h"
@@ -24,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -45,37 +45,6 @@ MapFormMembers SelectMembers()
     m.viewErrors = ErrorForm::TextCommaNumber;
     m.pictureName = QStringLiteral("Picture1");
     return m;
-}
-
-// A well's label on the map: a press on it while it is enabled is the label's click and goes
-// no further, so it never starts a zoom box on the picture under it.
-class WellLabelControl : public QLabel {
-public:
-    WellLabelControl(QWidget* parent, std::function<void()> click) : QLabel(parent), click_(std::move(click))
-    {
-        setAttribute(Qt::WA_TranslucentBackground);
-        setAttribute(Qt::WA_NoMousePropagation);
-        setAutoFillBackground(false);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        event->accept();
-        if (event->button() == Qt::LeftButton) click_();
-    }
-
-private:
-    std::function<void()> click_;
-};
-
-void SetTextColour(QLabel* label, std::int32_t colour)
-{
-    QPalette palette = label->palette();
-    const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    palette.setColor(QPalette::Active, QPalette::WindowText, c);
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    label->setPalette(palette);
 }
 
 constexpr double kPanelWidth = 2700, kPanelMargin = 80, kComboHeight = 315, kButtonHeight = 375;
@@ -105,12 +74,19 @@ FrmPGWSMWSelect::FrmPGWSMWSelect() : MapFormWindow(SelectMembers())
     LblMWLocTemplate->setObjectName(QStringLiteral("LblMWLoc_0"));
     LblMWLocTemplate->move(TwipsToPixelsX(kTemplateCorner.Left), TwipsToPixelsY(kTemplateCorner.Top));
     LblMWLocTemplate->hide();
+    LblMWLoc = new WellLabelLayer(PlotPicture, [this](int i) { LblMWLoc_Click(i); });
+    LblMWLoc->setObjectName(QStringLiteral("LblMWLoc"));
     GrdMWInfo = AddGrid(QStringLiteral("GrdMWInfo"), FlexGrid::EditStyle::KeyHandlers);
     GrdMWInfo->SetDisplayOnly(true);
     mnuOKBack = AddMenuCommand(QStringLiteral("mnuOKBack"), QStringLiteral("OK/Back"), [this] { mnuOKBack_Click(); });
 }
 
 FrmPGWSMWSelect::~FrmPGWSMWSelect() = default;
+
+int FrmPGWSMWSelect::WellLabelCount() const
+{
+    return LblMWLoc->Count();
+}
 
 void FrmPGWSMWSelect::BuildSelectFrame()
 {
@@ -308,19 +284,18 @@ void FrmPGWSMWSelect::InitializeMWLabelColor(std::int32_t mode)
     if (mode != WellRole::T && mode != WellRole::G) return;
     const GWIReceptorRecord& receptor = Receptor();
     for (int i = 1; i <= WellLabelCount(); ++i) {
-        QLabel* label = WellLabel(i);
-        SetTextColour(label, kBlack);
-        SetTextColour(label, WellSelect::LabelColour(receptor, mode, i, SelectedChemical_));
-        label->show();
-        label->setEnabled(true);
+        LblMWLoc->SetColour(i, kBlack);
+        LblMWLoc->SetColour(i, WellSelect::LabelColour(receptor, mode, i, SelectedChemical_));
+        LblMWLoc->SetShown(i, true);
+        LblMWLoc->SetEnabled(i, true);
     }
 }
 
 void FrmPGWSMWSelect::ResetMWSelections()
 {
-    for (QLabel* label : LblMWLoc) {
-        SetTextColour(label, kBlack);
-        label->setEnabled(false);
+    for (int i = 1; i <= WellLabelCount(); ++i) {
+        LblMWLoc->SetColour(i, kBlack);
+        LblMWLoc->SetEnabled(i, false);
     }
 }
 
@@ -330,7 +305,7 @@ void FrmPGWSMWSelect::LblMWLoc_Click(int index)
     Trapped(ErrorForm::TextCommaNumber, [&] {
         GWIReceptorRecord& receptor = CurrentProject().results.GWIReceptorTable[SelectedReceptor_];
         const std::int32_t flag = WellSelect::ToggleRunningRole(receptor, SelectMode_, index, SelectedChemical_);
-        SetTextColour(WellLabel(index), flag == 1 ? RGB(255, 0, 0) : kBlack);
+        LblMWLoc->SetColour(index, flag == 1 ? RGB(255, 0, 0) : kBlack);
     });
 }
 
@@ -340,16 +315,14 @@ void FrmPGWSMWSelect::InitializeMWLabels()
 {
     const bool done = RunReported(ErrorForm::NumberBlankText, [this] {
         const DerivedData& derived = CurrentProject().derived;
-        for (int i = 1; i <= derived.NumMWPoints; ++i) {
-            auto* label = new WellLabelControl(PlotPicture, [this, i] { LblMWLoc_Click(i); });
-            label->setObjectName(QStringLiteral("LblMWLoc_%1").arg(i));
-            label->setText(derived.MWPoints[i].Label);
-            label->adjustSize();
+        QStringList texts;
+        texts.reserve(derived.NumMWPoints);
+        for (int i = 1; i <= derived.NumMWPoints; ++i)
+            texts.append(derived.MWPoints[i].Label);
+        LblMWLoc->SetLabels(texts, [](int i) {
             const WellSelect::LabelCorner corner = WellSelect::CascadeCorner(kTemplateCorner, i);
-            label->move(TwipsToPixelsX(corner.Left), TwipsToPixelsY(corner.Top));
-            label->hide();
-            LblMWLoc.append(label);
-        }
+            return QPoint(TwipsToPixelsX(corner.Left), TwipsToPixelsY(corner.Top));
+        });
         LblMWLocTemplate->hide();
         RangeBoxes_[1] = WellSelect::WellBox(derived);
     });
@@ -394,17 +367,15 @@ void FrmPGWSMWSelect::PositionMWLabels(Surface& device, const PlotTransform& xf)
     const DerivedData& derived = CurrentProject().derived;
     const int n = std::min<int>(derived.NumMWPoints, WellLabelCount());
     for (int i = 1; i <= n; ++i) {
-        QLabel* label = WellLabel(i);
-        label->hide();
+        LblMWLoc->SetShown(i, false);
         const ScreenPlot::PointPlace place =
             ScreenPlot::PlaceOf(device, xf, derived.MWPoints[i].X, derived.MWPoints[i].Y);
         if (!place.Inside) continue;
         device.ForeColor = kBlack;
         device.Circle(place.X, place.Y, 60);
-        // Below and right of the circle.
-        label->move(PlotPicture->ScaleToWidget(place.X + 25, place.Y + 50).toPoint());
-        label->show();
-        label->raise();
+        // Below and right of the circle; a later well's label lies over an earlier one's.
+        LblMWLoc->Move(i, PlotPicture->ScaleToWidget(place.X + 25, place.Y + 50).toPoint());
+        LblMWLoc->SetShown(i, true);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "contour/contourtypes.h"
 #include "maps/common/mapform.h"
 
-#include <QList>
 #include <cstdint>
 
 class QAction;
@@ -22,6 +21,7 @@ namespace strativa {
 class FlexGrid;
 struct GWIReceptorRecord;
 class Surface;
+class WellLabelLayer;
 
 class FrmPGWSMWSelect : public MapFormWindow {
     Q_OBJECT
@@ -58,9 +58,9 @@ public:
     std::int32_t SelectedChemical() const { return SelectedChemical_; }
     std::int16_t MapPlotted() const { return PlotDone; }
     const ExtentsList& RangeBoxes() const { return RangeBoxes_; }
-    // Label i of the wells (from 1).
-    QLabel* WellLabel(int i) const { return LblMWLoc.at(i - 1); }
-    int WellLabelCount() const { return static_cast<int>(LblMWLoc.size()); }
+    // The labels of the wells, label i for well i (from 1).
+    const WellLabelLayer& WellLabels() const { return *LblMWLoc; }
+    int WellLabelCount() const;
 
 protected:
     void Scaling_PlotOnScreen(std::int16_t mode) override;
@@ -93,7 +93,7 @@ private:
     QWidget* FraZoom = nullptr;
     QLabel* LblSelectType = nullptr;
     QLabel* LblMWLocTemplate = nullptr;
-    QList<QLabel*> LblMWLoc;  // well i as element i - 1
+    WellLabelLayer* LblMWLoc = nullptr;  // every well's label, drawn and clicked in one layer
     FlexGrid* GrdMWInfo = nullptr;
     QAction* mnuOKBack = nullptr;
 };

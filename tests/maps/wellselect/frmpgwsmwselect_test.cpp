@@ -3,6 +3,7 @@
 // OK/Back and read back after a save and a reload, and screenshots for the eye.
 
 #include "maps/wellselect/frmpgwsmwselect.h"
+#include "maps/wellselect/welllabellayer.h"
 #include "maps/wellselect/wellselection.h"
 
 #include "contour/transforms.h"
@@ -73,22 +74,13 @@ protected:
         Find<QPushButton>(w, command)->click();
     }
 
-    static void PressLabel(QLabel* label)
+    // A left click on well i's label, near its top-left corner.
+    static void PressLabel(FrmPGWSMWSelect* w, int i)
     {
-        const QPointF at(2, 2);
-        QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(label, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(label, &release);
+        ClickAt(w->Picture(), w->WellLabels().Rect(i).topLeft() + QPoint(2, 2));
     }
 
-    static std::int32_t Colour(const QLabel* label)
-    {
-        const QColor c = label->palette().color(QPalette::Active, QPalette::WindowText);
-        return RGB(c.red(), c.green(), c.blue());
-    }
+    static std::int32_t Colour(FrmPGWSMWSelect* w, int i) { return w->WellLabels().Colour(i); }
 
     static const GWIReceptorRecord& Table(int r) { return CurrentProject().results.GWIReceptorTable[r]; }
 
@@ -216,30 +208,30 @@ TEST_F(WellSelectWindowTest, ALabelPressTogglesTheRunningRoleAndNeverStartsAZoom
     EXPECT_EQ(grid->TextMatrix(1, 1),
               WellSelect::WellMark(CurrentProject().derived.MWPoints[1].Chem[1], Table(dww).TargetLevels[1]));
 
-    QLabel* label = w->WellLabel(1);
-    ASSERT_TRUE(label->isVisible());
+    const WellLabelLayer& labels = w->WellLabels();
+    ASSERT_TRUE(labels.IsShown(1));
     const ZoomBox before = w->GetZoomBox();
-    PressLabel(label);
+    PressLabel(w, 1);
     EXPECT_EQ(Table(dww).TWellFlags(1, 1), 1);
-    EXPECT_EQ(Colour(label), kRed);
+    EXPECT_EQ(Colour(w, 1), kRed);
     EXPECT_EQ(w->GetZoomBox(), before);
     EXPECT_FALSE(w->Picture().RubberBandVisible());
-    PressLabel(label);
+    PressLabel(w, 1);
     EXPECT_EQ(Table(dww).TWellFlags(1, 1), 0);
-    EXPECT_EQ(Colour(label), kBlack);
-    PressLabel(label);
+    EXPECT_EQ(Colour(w, 1), kBlack);
+    PressLabel(w, 1);
     Find<QPushButton>(w, "CmdWellSelectDone")->click();
     EXPECT_EQ(w->SelectMode(), 0);
-    EXPECT_FALSE(label->isEnabled());
-    EXPECT_EQ(Colour(label), kBlack);
+    EXPECT_FALSE(labels.IsEnabled(1));
+    EXPECT_EQ(Colour(w, 1), kBlack);
     EXPECT_TRUE(Find<QAction>(w, "mnuOKBack")->isEnabled());
-    PressLabel(label);  // no selection running: nothing changes
+    PressLabel(w, 1);  // no selection running: nothing changes
     EXPECT_EQ(Table(dww).TWellFlags(1, 1), 1);
 
     // The same well as G/Sentry well: both flags, each selection colouring by its own role.
     Start(w, dww, 1, "CmdSelectGWells");
-    EXPECT_EQ(Colour(label), kBlack);
-    PressLabel(label);
+    EXPECT_EQ(Colour(w, 1), kBlack);
+    PressLabel(w, 1);
     EXPECT_EQ(Table(dww).GWellFlags(1, 1), 1);
     EXPECT_EQ(Table(dww).TWellFlags(1, 1), 1);
     Find<QPushButton>(w, "CmdWellSelectDone")->click();
@@ -333,7 +325,7 @@ TEST_F(WellSelectWindowTest, OKBackStoresThePairsThatSurviveSaveAndReload)
     const int line = ReceptorOf(1);
     ASSERT_GT(line, 1);
     Start(w, line, 2, "CmdSelectGWells");
-    PressLabel(w->WellLabel(3));
+    PressLabel(w, 3);
     Find<QPushButton>(w, "CmdWellSelectDone")->click();
     Trigger(w, "mnuOKBack");
     ProcessDeletes();
@@ -355,11 +347,11 @@ TEST_F(WellSelectWindowTest, OKBackStoresThePairsThatSurviveSaveAndReload)
     w = Open();
     ASSERT_NE(w, nullptr);
     Start(w, line, 2, "CmdSelectGWells");
-    EXPECT_EQ(Colour(w->WellLabel(3)), kRed);
-    EXPECT_EQ(Colour(w->WellLabel(2)), kBlack);
+    EXPECT_EQ(Colour(w, 3), kRed);
+    EXPECT_EQ(Colour(w, 2), kBlack);
     Find<QPushButton>(w, "CmdWellSelectDone")->click();
     Start(w, line, 2, "CmdSelectTWells");
-    EXPECT_EQ(Colour(w->WellLabel(3)), kBlack);
+    EXPECT_EQ(Colour(w, 3), kBlack);
     EXPECT_TRUE(Texts().isEmpty());
 }
 
@@ -415,7 +407,7 @@ TEST_F(WellSelectWindowTest, AFailedOKBackKeepsThePreviousPairs)
     FrmPGWSMWSelect* w = Open();
     ASSERT_NE(w, nullptr);
     Start(w, 1, 1, "CmdSelectTWells");
-    PressLabel(w->WellLabel(2));
+    PressLabel(w, 2);
     Find<QPushButton>(w, "CmdWellSelectDone")->click();
     const VbArray<ReceptorWellPair> before = site().GWIReceptorWellPairs;
     // A well the table's flags do not cover: the store fails before it replaces anything.
@@ -501,8 +493,8 @@ TEST_F(WellSelectWindowTest, Screenshots)
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(w->grab().save(folder + QStringLiteral("/idle.png")));
     Start(w, ReceptorOf(1), 1, "CmdSelectTWells");
-    PressLabel(w->WellLabel(1));
-    PressLabel(w->WellLabel(4));
+    PressLabel(w, 1);
+    PressLabel(w, 4);
     EXPECT_TRUE(w->grab().save(folder + QStringLiteral("/selecting.png")));
 }
 
