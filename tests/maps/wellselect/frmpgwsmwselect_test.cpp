@@ -248,8 +248,12 @@ TEST_F(WellSelectWindowTest, TheLabelsAreDrawnAtTheirWellsAsPlainTextLabelsInThe
     Start(w, dww, 1, "CmdSelectTWells");
     ClickAt(w->Picture(), LabelCorner(w, 2) + QPoint(3, 3));
     ASSERT_EQ(Table(dww).TWellFlags(2, 1), 1);
-    for (int i = 1; i <= wells; ++i)
-        EXPECT_TRUE(ShowsAtLabel(w, i, PlainLabel(w, i, i == 2 ? kRed : kBlack, true))) << "well " << i;
+    for (int i = 1; i <= wells; ++i) {
+        const QImage plain = PlainLabel(w, i, i == 2 ? kRed : kBlack, true);
+        EXPECT_TRUE(ShowsAtLabel(w, i, plain)) << "well " << i;
+        // A press reaches the label wherever a plain text label would take it.
+        EXPECT_EQ(w->WellLabels().Rect(i), QRect(LabelCorner(w, i), plain.size())) << "well " << i;
+    }
 
     // Done leaves every label disabled; the well is black in the other role's selection.
     Find<QPushButton>(w, "CmdWellSelectDone")->click();
