@@ -3,6 +3,7 @@
 #include "support/fixedmetrics.h"
 
 #include <gtest/gtest.h>
+#include <QSet>
 #include <QStringList>
 
 namespace strativa {
@@ -34,9 +35,26 @@ TEST(ReportSection, PageLabelsCarryTheContinuationLetter)
         int n;
         const char* label;
     };
-    const Case cases[] = {{0, "10"}, {1, "10a"}, {2, "10b"}, {26, "10z"}, {27, "10{"}};
+    // Up to "~" the character of code 96 + n; past it, where the codes run into DEL and the
+    // control characters, the continuation's number after a hyphen.
+    const Case cases[] = {{0, "10"},   {1, "10a"},    {2, "10b"},    {26, "10z"},    {27, "10{"},
+                          {30, "10~"}, {31, "10-31"}, {32, "10-32"}, {300, "10-300"}};
     for (const Case& c : cases)
         EXPECT_EQ(ReportSection::PageLabel(QStringLiteral("10"), c.n), QLatin1String(c.label));
+}
+
+TEST(ReportSection, PageLabelsOfALongSectionAreUniqueAndPrintable)
+{
+    // Page 10 of a large site runs to hundreds of pages.
+    QSet<QString> seen;
+    for (int n = 0; n <= 300; ++n) {
+        const QString label = ReportSection::PageLabel(QStringLiteral("10"), n);
+        EXPECT_TRUE(label.startsWith(QStringLiteral("10"))) << n;
+        for (const QChar c : label)
+            EXPECT_TRUE(c.unicode() > 0x20 && c.unicode() < 0x7F) << n << ": code " << int(c.unicode());
+        EXPECT_TRUE(!seen.contains(label)) << label.toStdString();
+        seen.insert(label);
+    }
 }
 
 TEST(ReportSection, SetUpGivesTheScaleAndTheBottomLimitOfTheOrientation)

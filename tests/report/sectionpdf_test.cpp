@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace strativa::test {
 namespace {
 
@@ -84,6 +86,26 @@ TEST_F(SectionPdfTest, ReportRunWritesOnePdfInReadingOrder)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +792 x 612"))));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +2 size: +792 x 612"))));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +3 size: +612 x 792"))));
+}
+
+TEST_F(SectionPdfTest, PagesPastTheThirtiethContinuationCarryReadableLabels)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    dialogs_.AnswerFile(path);
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.BeginCollecting();
+    PrintTable(printer, QStringLiteral("10"), Orientation::Landscape, 1100);
+    printer.EndCollecting();
+
+    const QStringList pages = PdfPageTexts(path);
+    ASSERT_GE(pages.size(), 34);
+    // The 31st page is the 30th continuation, the last with a character of its own.
+    const std::pair<int, const char*> labels[] = {{27, "10z"}, {31, "10~"}, {32, "10-31"}, {34, "10-33"}};
+    for (const auto& [page, label] : labels)
+        EXPECT_TRUE(pages[page - 1].contains(QRegularExpression(
+            QStringLiteral("(^|\\s)") + QRegularExpression::escape(QLatin1String(label)) + QStringLiteral("(\\s|$)"))))
+            << "page " << page << " lacks the label " << label;
 }
 
 TEST_F(SectionPdfTest, AFailingSectionReportsOnceAndKeepsItsPages)

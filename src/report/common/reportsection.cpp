@@ -59,7 +59,8 @@ void ReportSection::BreakPage()
 QString ReportSection::PageLabel(const QString& pageNumber, int continuation)
 {
     if (continuation <= 0) return pageNumber;
-    return pageNumber + QChar(96 + continuation);
+    if (continuation <= kLastLetteredContinuation) return pageNumber + QChar(96 + continuation);
+    return pageNumber + QLatin1Char('-') + QString::number(continuation);
 }
 
 void ReportSection::PrintLabel(const QString& label, float x, float top)

@@ -53,7 +53,11 @@ public:
     // measure of the position reached is strictly below the bottom limit.
     bool PastBottom(float measure) const { return measure > bottomLimit_; }
 
-    // The page number, followed on continuation pages by the character of code 96 + n.
+    // The page number, followed on continuation pages by the character of code 96 + n: "10a"
+    // to "10z", then "10{", "10|", "10}" and "10~" for the 30th. The character after "~" is
+    // no printable one, so from the 31st on the number, a hyphen and the continuation count
+    // follow: "10-31", "10-32", ...
+    static constexpr int kLastLetteredContinuation = 30;
     static QString PageLabel(const QString& pageNumber, int continuation);
     QString PageLabel(const QString& pageNumber) const { return PageLabel(pageNumber, n); }
     // The label printed with a line end, its top at top, starting at x.
