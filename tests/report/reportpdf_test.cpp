@@ -14,28 +14,37 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace strativa::test {
 namespace {
 
-using ReportPdfTest = ProgramTest;
+class ReportPdfTest : public ProgramTest {
+protected:
+    // The report site's whole report printed from the print menu into path.
+    void PrintWholeReport(const QString& path)
+    {
+        site() = ReportSite();
+        ASSERT_TRUE(Processing::RecomputeAfterLoad(CurrentProject()).empty());
+
+        main().show();
+        Find(&main(), "CmdMainFormPrintMenu")->click();
+        FrmMainFormPrintMenu* menu = SingleInstance<FrmMainFormPrintMenu>::Loaded();
+        ASSERT_NE(menu, nullptr);
+        Find(menu, "CmdSelectAll")->click();
+        dialogs_.AnswerFile(path);
+        Find(menu, "CmdPrint")->click();
+        EXPECT_TRUE(dialogs_.TakeTexts().isEmpty());
+        EXPECT_FALSE(menu->isVisible());
+        ASSERT_TRUE(QFile::exists(path));
+    }
+};
 
 TEST_F(ReportPdfTest, TheWholeReportInOnePdfFromTheCoverToPage25)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    site() = ReportSite();
-    ASSERT_TRUE(Processing::RecomputeAfterLoad(CurrentProject()).empty());
-
-    main().show();
-    Find(&main(), "CmdMainFormPrintMenu")->click();
-    FrmMainFormPrintMenu* menu = SingleInstance<FrmMainFormPrintMenu>::Loaded();
-    ASSERT_NE(menu, nullptr);
-    Find(menu, "CmdSelectAll")->click();
-    dialogs_.AnswerFile(path);
-    Find(menu, "CmdPrint")->click();
-    EXPECT_TRUE(dialogs_.TakeTexts().isEmpty());
-    EXPECT_FALSE(menu->isVisible());
-    ASSERT_TRUE(QFile::exists(path));
+    ASSERT_NO_FATAL_FAILURE(PrintWholeReport(path));
 
     const QStringList pages = PdfPageTexts(path);
     QStringList labels;
@@ -92,6 +101,45 @@ TEST_F(ReportPdfTest, TheWholeReportInOnePdfFromTheCoverToPage25)
     const qsizetype lastSummary = labels.lastIndexOf(QRegularExpression(QStringLiteral("^7[a-z]?$")));
     EXPECT_TRUE(pages[lastSummary].contains(QStringLiteral("Corrective Actions:")));
     EXPECT_TRUE(pages[lastSummary].contains(QStringLiteral("Conf.: Confirmation Sampling")));
+}
+
+// Every word of every page lies inside the printable area of its sheet, in either
+// orientation: nothing is lost past the paper's margins.
+TEST_F(ReportPdfTest, NoWordOfTheWholeReportLiesBeyondThePrintableArea)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    ASSERT_NO_FATAL_FAILURE(PrintWholeReport(path));
+
+    // The sheet and its printable area in points, in each orientation.
+    PrinterDevice& printer = PrinterDevice::Instance();
+    std::map<bool, std::pair<QSizeF, QRectF>> areas;
+    for (const Orientation o : {Orientation::Portrait, Orientation::Landscape}) {
+        printer.SetOrientation(o);
+        const QRectF area = printer.PrintableRectTwips();
+        areas[o == Orientation::Landscape] = {printer.SheetTwips() / 20, QRectF(area.topLeft() / 20, area.size() / 20)};
+    }
+    printer.Reset();
+
+    const std::vector<PdfWord> words = PdfWords(path);
+    ASSERT_GT(words.size(), 1000u);
+    constexpr double kSlack = 0.5;  // points: the PDF's glyph boxes against the printer's measure
+    QStringList outside;
+    for (const PdfWord& w : words) {
+        const auto& [sheet, area] = areas.at(w.pageWidth > w.pageHeight);
+        ASSERT_NEAR(w.pageWidth, sheet.width(), 1) << w.page;
+        ASSERT_NEAR(w.pageHeight, sheet.height(), 1) << w.page;
+        if (w.xMin < area.left() - kSlack || w.xMax > area.right() + kSlack || w.yMin < area.top() - kSlack ||
+            w.yMax > area.bottom() + kSlack)
+            outside << QStringLiteral("page %1: \"%2\" at %3..%4 x %5..%6")
+                           .arg(w.page)
+                           .arg(w.text)
+                           .arg(w.xMin)
+                           .arg(w.xMax)
+                           .arg(w.yMin)
+                           .arg(w.yMax);
+    }
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "model/sitetag.h"
 #include "platform/printerdevice.h"
 #include "processing/messageboxes.h"
+#include "report/common/printtext.h"
 #include "report/common/runsection.h"
 #include "report/summaries/deficiencytitle.h"
+
+#include <vector>
 
 namespace strativa::PrtDeficiencies {
 
@@ -33,11 +36,20 @@ public:
         const VbArray<QString> lines = Deficiencies::GetDeficiencies(project_, report_);
         DefLeft_ = 800;
         DefRight_ = p_.ScaleWidth() - 1000;
+        // A line wider than the rule goes on in continuation lines under it.
+        std::vector<QStringList> wrapped(static_cast<std::size_t>(lines.UBound()) + 1);
+        for (int i = 1; i <= lines.UBound(); ++i)
+            wrapped[static_cast<std::size_t>(i)] = WrapToPrintWidth(p_, lines[i], DefRight_ - DefLeft_);
 
-        // A new page after any line that ends below the limit, except the last.
+        // A new page after any line that ends below the limit, except the last; the lines of
+        // one deficiency stay together, its last line starting above the limit.
         float y = kPageTop;
         s_.RowLoop(
-            lines.UBound(), [](int) { return 0.0f; },
+            lines.UBound(),
+            [&](int i) {
+                const QStringList& row = wrapped[static_cast<std::size_t>(i)];
+                return static_cast<float>(row.size() - 1) * p_.TextHeight();
+            },
             [&] {
                 y = kPageTop;
                 PrintPageTitle(y, s_.n > 0 ? 1 : 0, s_.n);
@@ -45,8 +57,10 @@ public:
                 p_.CurrentY = y;
             },
             [&](int i) {
-                p_.CurrentX = DefLeft_;
-                p_.Print(lines[i], true);
+                for (const QString& line : wrapped[static_cast<std::size_t>(i)]) {
+                    p_.CurrentX = DefLeft_;
+                    p_.Print(line, true);
+                }
             });
         s_.Printer().EndDoc();
     }
