@@ -4,8 +4,13 @@
 #include "model/sitedata.h"
 #include "model/sitetag.h"
 #include "platform/printerdevice.h"
+#include "report/common/printtext.h"
 #include "report/common/runsection.h"
 #include "runtime/text.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace strativa::PrtSoilGasMonPlanSum {
 
@@ -47,9 +52,11 @@ public:
                 s_.RuleAcross(p_.CurrentY);  // the top rule of the page's first row
             },
             [&] { PrintPageNumber(); });
+        // A row starts where its last line still starts above the limit.
         s_.RowLoop(
-            site_.SoilGasMPSumRows.UBound(), [](int) { return 0.0f; }, heading, [&](int r) { PrintTableRows(r); },
-            [&] { PrintPageNumber(); });
+            site_.SoilGasMPSumRows.UBound(),
+            [&](int r) { return static_cast<float>(RowLines(r).size() - 1) * p_.TextHeight(); }, heading,
+            [&](int r) { PrintTableRows(r); }, [&] { PrintPageNumber(); });
 
         PrintPageNumber();
         s_.Printer().EndDoc();
@@ -116,16 +123,38 @@ private:
         p_.CurrentY = y3 + 20;
     }
 
-    // One line, each text centred on its column and never cut; the row draws its column
-    // rules and its bottom rule and leaves Y on the latter.
-    void PrintTableRows(int row)
+    // The lines of a row. Each cell's text, trimmed, is one line however wide, across the
+    // column rules if need be, unless centred on its column it would pass an edge of the
+    // printable area: then it is wrapped within its column, 50 twips from either rule. A row
+    // has as many lines as its longest cell, the shorter cells' ends empty.
+    std::vector<std::array<QString, 3>> RowLines(int row)
     {
         const SoilGasMPRow& r = site_.SoilGasMPSumRows[row];
+        const QString texts[] = {r.Location, r.Receptor, r.Frequency};
+        std::vector<std::array<QString, 3>> lines(1);
+        for (int c = 1; c <= 3; ++c) {
+            QStringList cell(Trim(texts[c - 1]));
+            if (p_.TextWidth(cell[0]) / 2 > std::min(s_.C(c), p_.ScaleWidth() - s_.C(c)))
+                cell = WrapToPrintWidth(p_, cell[0], s_.X(c) - s_.X(c - 1) - 100);
+            if (lines.size() < static_cast<std::size_t>(cell.size()))
+                lines.resize(static_cast<std::size_t>(cell.size()));
+            for (qsizetype i = 0; i < cell.size(); ++i)
+                lines[static_cast<std::size_t>(i)][static_cast<std::size_t>(c - 1)] = cell[i];
+        }
+        return lines;
+    }
+
+    // Each line's texts centred on their columns, never cut; the row draws its column rules
+    // and its bottom rule and leaves Y on the latter.
+    void PrintTableRows(int row)
+    {
         const float y0 = p_.CurrentY;
         p_.CurrentY += 20;
-        s_.PrintCentred(1, Trim(r.Location));
-        s_.PrintCentred(2, Trim(r.Receptor));
-        s_.PrintCentred(3, Trim(r.Frequency), true);
+        for (const std::array<QString, 3>& line : RowLines(row)) {
+            s_.PrintCentred(1, line[0]);
+            s_.PrintCentred(2, line[1]);
+            s_.PrintCentred(3, line[2], true);
+        }
         p_.CurrentY += 20;
         const float y1 = p_.CurrentY;
         s_.ColumnRules(y0, y1);

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -315,27 +316,85 @@ TEST_F(SoilGasPlanPageTest, TheRowThatEndsPastTheLimitFinishesItsPageUnlessItIsT
     }
 }
 
-TEST_F(SoilGasPlanPageTest, CellsAreTrimmedCentredAndNeverCutOrWrapped)
+// Columns 3,402 twips wide centred on 2,835, 6,237 and 9,639; rows from 1,950.5, 40 twips
+// higher than their lines.
+TEST_F(SoilGasPlanPageTest, CellsAreTrimmedCentredNeverCutAndWrappedInTheirColumnOnlyToStayOnThePaper)
 {
-    site.SoilGasMPSumRows.Redim(3);
-    site.SoilGasMPSumRows[1] = Row(QStringLiteral("  SG-1  "), QStringLiteral(" "), QStringLiteral("weekly "));
-    site.SoilGasMPSumRows[2] = Row(QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("after rain"));
-    site.SoilGasMPSumRows[3] = Row(QStringLiteral("w").repeated(80), QStringLiteral("x"), QStringLiteral("y"));
+    const QString w = QStringLiteral("w");
+    struct Case {
+        QString location, receptor, frequency;
+        std::vector<std::array<QString, 3>> lines;  // what each line of the row prints
+    };
+    const Case cases[] = {
+        {"  SG-1  ", " ", "weekly ", {{"SG-1", "", "weekly"}}},  // blank cells print nothing
+        {" ", " ", "after rain", {{"", "", "after rain"}}},
+        // 5,000 twips on 6,237 cross the column rules but stay on the paper: one line. The
+        // 8,000-twip word on 2,835 would pass the left edge: cut within its column at 3,302,
+        // and so would 4,600 twips on 9,639 the right one: broken at a blank.
+        {w.repeated(80),
+         QStringLiteral("r").repeated(50),
+         "quarterly for the first two years, then yearly",
+         {{w.repeated(33), QStringLiteral("r").repeated(50), "quarterly for the first two"},
+          {w.repeated(33), "", "years, then yearly"},
+          {w.repeated(14), "", ""}}},
+        // 3,700 twips on 9,639 end 31 twips short of the edge; 100 more pass it.
+        {" ", " ", "monthly while the basement is in use.", {{"", "", "monthly while the basement is in use."}}},
+        {" ",
+         " ",
+         "monthly while the basement is occupied",
+         {{"", "", "monthly while the basement is"}, {"", "", "occupied"}}},
+    };
+    site.SoilGasMPSumRows.Redim(static_cast<int>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        site.SoilGasMPSumRows[static_cast<int>(i) + 1] = Row(cases[i].location, cases[i].receptor, cases[i].frequency);
     const auto& pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     const RecordedPage& page = pages[0];
-    const std::vector<QString> texts = TextsOf(page);
-    const std::vector<QString> rows(texts.end() - 7, texts.end() - 1);
-    EXPECT_EQ(rows, (std::vector<QString>{"SG-1", "weekly", "after rain", QStringLiteral("w").repeated(80), "x", "y"}))
-        << "blank cells print nothing";
-    EXPECT_EQ(FindText(page, QStringLiteral("SG-1"))->x1, 2835 - 200);
-    EXPECT_EQ(FindText(page, QStringLiteral("after rain"))->x1, 9639 - 500);
-    // 8,000 twips centred on 2,835: across the column rules and past the left edge.
-    const DrawOp* wide = FindText(page, QStringLiteral("w").repeated(80));
-    EXPECT_NEAR(wide->x1, 2835 - 4000, 0.01);
-    EXPECT_NEAR(wide->y1, 1950.5f + 2 * 270 + 20, 0.01);
-    EXPECT_NEAR(FindText(page, QStringLiteral("y"))->y1, wide->y1, 0.01) << "one line a row";
-    EXPECT_TRUE(HasLine(page, kX0, 1950.5f + 3 * 270, kX3, 1950.5f + 3 * 270));
+
+    struct Placed {
+        QString text;
+        float x, y;
+    };
+    std::vector<Placed> expected;
+    float top = 1950.5f;
+    for (const Case& c : cases) {
+        for (std::size_t j = 0; j < c.lines.size(); ++j)
+            for (int col = 0; col < 3; ++col) {
+                const QString& text = c.lines[j][static_cast<std::size_t>(col)];
+                if (!text.isEmpty())
+                    expected.push_back({text, 2835 + 3402 * col - 50 * static_cast<float>(text.size()),
+                                        top + 20 + 230 * static_cast<float>(j)});
+            }
+        top += 40 + 230 * static_cast<float>(c.lines.size());
+        EXPECT_TRUE(HasLine(page, kX0, top, kX3, top)) << c.frequency.toStdString();
+    }
+    std::vector<const DrawOp*> texts;
+    for (const DrawOp& op : page.ops)
+        if (op.kind == DrawOp::Kind::Text) texts.push_back(&op);
+    ASSERT_GT(texts.size(), expected.size());
+    texts.pop_back();  // the label
+    const std::vector<const DrawOp*> rows(texts.end() - static_cast<std::ptrdiff_t>(expected.size()), texts.end());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(rows[k]->text, expected[k].text);
+        EXPECT_NEAR(rows[k]->x1, expected[k].x, 0.01) << expected[k].text.toStdString();
+        EXPECT_NEAR(rows[k]->y1, expected[k].y, 0.01) << expected[k].text.toStdString();
+    }
+}
+
+// The 44th row starts at 13,560.5, above the limit; wrapped onto a second line at 13,790.5
+// it no longer fits and opens the next page.
+TEST_F(SoilGasPlanPageTest, ARowStartsOnThePageOnlyWhenItsLastLineStartsAboveTheLimit)
+{
+    SetRows(site, 44);
+    site.SoilGasMPSumRows[44].Frequency = QStringLiteral("quarterly for the first two years, then yearly");
+    const auto& pages = Print();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(FindText(pages[0], QStringLiteral("SG-43")), nullptr);
+    const DrawOp* row = FindText(pages[1], QStringLiteral("SG-44"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->y1, 1490.5f, 0.01);
+    EXPECT_NEAR(FindText(pages[1], QStringLiteral("years, then yearly"))->y1, 1490.5f + 230, 0.01);
+    EXPECT_EQ(Labels(pages), (QStringList{"21", "21a"}));
 }
 
 // Comments over two pages and a table over two more: the letters run over the whole
