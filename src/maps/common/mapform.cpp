@@ -238,14 +238,20 @@ double MapFormWindow::StackPanel(QWidget* panel, const std::vector<std::pair<QWi
 
 void MapFormWindow::cmdFulScrn_Click()
 {
-    RunReported(members_.viewErrors, [this] { Scaling_PlotOnScreen(1); });
+    RunReported(members_.viewErrors, [this] { Redraw(1); });
     RestoreAllCursors(this);
 }
 
 void MapFormWindow::cmdRedraw_Click()
 {
-    RunReported(members_.viewErrors, [this] { Scaling_PlotOnScreen(2); });
+    RunReported(members_.viewErrors, [this] { Redraw(2); });
     RestoreAllCursors(this);
+}
+
+void MapFormWindow::Redraw(std::int16_t mode)
+{
+    Scaling_PlotOnScreen(mode);
+    pointLabels_->Follow(PlotPicture->Picture(), ScreenTransform);
 }
 
 void MapFormWindow::ZoomScaling()

@@ -159,6 +159,9 @@ protected:
     MapViewExtents ViewWindow;
 
 private:
+    // Full Screen (1) and Zoom In (2): the window's redraw, then the point labels placed for
+    // the view it drew, so that none is left where the last view had it.
+    void Redraw(std::int16_t mode);
     void BuildPrintFrame();
     PrintPlacement PlacementNow() const;
     // Checks the panel (its message shown when it fails, the refused box then selected). A

@@ -40,9 +40,16 @@ void MapPointLabels::Load(int count)
 void MapPointLabels::Place(const Surface& picture, const PlotTransform& xf, const std::vector<MapPoint>& points,
                            bool show)
 {
-    const int n = std::min(static_cast<int>(points.size()), Count());
+    points_ = points;
+    show_ = show;
+    Follow(picture, xf);
+}
+
+void MapPointLabels::Follow(const Surface& picture, const PlotTransform& xf)
+{
+    const int n = std::min(static_cast<int>(points_.size()), Count());
     for (int i = 0; i < n; ++i) {
-        const MapPoint& p = points[static_cast<std::size_t>(i)];
+        const MapPoint& p = points_[static_cast<std::size_t>(i)];
         QLabel* label = labels_[i];
         label->hide();
         label->move(0, 0);
@@ -51,7 +58,7 @@ void MapPointLabels::Place(const Surface& picture, const PlotTransform& xf, cons
         const ScreenPlot::PointPlace place = ScreenPlot::PlaceOf(picture, xf, p.X, p.Y);
         if (!place.Inside) continue;
         label->move(picture_->ScaleToWidget(place.X, place.Y).toPoint());
-        if (show) label->show();
+        if (show_) label->show();
     }
 }
 

@@ -31,8 +31,11 @@ public:
 
     // Each label i + 1 takes the caption of points[i], is hidden and parked at the picture's
     // corner; then the label of a point strictly inside the surface goes with its top-left
-    // corner on the point and is shown when `show`.
+    // corner on the point and is shown when `show`. The points and the choice are kept.
     void Place(const Surface& picture, const PlotTransform& xf, const std::vector<MapPoint>& points, bool show);
+    // The labels placed again, with the points and the choice of the last Place, for the view
+    // the picture was drawn at since.
+    void Follow(const Surface& picture, const PlotTransform& xf);
 
     int Count() const { return static_cast<int>(labels_.size()); }
     // Element i, from 1.
@@ -44,6 +47,8 @@ private:
     QString style_;
     QLabel* template_ = nullptr;
     QList<QLabel*> labels_;  // 1..n as 0..n-1
+    std::vector<MapPoint> points_;
+    bool show_ = false;
 };
 
 }  // namespace strativa

@@ -5,11 +5,15 @@
 #include "maps/corrective/frmslcorrectiveactionmap.h"
 
 #include "contour/prtpreviewfrm.h"
+#include "maps/corrective/slcampage.h"
 #include "model/projectfile/projectfileio.h"
 #include "model/sitetag.h"
 #include "platform/picturebox.h"
+#include "platform/recording.h"
+#include "processing/deriveddata.h"
 #include "processing/pipeline.h"
 #include "shell/projectload.h"
+#include "support/fixedmetrics.h"
 #include "support/guifixture.h"
 #include "support/mapsite.h"
 #include "support/pdftext.h"
@@ -23,6 +27,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace strativa::test {
 namespace {
@@ -155,6 +162,102 @@ TEST_F(CorrectiveMapTest, PlotContoursAtTheDefaultsAndListsTheRest)
     Click(w, "cmdOkayBack");
     EXPECT_TRUE(Find<QWidget>(w, "ReceptorTypeFrame")->isVisible());
     EXPECT_EQ(w->MapPlotted(), 1);
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
+// After every redraw each shown location label has its top-left corner on its location's
+// circle, as the picture's drawing under the window's transform puts it, and no label is
+// shown without its circle.
+TEST_F(CorrectiveMapTest, LocationLabelsFollowEveryRedraw)
+{
+    LoadMapSite();
+    FrmSLCorrectiveActionMap* w = Open();
+    ASSERT_NE(w, nullptr);
+    Plot(w);
+    const DerivedData& derived = CurrentProject().derived;
+    std::vector<MapPoint> locations;
+    for (int i = 1; i <= derived.NumSoilLocations; ++i)
+        locations.push_back({derived.SoilLocations[i].X, derived.SoilLocations[i].Y, derived.SoilLocations[i].Label});
+    const int n = static_cast<int>(locations.size());
+    ASSERT_EQ(w->PointLabels().Count(), n);
+
+    // The labels shown, each checked against the circle the drawing sets for it; the number
+    // of circles.
+    auto labelsOnTheirCircles = [&] {
+        const PlotTransform& xf = w->GetScreenTransform();
+        const Surface& shown = w->Picture().Picture();
+        FixedMetrics metrics;
+        RecordingSurface picture(shown.ScaleWidth(), std::abs(shown.ScaleHeight()), metrics);
+        SLCorrectiveMap::DrawScreenMap(picture, xf, w->Plot(), locations);
+        std::vector<QPoint> circles;
+        for (const DrawOp& op : picture.Page().ops)
+            if (op.kind == DrawOp::Kind::Circle && op.x2 == 60)
+                circles.push_back(w->Picture().ScaleToWidget(op.x1, op.y1).toPoint());
+        std::vector<QPoint> labels;
+        for (int i = 1; i <= n; ++i)
+            if (QLabel* label = w->PointLabels().Label(i); label->isVisible()) labels.push_back(label->pos());
+        const bool on = Find<QCheckBox>(w, "ChkPlotMWBHLabels")->isChecked();
+        EXPECT_EQ(labels, on ? circles : std::vector<QPoint>{});
+        return static_cast<int>(circles.size());
+    };
+    // A corner of the zoom box at a map point, in the picture's twips.
+    auto press = [&](float x, float y) {
+        const PlotTransform& xf = w->GetScreenTransform();
+        w->PlotPicture_MouseDown(1, 0, xf.DeviceX(x), xf.PageHeight - xf.UpwardY(y));
+    };
+    auto drag = [&](float x, float y) {
+        const PlotTransform& xf = w->GetScreenTransform();
+        w->PlotPicture_MouseMove(1, 0, xf.DeviceX(x), xf.PageHeight - xf.UpwardY(y));
+        w->PlotPicture_MouseUp(1, 0, 0, 0);
+    };
+    auto labelsBox = [&](bool on) {
+        auto* box = Find<QCheckBox>(w, "ChkPlotMWBHLabels");
+        if (box->isChecked() != on) box->click();
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> redraw;
+        int fewest, most;  // locations inside the view
+    };
+    const Case cases[] = {
+        {"Zoom In on a box over the west half",
+         [&] {
+             press(40, 280);
+             drag(170, 150);
+             Click(w, "cmdRedraw");
+         },
+         1, n - 1},
+        {"Full Screen", [&] { Click(w, "cmdFulScrn"); }, n, n},
+        {"Zoom In after a click without a drag: a 0.1 ft view",
+         [&] {
+             press(41, 121);
+             w->PlotPicture_MouseUp(1, 0, 0, 0);
+             Click(w, "cmdRedraw");
+         },
+         0, 0},
+        {"Full Screen with the labels cleared",
+         [&] {
+             labelsBox(false);
+             Click(w, "cmdFulScrn");
+         },
+         n, n},
+        {"Zoom In on the box again, the labels set after it",
+         [&] {
+             press(40, 280);
+             drag(170, 150);
+             Click(w, "cmdRedraw");
+             labelsBox(true);
+         },
+         1, n - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.redraw();
+        const int inside = labelsOnTheirCircles();
+        EXPECT_GE(inside, c.fewest);
+        EXPECT_LE(inside, c.most);
+    }
     EXPECT_TRUE(Texts().isEmpty());
 }
 
