@@ -34,7 +34,8 @@ void DrawLabel(Surface& device, const ContourLine& line, int k, const PlotTransf
     }
 }
 
-void DrawSegments(Surface& device, const ContourLine& line, const PlotTransform& xf, std::int32_t colour)
+void DrawSegments(Surface& device, const ContourLine& line, int n, const PlotTransform& xf, std::int32_t colour,
+                  const SegmentDrawn& afterSegment)
 {
     const float W = device.ScaleWidth();
     const float H = std::fabs(device.ScaleHeight());
@@ -45,20 +46,24 @@ void DrawSegments(Surface& device, const ContourLine& line, const PlotTransform&
         ClipLineToWindow(0, W, 0, H, xf.DeviceX(line.X[j]), xf.UpwardY(line.Y[j]), xf.DeviceX(line.X[j + 1]),
                          xf.UpwardY(line.Y[j + 1]), visible, cx1, cy1, cx2, cy2);
         if (visible == 1) device.Line(cx1, xf.PageHeight - cy1, cx2, xf.PageHeight - cy2);
+        if (!afterSegment) continue;
+        afterSegment(n, j);
+        device.ForeColor = colour;  // whatever the caller drew between the segments
     }
 }
 
 }  // namespace
 
 void DrawContourLevel(Surface& device, const ContourLevel& level, const PlotTransform& xf, const QString& label,
-                      const VbArray<std::int16_t>& labelVertices, const LevelStyle& style)
+                      const VbArray<std::int16_t>& labelVertices, const LevelStyle& style,
+                      const SegmentDrawn& afterSegment)
 {
     const QString text = Trim(label);
     for (int n = 1; n <= level.NumLines; ++n) {
         const ContourLine& line = level.Lines[n];
         const bool labelled = line.NumPoints >= 1;
         if (style.LabelFirst && labelled) DrawLabel(device, line, labelVertices[n], xf, text, style.LabelColour);
-        DrawSegments(device, line, xf, style.LineColour);
+        DrawSegments(device, line, n, xf, style.LineColour, afterSegment);
         if (!style.LabelFirst && labelled) DrawLabel(device, line, labelVertices[n], xf, text, style.LabelColour);
     }
     device.ForeColor = style.LineColour;

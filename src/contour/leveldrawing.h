@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace strativa {
 
@@ -32,8 +33,12 @@ VbArray<std::int16_t> LabelVertices(const ContourLevel& level, RandomGenerator& 
 // the label, trimmed, in the label colour and the surface's font, its top-left corner half
 // its width left of vertex labelVertices[n] of line n, printed only when that corner lies
 // strictly inside the surface. The surface's colour is the line colour afterwards.
+// `afterSegment(n, j)`, when given, runs after segment j (point j to j + 1) of line n is
+// drawn or found outside the surface, before the line's next segment and its label.
+using SegmentDrawn = std::function<void(int line, int segment)>;
 void DrawContourLevel(Surface& device, const ContourLevel& level, const PlotTransform& xf, const QString& label,
-                      const VbArray<std::int16_t>& labelVertices, const LevelStyle& style);
+                      const VbArray<std::int16_t>& labelVertices, const LevelStyle& style,
+                      const SegmentDrawn& afterSegment = {});
 
 // The level on a printed or previewed page: black, each line labelled before it is drawn,
 // the labels in Times New Roman 8 bold italic; the font is Times New Roman 8 plain afterwards.

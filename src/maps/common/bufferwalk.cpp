@@ -26,9 +26,9 @@ bool CircleDue(float carried, const Parameters& walk)
 // The one walk: `clip` gives the visible part of segment j..j+1 of a line (false when none),
 // its second end where a circle would go.
 template <class Clip>
-std::vector<Centre> Walk(const ContourLevel& level, const Parameters& walk, Clip clip)
+std::vector<SetAt> Walk(const ContourLevel& level, const Parameters& walk, Clip clip)
 {
-    std::vector<Centre> centres;
+    std::vector<SetAt> circles;
     for (int n = 1; n <= level.NumLines; ++n) {
         const ContourLine& line = level.Lines[n];
         float carried = 0;
@@ -38,11 +38,20 @@ std::vector<Centre> Walk(const ContourLevel& level, const Parameters& walk, Clip
             if (!visible && walk.Counting == Counted::VisibleSegments) continue;
             carried += SegmentLength(line, j);
             if (visible && CircleDue(carried, walk)) {
-                centres.push_back(end);
+                circles.push_back({n, j, end});
                 carried = 0;
             }
         }
     }
+    return circles;
+}
+
+std::vector<Centre> Centres(const std::vector<SetAt>& circles)
+{
+    std::vector<Centre> centres;
+    centres.reserve(circles.size());
+    for (const SetAt& c : circles)
+        centres.push_back(c.At);
     return centres;
 }
 
@@ -50,6 +59,12 @@ std::vector<Centre> Walk(const ContourLevel& level, const Parameters& walk, Clip
 
 std::vector<Centre> OnSurface(const ContourLevel& level, const Parameters& walk, const PlotTransform& xf, float W,
                               float H)
+{
+    return Centres(SegmentsOnSurface(level, walk, xf, W, H));
+}
+
+std::vector<SetAt> SegmentsOnSurface(const ContourLevel& level, const Parameters& walk, const PlotTransform& xf,
+                                     float W, float H)
 {
     return Walk(level, walk, [&xf, W, H](const ContourLine& line, int j, Centre& end) {
         std::int16_t visible = 0;
@@ -63,10 +78,10 @@ std::vector<Centre> OnSurface(const ContourLevel& level, const Parameters& walk,
 
 std::vector<Centre> InFeet(const ContourLevel& level, const Parameters& walk)
 {
-    return Walk(level, walk, [](const ContourLine& line, int j, Centre& end) {
+    return Centres(Walk(level, walk, [](const ContourLine& line, int j, Centre& end) {
         end = {line.X[j + 1], line.Y[j + 1]};
         return true;
-    });
+    }));
 }
 
 }  // namespace strativa::BufferWalk

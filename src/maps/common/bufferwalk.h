@@ -49,6 +49,17 @@ struct Centre {
 std::vector<Centre> OnSurface(const ContourLevel& level, const Parameters& walk, const PlotTransform& xf, float W,
                               float H);
 
+// A circle of that walk with the segment it ends: line Line of the level (from 1), from its
+// point Segment to point Segment + 1. A drawing that sets each circle right after its
+// segment reads them in this order.
+struct SetAt {
+    int Line = 0;
+    int Segment = 0;
+    Centre At;
+};
+std::vector<SetAt> SegmentsOnSurface(const ContourLevel& level, const Parameters& walk, const PlotTransform& xf,
+                                     float W, float H);
+
 // The circles along every line of the level in feet: every segment counts, and a circle
 // goes on the segment's second vertex.
 std::vector<Centre> InFeet(const ContourLevel& level, const Parameters& walk);

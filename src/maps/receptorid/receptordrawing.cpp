@@ -15,12 +15,17 @@ namespace {
 constexpr std::int32_t kBlack = RGB(0, 0, 0);
 constexpr std::int32_t kGreen = RGB(0, 255, 0);
 
+float BufferRadius(const BufferWalk::Parameters& buffer, const PlotTransform& xf)
+{
+    return buffer.Radius * xf.Scale;
+}
+
 void BufferCircles(Surface& device, const PlotTransform& xf, const ContourLevel& level,
                    const BufferWalk::Parameters& buffer)
 {
     const float W = device.ScaleWidth();
     const float H = std::fabs(device.ScaleHeight());
-    const float radius = buffer.Radius * xf.Scale;
+    const float radius = BufferRadius(buffer, xf);
     for (const BufferWalk::Centre& c : BufferWalk::OnSurface(level, buffer, xf, W, H))
         device.Circle(c.X, xf.PageHeight - c.Y, radius);
 }
@@ -54,9 +59,20 @@ void PlotPlumeOnScreen(Surface& picture, const ContourLevel& level, const PlotTr
                        const VbArray<std::int16_t>& labelVertex, std::int32_t lineColour, std::int32_t labelColour,
                        const BufferWalk::Parameters& buffer)
 {
-    ScreenPlot::DrawContourLevel(picture, level, xf, label, labelVertex, {lineColour, labelColour, false});
-    picture.ForeColor = kGreen;
-    BufferCircles(picture, xf, level, buffer);
+    // Each circle goes down right after the segment that sets it, so a line's label, drawn
+    // after its segments, stays on top of the line's circles.
+    const std::vector<BufferWalk::SetAt> circles =
+        BufferWalk::SegmentsOnSurface(level, buffer, xf, picture.ScaleWidth(), std::fabs(picture.ScaleHeight()));
+    const float radius = BufferRadius(buffer, xf);
+    auto next = circles.begin();
+    ScreenPlot::DrawContourLevel(picture, level, xf, label, labelVertex, {lineColour, labelColour, false},
+                                 [&](int line, int segment) {
+                                     if (next == circles.end() || next->Line != line || next->Segment != segment)
+                                         return;
+                                     picture.ForeColor = kGreen;
+                                     picture.Circle(next->At.X, xf.PageHeight - next->At.Y, radius);
+                                     ++next;
+                                 });
     picture.ForeColor = kBlack;
 }
 

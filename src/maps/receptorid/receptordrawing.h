@@ -18,9 +18,10 @@ class Surface;
 
 namespace ReceptorDrawing {
 
-// A plume on the picture: its lines in lineColour, each line's label (labelColour, centred
-// on vertex labelVertex[n], only when its corner lies strictly inside) and the buffer's
-// green circles where the walk sets them. The picture's colour is black afterwards.
+// A plume on the picture, line by line: each segment in lineColour followed by the buffer's
+// green circle when the walk sets one at its end, then the line's label (labelColour,
+// centred on vertex labelVertex[n], only when its corner lies strictly inside). The
+// picture's colour is black afterwards.
 void PlotPlumeOnScreen(Surface& picture, const ContourLevel& level, const PlotTransform& xf, const QString& label,
                        const VbArray<std::int16_t>& labelVertex, std::int32_t lineColour, std::int32_t labelColour,
                        const BufferWalk::Parameters& buffer);

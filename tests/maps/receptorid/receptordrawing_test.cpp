@@ -17,42 +17,60 @@ using Kind = DrawOp::Kind;
 constexpr float kW = 2000, kH = 1000;
 const PlotTransform kUnit = FeetAsTwips(kH);
 
-// The plume on the picture: its segments in the line colour, the label in its own colour at
-// the middle vertex, then the buffer's green circles at the ends of the segments that took
-// the carried length past the step; black afterwards.
+// The plume on the picture, line by line: each segment in the line colour followed by the
+// buffer's green circle when the segment takes the carried length past the step, then the
+// line's label in its own colour at its vertex, so no circle covers a label; black afterwards.
 TEST(ReceptorDrawingTest, PlumeOnThePictureWithItsBuffer)
 {
     FixedMetrics metrics;
     RecordingSurface picture(kW, kH, metrics);
-    const ContourLevel level = Level({{{1000, 100}, {1030, 100}, {1030, 110}, {1030, 140}}});
-    VbArray<std::int16_t> vertex(1);
+    const ContourLevel level =
+        Level({{{1000, 100}, {1030, 100}, {1030, 110}, {1030, 140}}, {{600, 600}, {610, 600}, {640, 600}}});
+    VbArray<std::int16_t> vertex(2);
     vertex[1] = 2;
+    vertex[2] = 3;
     ReceptorDrawing::PlotPlumeOnScreen(picture, level, kUnit, QStringLiteral("B,1.16"), vertex, RGB(255, 0, 0),
                                        RGB(0, 0, 255), BufferWalk::kSoilVapour);
     const std::vector<DrawOp>& ops = picture.Page().ops;
-    ASSERT_EQ(ops.size(), 6u);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ops[i].kind, Kind::Line);
-        EXPECT_EQ(ops[i].pen.color, RGB(255, 0, 0));
-    }
-    EXPECT_EQ(ops[3].kind, Kind::Text);
-    EXPECT_EQ(ops[3].pen.color, RGB(0, 0, 255));
-    // 30 ft past 20: a circle at (1030, 100); then 10, and 40 past 20: one at (1030, 140).
-    const float centres[2][2] = {{1030, kH - 100}, {1030, kH - 140}};
-    for (int i = 0; i < 2; ++i) {
-        const DrawOp& c = ops[static_cast<std::size_t>(4 + i)];
-        EXPECT_EQ(c.kind, Kind::Circle);
-        EXPECT_EQ(c.pen.color, RGB(0, 255, 0));
-        EXPECT_EQ(c.x1, centres[i][0]);
-        EXPECT_EQ(c.y1, centres[i][1]);
-        EXPECT_EQ(c.x2, 50);
+    ASSERT_FALSE(ops.empty());
+    // Line 1: 30 ft past 20, a circle at (1030, 100); then 10, and 40 past 20, one at
+    // (1030, 140). Line 2 starts from 0: 10, then 40 past 20 at (640, 600).
+    struct Op {
+        Kind kind;
+        std::int32_t colour;
+        float x, y;  // a circle's centre, a text's corner; not checked for a line
+    };
+    const float labelWidth = 6 * ops.back().font.size * 10;  // "B,1.16" in the picture's font
+    const Op expected[] = {
+        {Kind::Line, RGB(255, 0, 0), 0, 0},
+        {Kind::Circle, RGB(0, 255, 0), 1030, kH - 100},
+        {Kind::Line, RGB(255, 0, 0), 0, 0},
+        {Kind::Line, RGB(255, 0, 0), 0, 0},
+        {Kind::Circle, RGB(0, 255, 0), 1030, kH - 140},
+        {Kind::Text, RGB(0, 0, 255), 1030 - labelWidth / 2, kH - 100},
+        {Kind::Line, RGB(255, 0, 0), 0, 0},
+        {Kind::Line, RGB(255, 0, 0), 0, 0},
+        {Kind::Circle, RGB(0, 255, 0), 640, kH - 600},
+        {Kind::Text, RGB(0, 0, 255), 640 - labelWidth / 2, kH - 600},
+    };
+    ASSERT_EQ(ops.size(), std::size(expected));
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ops[i].kind, expected[i].kind);
+        EXPECT_EQ(ops[i].pen.color, expected[i].colour);
+        if (expected[i].kind == Kind::Line) continue;
+        EXPECT_EQ(ops[i].x1, expected[i].x);
+        EXPECT_EQ(ops[i].y1, expected[i].y);
+        if (expected[i].kind == Kind::Circle) {
+            EXPECT_EQ(ops[i].x2, 50);
+        }
     }
     EXPECT_EQ(picture.ForeColor, RGB(0, 0, 0));
 
     // On the page the same walk sets dotted black circles and nothing else.
     RecordingSurface page(kW, kH, metrics);
     ReceptorDrawing::PrintBufferCircles(page, kUnit, level, BufferWalk::kPlasticWaterLine);
-    ASSERT_EQ(page.Page().ops.size(), 3u);  // 30 > 4, 10 > 4, 30 > 4
+    ASSERT_EQ(page.Page().ops.size(), 5u);  // 30 > 4, 10 > 4, 30 > 4; 10 > 4, 30 > 4
     for (const DrawOp& op : page.Page().ops) {
         EXPECT_EQ(op.kind, Kind::Circle);
         EXPECT_EQ(op.pen.style, 2);
