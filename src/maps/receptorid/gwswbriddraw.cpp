@@ -228,16 +228,27 @@ void PrintDataPoints(Surface& device, const PlotTransform& xf, const DerivedData
 
 void PrintSiteTitle(Surface& device, const QString& title, bool granular, const QString& siteLine)
 {
+    constexpr float kTop = 700;
     const float W = Width(device);
+    // The site line's place on the title's row, ending 500 twips before the right edge.
+    ScreenPlot::PageFont(device, 10, false);
+    const float siteLeft = W - 500 - device.TextWidth(siteLine);
+    const float siteBottom = kTop + device.TextHeight(siteLine);
     ScreenPlot::PageFont(device, 11, true);
-    device.CurrentY = 700;
+    device.CurrentY = kTop;
+    bool clear = true;
     for (const QString& line : {title, BedrockLine(granular)}) {
-        device.CurrentX = W / 2 - device.TextWidth(line) / 2;
+        const float left = W / 2 - device.TextWidth(line) / 2;
+        const float top = device.CurrentY;
+        clear = clear && (left + device.TextWidth(line) <= siteLeft || top >= siteBottom);
+        device.CurrentX = left;
         device.Print(line);
     }
+    // A title that would run into it puts the site line on the line under the title block.
+    const float siteTop = clear ? kTop : device.CurrentY;
     ScreenPlot::PageFont(device, 10, false);
-    device.CurrentY = 700;
-    device.CurrentX = W - 500 - device.TextWidth(siteLine);
+    device.CurrentY = siteTop;
+    device.CurrentX = siteLeft;
     device.Print(siteLine);
 }
 

@@ -71,6 +71,9 @@ void PrintWellExceedanceCircles(Surface& device, const PlotTransform& xf, const 
 void PrintSoilSourceCircles(Surface& device, const PlotTransform& xf, const MapContent& map);
 void PrintSoilSourceLabels(Surface& device, const PlotTransform& xf, const MapContent& map);
 void PrintDataPoints(Surface& device, const PlotTransform& xf, const DerivedData& derived, bool labels);
+// The title and the bedrock line centred in Times New Roman 11 bold from 700 twips down; the
+// site line in Times New Roman 10 ending 500 twips before the right edge, on the title's row
+// when clear of the title block, else on the line under the block.
 void PrintSiteTitle(Surface& device, const QString& title, bool granular, const QString& siteLine);
 void PrintReceptors(Surface& device, const PlotTransform& xf, const ReceptorTypeEntry& type);
 

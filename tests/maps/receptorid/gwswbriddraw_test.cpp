@@ -179,6 +179,41 @@ TEST(GWSWBPageTest, OneCompositionInPrintOrder)
     }
 }
 
+// The site line keeps the title's row wherever it is clear of the title block, and goes to
+// the line under the block (two lines of Times 11 bold, 253 twips each) where a long title
+// would run into it; its right end stays 500 twips from the edge.
+TEST(GWSWBPageTest, TheSiteLineGoesUnderATitleThatWouldRunIntoIt)
+{
+    FixedMetrics metrics;
+    const QString site = QStringLiteral("SVA,V-1.20, 8LTY731");  // 19 characters of Times 10
+    const QString lakes = QStringLiteral("GW to Surface Water: Designated Use - Lakes & Wetlands - B(LW)");
+    const struct {
+        const char* what;
+        QString title;
+        float width;
+        float siteTop;
+    } cases[] = {
+        {"a short title, portrait", QStringLiteral("GW to Plastic Water Line"), kW, 700},
+        {"a long title, portrait: its right end at 9,511 past the site line's start at 9,120", lakes, kW,
+         700 + 2 * 253},
+        {"the long title, landscape", lakes, kH, 700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingSurface page(c.width, kW, metrics);
+        PrintSiteTitle(page, c.title, true, site);
+        const std::vector<DrawOp>& ops = page.Page().ops;
+        ASSERT_EQ(ops.size(), 3u);
+        EXPECT_EQ(ops[0].text, c.title);
+        EXPECT_EQ(ops[0].y1, 700);
+        EXPECT_EQ(ops[1].y1, 700 + 253);
+        EXPECT_EQ(ops[2].text, site);
+        EXPECT_EQ(ops[2].x1, c.width - 500 - 19 * 100);
+        EXPECT_EQ(ops[2].y1, c.siteTop);
+        EXPECT_EQ(ops[2].font, (FontSpec{QStringLiteral("Times New Roman"), 10, false}));
+    }
+}
+
 // The preview shows what the printed page leaves out, the soil-source zones and their "SS"
 // marks, in its own order: the zones first, and in granular bedrock the list of chemicals
 // not contoured before the contours.
