@@ -25,19 +25,21 @@ struct Reason {
     QString words;
 };
 
-// The runtime's number for a failed system call, and what it means for the user.
+// The runtime's number for a failed system call, and what it means for the user; `retry`
+// says where the user chooses another name, disk or folder.
 Reason ReasonOf(int error, const QString& retry)
 {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
-            return {err::DiskFull, QStringLiteral("the disk is full; free some space or save on another disk")};
+            return {err::DiskFull,
+                    QStringLiteral("the disk is full; free some space or save on another disk ") + retry};
         case EACCES:
         case EPERM:
             return {err::PermissionDenied,
-                    QStringLiteral("you have no permission to write there; save in another folder")};
+                    QStringLiteral("you have no permission to write there; save in another folder ") + retry};
         case EROFS:
-            return {err::PermissionDenied, QStringLiteral("the disk is read-only; save on another disk")};
+            return {err::PermissionDenied, QStringLiteral("the disk is read-only; save on another disk ") + retry};
         case ENOENT:
         case ENOTDIR:
             return {err::PathNotFound, QStringLiteral("the folder does not exist; choose another ") + retry};
@@ -46,12 +48,19 @@ Reason ReasonOf(int error, const QString& retry)
         case ENAMETOOLONG:
             return {err::PathFileAccess, QStringLiteral("the name is too long; choose a shorter one ") + retry};
         case EFBIG:
-            return {err::DeviceIO, QStringLiteral("the file is larger than the disk allows")};
+            return {err::DeviceIO,
+                    QStringLiteral("the file is larger than the disk allows; save on another disk ") + retry};
         case EIO:
-            return {err::DeviceIO, QStringLiteral("the disk reported a write error; save on another disk")};
+            return {err::DeviceIO, QStringLiteral("the disk reported a write error; save on another disk ") + retry};
         default:
             return {error == 0 ? err::PathFileAccess : err::DeviceIO, QString::fromLocal8Bit(std::strerror(error))};
     }
+}
+
+// A folder that exists but takes no new file: no other name in it would do.
+Reason FolderNotWritable(const QString& retry)
+{
+    return {err::PermissionDenied, QStringLiteral("the folder cannot be written; save in another folder ") + retry};
 }
 
 class Replacement {
@@ -103,10 +112,17 @@ private:
                                                           .arg(info_.fileName(), folder_, reason, outcome));
     }
 
-    [[noreturn]] void Fail(int error) const
+    [[noreturn]] void Raise(const Reason& reason) const { Raise(reason.number, reason.words); }
+
+    [[noreturn]] void Fail(int error) const { Raise(ReasonOf(error, retry_)); }
+
+    // A new file refused in a folder that is there: the folder is to blame (a folder such as
+    // /proc says the new file's name does not exist).
+    [[noreturn]] void FailToCreate(int error) const
     {
-        const Reason reason = ReasonOf(error, retry_);
-        Raise(reason.number, reason.words);
+        const bool folderThere = QFileInfo(info_.absolutePath()).isDir();
+        if (error == EACCES || error == EPERM || (error == ENOENT && folderThere)) Raise(FolderNotWritable(retry_));
+        Fail(error);
     }
 
     // What the rename would find out only after the whole file was written.
@@ -117,7 +133,10 @@ private:
         if (info_.isDir()) Fail(EISDIR);
         if (existed_ && calls_.Access(QFile::encodeName(info_.absoluteFilePath()).constData(), W_OK) != 0) {
             if (errno == EROFS) Fail(EROFS);  // the disk, not the file
-            Raise(err::PermissionDenied, QStringLiteral("the file is read-only; save under another name"));
+            // Another name is of use only in a folder that takes new files.
+            if (calls_.Access(QFile::encodeName(info_.absolutePath()).constData(), W_OK | X_OK) != 0)
+                Raise(FolderNotWritable(retry_));
+            Raise(err::PermissionDenied, QStringLiteral("the file is read-only; save under another name ") + retry_);
         }
     }
 
@@ -140,7 +159,7 @@ private:
                 if (keepMode) ::fchmod(fd_, previous.st_mode & 07777);
                 return;
             }
-            if (errno != EEXIST) Fail(errno);
+            if (errno != EEXIST) FailToCreate(errno);
         }
         Fail(EEXIST);
     }

@@ -32,7 +32,8 @@ public:
 // The calls of the operating system.
 FileSystemCalls& SystemCalls();
 
-// `retry` ends the advice of a bad name or folder: how the user chooses another one.
+// `retry` ends the advice of every failure that the user can mend by choosing another
+// name, folder or disk: where the user chooses it ("with Save As").
 void ReplaceFile(const QString& path, const QByteArray& bytes, FileSystemCalls& calls = SystemCalls(),
                  const QString& retry = QStringLiteral("with Save As"));
 

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
+#include <initializer_list>
 #include <new>
 
 namespace strativa::test {
@@ -91,6 +92,84 @@ TEST_F(ProjectFileOnDisk, AFailureBeforeTheRenameKeepsThePreviousFileAndSaysWher
         EXPECT_EQ(Contents("site.sva"), "previous") << c.name;
         EXPECT_EQ(Entries(), QStringList{"site.sva"}) << c.name;
     }
+}
+
+// Each dialog that chooses a name passes how another one is chosen there: the message ends
+// with it, and blames the folder, not the file, when no other name there would do either.
+TEST_F(ProjectFileOnDisk, AFailureNamesItsRealCauseAndWhatToDoInTheDialogThatChoseTheName)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<Step> steps;
+        int error;
+        int number;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a read-only file",
+         {Step::Access},
+         EACCES,
+         70,
+         "the file is read-only; save under another name in the dialog"},
+        {"a read-only file in a folder that cannot be written",
+         {Step::Access, Step::FolderAccess},
+         EACCES,
+         70,
+         "the folder cannot be written; save in another folder in the dialog"},
+        {"a folder that refuses a new file",
+         {Step::Open},
+         EACCES,
+         70,
+         "the folder cannot be written; save in another folder in the dialog"},
+        {"a folder that holds no new file (as /proc)",
+         {Step::Open},
+         ENOENT,
+         70,
+         "the folder cannot be written; save in another folder in the dialog"},
+        {"a disk mounted read-only",
+         {Step::Access},
+         EROFS,
+         70,
+         "the disk is read-only; save on another disk in the dialog"},
+        {"a full disk",
+         {Step::Write},
+         ENOSPC,
+         61,
+         "the disk is full; free some space or save on another disk in the dialog"},
+        {"a file larger than the disk allows",
+         {Step::Write},
+         EFBIG,
+         57,
+         "the file is larger than the disk allows; save on another disk in the dialog"},
+        {"a write error", {Step::Sync}, EIO, 57, "the disk reported a write error; save on another disk in the dialog"},
+        {"a rename refused",
+         {Step::Rename},
+         EACCES,
+         70,
+         "you have no permission to write there; save in another folder in the dialog"},
+    };
+    for (const Case& c : cases) {
+        Write("site.sva", "previous");
+        FailingCalls calls(c.steps, c.error);
+        int number = 0;
+        const QString description =
+            Raised([&] { ReplaceFile(PathOf("site.sva"), "new contents", calls, "in the dialog"); }, number);
+        EXPECT_EQ(number, c.number) << c.name;
+        EXPECT_TRUE(description.contains(QLatin1String(c.reason) + ". The previous file is unchanged."))
+            << c.name << ": " << description.toStdString();
+        EXPECT_EQ(Contents("site.sva"), "previous") << c.name;
+        EXPECT_EQ(Entries(), QStringList{"site.sva"}) << c.name;
+    }
+
+    // The system's own folder of process files exists, but holds no file of ours.
+    int number = 0;
+    const QString description =
+        Raised([&] { ReplaceFile("/proc/r.pdf", "new contents", SystemCalls(), "in the dialog"); }, number);
+    EXPECT_EQ(number, 70);
+    EXPECT_TRUE(
+        description.contains("\"r.pdf\" could not be saved in the folder \"/proc\": the folder cannot be "
+                             "written; save in another folder in the dialog. No file was written."))
+        << description.toStdString();
 }
 
 TEST_F(ProjectFileOnDisk, AFolderThatCannotBeSyncedIsReportedThoughTheFileIsInPlace)
