@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -19,6 +21,33 @@ namespace {
 constexpr char kLeftoverMark[] = ".strativa-save-";
 constexpr int kSuffixLength = 6;
 constexpr char kSuffixCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr qsizetype kHeadBytes = 32;
+constexpr int kDigestDigits = 16;
+constexpr long kUsualNameMax = 255;
+
+// The longest name, in bytes, that the folder takes.
+long NameMax(const QByteArray& folder)
+{
+    const long max = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return max > 0 ? max : kUsualNameMax;
+}
+
+// A temporary name is a stem and six letters or digits. The usual stem holds the whole
+// name (as the disk sees it, in bytes); a name too long for it has a short stem instead:
+// its first bytes, cut between two characters, and digits of a digest of the whole name.
+QByteArray UsualStem(const QByteArray& name)
+{
+    return '.' + name + kLeftoverMark;
+}
+
+QByteArray ShortStem(const QByteArray& name)
+{
+    qsizetype head = std::min(name.size(), kHeadBytes);
+    while (head > 0 && head < name.size() && (static_cast<unsigned char>(name[head]) & 0xC0) == 0x80)
+        --head;  // not inside a character
+    const QByteArray digest = QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(kDigestDigits);
+    return '.' + name.left(head) + '~' + digest + kLeftoverMark;
+}
 
 struct Reason {
     int number;
@@ -142,17 +171,20 @@ private:
 
     void OpenTemporary()
     {
-        const QString stem = QStringLiteral(".") + info_.fileName() + QLatin1String(kLeftoverMark);
+        const QByteArray name = QFile::encodeName(info_.fileName());
+        const QByteArray folder = QFile::encodeName(info_.absolutePath());
+        QByteArray stem = UsualStem(name);
+        if (stem.size() + kSuffixLength > NameMax(folder)) stem = ShortStem(name);
+        stem.prepend(folder.endsWith('/') ? folder : folder + '/');
         const mode_t mode = 0666;  // less the umask, as any new file
         struct stat previous {};
         const bool keepMode =
             existed_ && ::stat(QFile::encodeName(info_.absoluteFilePath()).constData(), &previous) == 0;
         for (int attempt = 0; attempt < 100; ++attempt) {
-            QString name = stem;
+            QByteArray path = stem;
             for (int i = 0; i < kSuffixLength; ++i)
-                name += QLatin1Char(kSuffixCharacters[QRandomGenerator::global()->bounded(
-                    static_cast<int>(sizeof kSuffixCharacters - 1))]);
-            const QByteArray path = QFile::encodeName(info_.dir().absoluteFilePath(name));
+                path += kSuffixCharacters[QRandomGenerator::global()->bounded(
+                    static_cast<int>(sizeof kSuffixCharacters - 1))];
             fd_ = calls_.Open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd_ >= 0) {
                 temporary_ = path;
@@ -202,7 +234,7 @@ private:
     {
         const QDir dir = info_.dir();
         const QStringList entries =
-            dir.entryList({QStringLiteral(".") + info_.fileName() + QLatin1String(kLeftoverMark) + QStringLiteral("*")},
+            dir.entryList({QStringLiteral("*") + QLatin1String(kLeftoverMark) + QStringLiteral("*")},
                           QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
         for (const QString& entry : entries)
             if (IsSaveLeftover(entry, info_.fileName()))
@@ -272,12 +304,12 @@ void ReplaceFile(const QString& path, const QByteArray& bytes, FileSystemCalls& 
 
 bool IsSaveLeftover(const QString& entry, const QString& fileName)
 {
-    const QString stem = QStringLiteral(".") + fileName + QLatin1String(kLeftoverMark);
-    if (entry.size() != stem.size() + kSuffixLength || !entry.startsWith(stem)) return false;
-    for (qsizetype i = stem.size(); i < entry.size(); ++i) {
-        const QChar c = entry[i];
-        if (c.unicode() == 0 || c.unicode() > 127 || !std::strchr(kSuffixCharacters, c.toLatin1())) return false;
-    }
+    const QByteArray bytes = QFile::encodeName(entry), name = QFile::encodeName(fileName);
+    const qsizetype stem = bytes.size() - kSuffixLength;
+    if (stem <= 0) return false;
+    if (bytes.left(stem) != UsualStem(name) && bytes.left(stem) != ShortStem(name)) return false;
+    for (qsizetype i = stem; i < bytes.size(); ++i)
+        if (bytes[i] == '\0' || !std::strchr(kSuffixCharacters, bytes[i])) return false;
     return true;
 }
 

@@ -6,8 +6,10 @@
 // words.
 //
 // The temporary file is the program's own: ".<name>.strativa-save-XXXXXX" (six letters
-// or digits) in the file's folder. A save that is interrupted can leave one behind; the
-// next successful save of the same file removes them, and never any other file.
+// or digits) in the file's folder, or, where that name would be longer than the folder
+// takes, ".<first bytes of the name>~<16 hexadecimal digits>.strativa-save-XXXXXX", the
+// digits those of a digest of the whole name. A save that is interrupted can leave one
+// behind; the next successful save of the same file removes them, and never any other file.
 
 #include <sys/types.h>
 #include <QByteArray>

@@ -224,6 +224,77 @@ TEST_F(ProjectFileOnDisk, ASaveRemovesTheLeftoversOfInterruptedSavesOfThatFileOn
     EXPECT_TRUE(QDir(dir_.filePath(".site.sva.strativa-save-Folder")).exists());
 }
 
+// A name that the disk takes (at most 255 bytes) can be saved under itself, though the
+// temporary name beside it would be longer: a shorter one stands in where the usual one
+// does not fit, and is known as a leftover of that file.
+TEST_F(ProjectFileOnDisk, ANameOfUpTo255BytesIsSavedAndItsLeftoversAreRemoved)
+{
+    struct Case {
+        const char* name;
+        QString fileName;
+        bool usualTemporary;
+    };
+    const Case cases[] = {
+        {"233 bytes: the usual temporary name just fits", QString(229, 'a') + ".sva", true},
+        {"234 bytes", QString(230, 'b') + ".sva", false},
+        {"255 bytes", QString(251, 'c') + ".sva", false},
+        {"254 bytes in 129 letters", QString(125, QChar(0xE9)) + ".sva", false},
+    };
+    for (const Case& c : cases) {
+        QDir(dir_.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir_.path()));
+        Write(c.fileName, "previous");
+        const QString path = PathOf(c.fileName);
+        for (int i = 0; i < 3; ++i) {
+            FailingCalls interrupted(Step::Rename, EIO, true);
+            int number = 0;
+            const QString description = Raised([&] { ReplaceFile(path, "partial", interrupted); }, number);
+            EXPECT_EQ(number, 57) << c.name << ": " << description.toStdString();
+        }
+        const QStringList left = Entries();
+        EXPECT_EQ(left.size(), 4) << c.name;
+        for (const QString& entry : left) {
+            if (entry == c.fileName) continue;
+            EXPECT_TRUE(IsSaveLeftover(entry, c.fileName)) << c.name;
+            EXPECT_EQ(entry.startsWith("." + c.fileName + ".strativa-save-"), c.usualTemporary) << c.name;
+        }
+
+        int number = 0;
+        const QString description = Raised([&] { ReplaceFile(path, "new contents"); }, number);
+        EXPECT_EQ(description.toStdString(), "") << c.name;
+        EXPECT_EQ(Contents(c.fileName), "new contents") << c.name;
+        EXPECT_EQ(Entries(), QStringList{c.fileName}) << c.name;
+    }
+}
+
+// Two long names alike in all but their ends: the leftovers of each are its own.
+TEST_F(ProjectFileOnDisk, TheLeftoversOfTwoLongNamesAlikeAreToldApart)
+{
+    const QString one = QString(240, 'x') + "-one.sva", two = QString(240, 'x') + "-two.sva";
+    for (const QString& name : {one, two}) {
+        Write(name, "previous");
+        FailingCalls interrupted(Step::Rename, EIO, true);
+        int number = 0;
+        Raised([&] { ReplaceFile(PathOf(name), "partial", interrupted); }, number);
+        ASSERT_EQ(number, 57);
+    }
+    QStringList leftovers = Entries();
+    leftovers.removeAll(one);
+    leftovers.removeAll(two);
+    ASSERT_EQ(leftovers.size(), 2);
+    const QString& ofOne = IsSaveLeftover(leftovers[0], one) ? leftovers[0] : leftovers[1];
+    const QString& ofTwo = &ofOne == &leftovers[0] ? leftovers[1] : leftovers[0];
+    EXPECT_TRUE(IsSaveLeftover(ofOne, one));
+    EXPECT_FALSE(IsSaveLeftover(ofOne, two));
+    EXPECT_TRUE(IsSaveLeftover(ofTwo, two));
+    EXPECT_FALSE(IsSaveLeftover(ofTwo, one));
+
+    ReplaceFile(PathOf(one), "new contents");
+    QStringList expected{one, two, ofTwo};
+    expected.sort();
+    EXPECT_EQ(Entries(), expected);
+}
+
 TEST_F(ProjectFileOnDisk, TheReplacedFileKeepsItsPermissionsAndItsLinks)
 {
     Write("site.sva", "previous");
