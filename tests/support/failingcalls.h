@@ -15,7 +15,7 @@ namespace strativa::test {
 
 // Access is the file's check and FolderAccess the folder's; Open is the creation of the
 // temporary file.
-enum class Step { None, Access, FolderAccess, Open, Write, Sync, Close, Rename, FolderSync };
+enum class Step { None, Access, FolderAccess, Open, Lock, Write, Sync, Close, Rename, FolderSync };
 
 // The system's calls, except that one step (or several) fails with `error`; a "crash" also
 // keeps the temporary file that a failed save would remove, as an interrupted save leaves it.
@@ -42,6 +42,7 @@ public:
         if ((flags & O_DIRECTORY) != 0) folder_ = fd;
         return fd;
     }
+    int Lock(int fd, int operation) override { return Fails(Step::Lock) ? Failed() : Base::Lock(fd, operation); }
     ssize_t Write(int fd, const void* data, size_t size) override
     {
         if (Fails(Step::Write)) return Failed();

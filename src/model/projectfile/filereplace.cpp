@@ -3,6 +3,7 @@
 #include "runtime/errors.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCryptographicHash>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace strativa::ProjectFile {
 
@@ -86,6 +88,13 @@ Reason ReasonOf(int error, const QString& retry)
     }
 }
 
+// Whether `path` still names the file that `held` describes.
+bool StillNamed(const QByteArray& path, const struct stat& held)
+{
+    struct stat named {};
+    return ::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
 // A folder that exists but takes no new file: no other name in it would do.
 Reason FolderNotWritable(const QString& retry)
 {
@@ -109,8 +118,9 @@ public:
         fd_ = -1;
         if (calls_.Close(fd) != 0) Fail(errno);
         if (calls_.Rename(temporary_.constData(), QFile::encodeName(info_.absoluteFilePath()).constData()) != 0)
-            Fail(errno);
+            FailToRename(errno);
         temporary_.clear();
+        Release();
         SyncFolder();
         RemoveLeftovers();
     }
@@ -119,6 +129,7 @@ public:
     {
         if (fd_ >= 0) calls_.Close(fd_);
         if (!temporary_.isEmpty()) calls_.Remove(temporary_.constData());
+        Release();  // only once the file is removed
     }
 
 private:
@@ -154,6 +165,17 @@ private:
         Fail(error);
     }
 
+    // The temporary file gone before the rename: a program that does not know its lock
+    // removed it (a folder that is gone is named as such).
+    [[noreturn]] void FailToRename(int error) const
+    {
+        struct stat named {};
+        if (error == ENOENT && QFileInfo(info_.absolutePath()).isDir() && ::lstat(temporary_.constData(), &named) != 0)
+            Raise({err::PathFileAccess,
+                   QStringLiteral("the file being written was removed by another program; save again")});
+        Fail(error);
+    }
+
     // What the rename would find out only after the whole file was written.
     void CheckTarget()
     {
@@ -186,14 +208,41 @@ private:
                 path += kSuffixCharacters[QRandomGenerator::global()->bounded(
                     static_cast<int>(sizeof kSuffixCharacters - 1))];
             fd_ = calls_.Open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd_ >= 0) {
-                temporary_ = path;
-                if (keepMode) ::fchmod(fd_, previous.st_mode & 07777);
-                return;
+            if (fd_ < 0) {
+                if (errno != EEXIST) FailToCreate(errno);
+                continue;
             }
-            if (errno != EEXIST) FailToCreate(errno);
+            temporary_ = path;
+            if (!Hold()) {  // the name was lost: the file is not ours to remove
+                calls_.Close(std::exchange(fd_, -1));
+                temporary_.clear();
+                continue;
+            }
+            if (keepMode) ::fchmod(fd_, previous.st_mode & 07777);
+            return;
         }
         Fail(EEXIST);
+    }
+
+    // Locks the new temporary file, so that no other save takes it for a leftover, on a
+    // descriptor of its own that stays open until the file has its final name: closing the
+    // written one must not release the lock. False when the file was lost before it was
+    // locked: another save removed it as a leftover, or holds it to remove it. On a disk
+    // without locks the file stays unlocked, and no save removes a leftover there.
+    bool Hold()
+    {
+        struct stat created {};
+        if (::fstat(fd_, &created) != 0) Fail(errno);
+        if (calls_.Lock(fd_, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+        if (!StillNamed(temporary_, created)) return false;
+        hold_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (hold_ < 0) Fail(errno);
+        return true;
+    }
+
+    void Release()
+    {
+        if (hold_ >= 0) calls_.Close(std::exchange(hold_, -1));
     }
 
     void WriteAll(const QByteArray& bytes)
@@ -238,7 +287,24 @@ private:
                           QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
         for (const QString& entry : entries)
             if (IsSaveLeftover(entry, info_.fileName()))
-                calls_.Remove(QFile::encodeName(dir.absoluteFilePath(entry)).constData());
+                RemoveIfAbandoned(QFile::encodeName(dir.absoluteFilePath(entry)));
+    }
+
+    // A leftover is removed only when no save holds it: its lock is taken first, and its
+    // name must still name the locked file. Where the disk has no locks nothing is removed,
+    // as a save in progress cannot be told from an interrupted one there.
+    void RemoveIfAbandoned(const QByteArray& path) const
+    {
+        struct stat named {};
+        if (::lstat(path.constData(), &named) != 0 || !S_ISREG(named.st_mode)) return;
+        constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = calls_.Open(path.constData(), O_RDONLY | kFlags, 0);
+        if (fd < 0) fd = calls_.Open(path.constData(), O_WRONLY | kFlags, 0);  // a file that may not be read
+        if (fd < 0) return;
+        struct stat held {};
+        if (::fstat(fd, &held) == 0 && calls_.Lock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(path, held))
+            calls_.Remove(path.constData());
+        calls_.Close(fd);
     }
 
     QFileInfo info_;
@@ -247,6 +313,7 @@ private:
     QString retry_;
     bool existed_ = false;
     int fd_ = -1;
+    int hold_ = -1;         // the descriptor that holds the temporary file's lock
     QByteArray temporary_;  // the temporary file's path while it is not yet in place
 };
 
@@ -279,6 +346,15 @@ int FileSystemCalls::Sync(int fd)
 int FileSystemCalls::Close(int fd)
 {
     return ::close(fd);
+}
+
+int FileSystemCalls::Lock(int fd, int operation)
+{
+    int result = 0;
+    do
+        result = ::flock(fd, operation);
+    while (result != 0 && errno == EINTR);
+    return result;
 }
 
 int FileSystemCalls::Rename(const char* from, const char* to)

@@ -10,6 +10,11 @@
 // takes, ".<first bytes of the name>~<16 hexadecimal digits>.strativa-save-XXXXXX", the
 // digits those of a digest of the whole name. A save that is interrupted can leave one
 // behind; the next successful save of the same file removes them, and never any other file.
+//
+// A save holds an advisory lock (flock) on its temporary file until the file has its final
+// name, and removes a leftover only when it can take the leftover's lock: so two saves of
+// one file at once (two instances of the program) leave each other's file alone. On a disk
+// that has no locks, leftovers are kept rather than guessed at.
 
 #include <sys/types.h>
 #include <QByteArray>
@@ -27,6 +32,7 @@ public:
     virtual ssize_t Write(int fd, const void* data, size_t size);
     virtual int Sync(int fd);
     virtual int Close(int fd);
+    virtual int Lock(int fd, int operation);  // flock
     virtual int Rename(const char* from, const char* to);
     virtual int Remove(const char* path);
 };

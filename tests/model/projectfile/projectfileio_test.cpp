@@ -20,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <new>
+#include <utility>
 
 namespace strativa::test {
 namespace {
@@ -293,6 +294,112 @@ TEST_F(ProjectFileOnDisk, TheLeftoversOfTwoLongNamesAlikeAreToldApart)
     QStringList expected{one, two, ofTwo};
     expected.sort();
     EXPECT_EQ(Entries(), expected);
+}
+
+// The system's calls, except that the first lock, write or rename runs `meanwhile` before
+// it: what another program does to the folder while the file is written.
+class InterleavedCalls : public FileSystemCalls {
+public:
+    enum class At { Lock, Write, Rename };
+    InterleavedCalls(At at, std::function<void(const QByteArray& temporary)> meanwhile)
+        : at_(at), meanwhile_(std::move(meanwhile))
+    {
+    }
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        const int fd = FileSystemCalls::Open(path, flags, mode);
+        if ((flags & O_CREAT) != 0) temporary_ = path;
+        return fd;
+    }
+    int Lock(int fd, int operation) override
+    {
+        if (at_ == At::Lock) Meanwhile();
+        return FileSystemCalls::Lock(fd, operation);
+    }
+    ssize_t Write(int fd, const void* data, size_t size) override
+    {
+        if (at_ == At::Write) Meanwhile();
+        return FileSystemCalls::Write(fd, data, size);
+    }
+    int Rename(const char* from, const char* to) override
+    {
+        if (at_ == At::Rename) Meanwhile();
+        return FileSystemCalls::Rename(from, to);
+    }
+
+private:
+    void Meanwhile()
+    {
+        if (auto meanwhile = std::exchange(meanwhile_, nullptr)) meanwhile(temporary_);
+    }
+
+    At at_;
+    std::function<void(const QByteArray&)> meanwhile_;
+    QByteArray temporary_;
+};
+
+// Two instances of the program save one file at once: neither takes the temporary file of
+// the other for a leftover, both saves succeed, and the file holds what the last one wrote.
+// The second save runs to its end before the first has locked the file it has just created,
+// while the first is written, or after the first has closed its file, before the rename.
+TEST_F(ProjectFileOnDisk, TwoSavesOfOneFileAtOnceBothSucceed)
+{
+    using At = InterleavedCalls::At;
+    for (const At at : {At::Lock, At::Write, At::Rename}) {
+        SCOPED_TRACE(at == At::Lock ? "before locked" : at == At::Write ? "while written" : "before renamed");
+        Write("site.sva", "previous");
+        QString second;
+        InterleavedCalls first(at, [&](const QByteArray&) {
+            int number = 0;
+            second = Raised([&] { ReplaceFile(PathOf("site.sva"), "second"); }, number);
+        });
+        int number = 0;
+        const QString description = Raised([&] { ReplaceFile(PathOf("site.sva"), "first", first); }, number);
+        EXPECT_EQ(description.toStdString(), "");
+        EXPECT_EQ(second.toStdString(), "");
+        EXPECT_EQ(Contents("site.sva"), "first");
+        EXPECT_EQ(Entries(), QStringList{"site.sva"});
+    }
+}
+
+// Where the disk has no locks, a save in progress cannot be told from an interrupted one:
+// the save succeeds and keeps the leftovers.
+TEST_F(ProjectFileOnDisk, OnADiskWithoutLocksASaveKeepsTheLeftovers)
+{
+    for (const int error : {ENOLCK, EINVAL}) {
+        Write("site.sva", "previous");
+        FailingCalls interrupted(Step::Rename, EIO, true);
+        int number = 0;
+        Raised([&] { ReplaceFile(PathOf("site.sva"), "partial", interrupted); }, number);
+        ASSERT_EQ(number, 57);
+        const QStringList left = Entries();
+        ASSERT_EQ(left.size(), 2);
+
+        FailingCalls noLocks(Step::Lock, error);
+        const QString description = Raised([&] { ReplaceFile(PathOf("site.sva"), "new contents", noLocks); }, number);
+        EXPECT_EQ(description.toStdString(), "");
+        EXPECT_EQ(Contents("site.sva"), "new contents");
+        EXPECT_EQ(Entries(), left);
+
+        ReplaceFile(PathOf("site.sva"), "new contents");
+        EXPECT_EQ(Entries(), QStringList{"site.sva"});
+    }
+}
+
+TEST_F(ProjectFileOnDisk, ATemporaryFileRemovedByAnotherProgramIsNamedAsTheCause)
+{
+    Write("site.sva", "previous");
+    InterleavedCalls calls(InterleavedCalls::At::Write,
+                           [](const QByteArray& temporary) { ASSERT_EQ(::unlink(temporary.constData()), 0); });
+    int number = 0;
+    const QString description = Raised([&] { ReplaceFile(PathOf("site.sva"), "new contents", calls); }, number);
+    EXPECT_EQ(number, 75);
+    EXPECT_TRUE(
+        description.contains(": the file being written was removed by another program; save again. The "
+                             "previous file is unchanged."))
+        << description.toStdString();
+    EXPECT_EQ(Contents("site.sva"), "previous");
+    EXPECT_EQ(Entries(), QStringList{"site.sva"});
 }
 
 TEST_F(ProjectFileOnDisk, TheReplacedFileKeepsItsPermissionsAndItsLinks)
