@@ -51,6 +51,25 @@ QFileDialog::Options Options(const FileDialogRequest& r)
     return o;
 }
 
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, QWidget* parent)
+{
+    const QStringList filters = QtFilters(r.filter);
+    auto dialog = std::make_unique<QFileDialog>(parent, r.title, r.fileName, filters.join(QStringLiteral(";;")));
+    dialog->setOptions(Options(r));
+    const QString selected = filters.value(r.filterIndex - 1);
+    if (!selected.isEmpty()) dialog->selectNameFilter(selected);
+    return dialog;
+}
+
+// The first file chosen in the dialog; nothing when it is cancelled.
+std::optional<QString> Chosen(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
 }  // namespace
 
 QStringList QtFilters(const QString& pipeFilter)
@@ -100,26 +119,32 @@ MsgResult QtDialogs::Message(const MessageRequest& r)
     return MsgResult::Cancel;
 }
 
+std::unique_ptr<QFileDialog> MakeOpenDialog(const FileDialogRequest& r, QWidget* parent)
+{
+    std::unique_ptr<QFileDialog> dialog = MakeFileDialog(r, parent);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> MakeSaveDialog(const FileDialogRequest& r, QWidget* parent)
+{
+    std::unique_ptr<QFileDialog> dialog = MakeFileDialog(r, parent);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    return dialog;
+}
+
 std::optional<QString> QtDialogs::OpenFile(const FileDialogRequest& r)
 {
     ArrowWhileShown arrow;
-    const QStringList filters = QtFilters(r.filter);
-    QString selected = filters.value(r.filterIndex - 1);
-    const QString path = QFileDialog::getOpenFileName(Parent(), r.title, r.fileName, filters.join(QStringLiteral(";;")),
-                                                      &selected, Options(r));
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return Chosen(*MakeOpenDialog(r, Parent()));
 }
 
 std::optional<QString> QtDialogs::SaveFile(const FileDialogRequest& r)
 {
     ArrowWhileShown arrow;
-    const QStringList filters = QtFilters(r.filter);
-    QString selected = filters.value(r.filterIndex - 1);
-    QString path = QFileDialog::getSaveFileName(Parent(), r.title, r.fileName, filters.join(QStringLiteral(";;")),
-                                                &selected, Options(r));
-    if (path.isEmpty()) return std::nullopt;
-    if (!r.defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + r.defaultExt;
+    std::optional<QString> path = Chosen(*MakeSaveDialog(r, Parent()));
+    if (path && !r.defaultExt.isEmpty() && QFileInfo(*path).suffix().isEmpty())
+        *path += QLatin1Char('.') + r.defaultExt;
     return path;
 }
 

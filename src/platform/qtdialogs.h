@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QFileDialog;
 class QPrintDialog;
 class QPrinter;
 class QWidget;
@@ -19,6 +20,10 @@ public:
     std::optional<QString> SaveFile(const FileDialogRequest& request) override;
     bool PrinterSetup(const PrinterSetupRequest& request) override;
 };
+
+// The open and save dialogs of a request, set up but not shown.
+std::unique_ptr<QFileDialog> MakeOpenDialog(const FileDialogRequest& request, QWidget* parent);
+std::unique_ptr<QFileDialog> MakeSaveDialog(const FileDialogRequest& request, QWidget* parent);
 
 // The printer choice over the printer, set up but not shown: nothing is printed there, so
 // its confirming button says OK and it asks for no pages or copies; a PDF file chosen
