@@ -2,11 +2,17 @@
 
 #include "platform/printerdevice.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -51,10 +57,43 @@ QFileDialog::Options Options(const FileDialogRequest& r)
     return o;
 }
 
+// The icons and types of the files that a dialog lists or completes, judged by a file's
+// name and kind alone. Qt's own provider asks the MIME database, which reads a file whose
+// name tells nothing, on the window thread: a special file such as /proc/kmsg blocks that
+// read, and with it the program, for good.
+class NameOnlyIcons : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot()) return icon(Drive);
+        return icon(info.isDir() ? Folder : File);
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        // Folders, drives, links and devices are told apart by their kind.
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType type = mimeTypes_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+private:
+    QMimeDatabase mimeTypes_;
+};
+
+QAbstractFileIconProvider* ListingIcons()
+{
+    static NameOnlyIcons icons;
+    return &icons;
+}
+
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, QWidget* parent)
 {
     const QStringList filters = QtFilters(r.filter);
     auto dialog = std::make_unique<QFileDialog>(parent, r.title, r.fileName, filters.join(QStringLiteral(";;")));
+    dialog->setIconProvider(ListingIcons());  // before the dialog is shown and lists its first file
     dialog->setOptions(Options(r));
     const QString selected = filters.value(r.filterIndex - 1);
     if (!selected.isEmpty()) dialog->selectNameFilter(selected);
@@ -148,6 +187,37 @@ std::optional<QString> QtDialogs::SaveFile(const FileDialogRequest& r)
     return path;
 }
 
+namespace {
+
+// The printer choice's file name box completes from a list of files of its own, and the
+// button beside it browses in a file dialog of Qt's making: the list is given the same
+// icons as ours, and the button opens our save dialog instead, as Qt's would be: the file
+// chosen there becomes the file name, and the destination a file.
+void ListFilesAsOurDialogs(QPrintDialog& choice)
+{
+    for (QFileSystemModel* files : choice.findChildren<QFileSystemModel*>())
+        files->setIconProvider(ListingIcons());
+    auto* browse = choice.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    auto* fileName = choice.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* destinations = choice.findChild<QComboBox*>(QStringLiteral("printers"));
+    if (browse == nullptr || fileName == nullptr) return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &choice, [&choice, fileName, destinations] {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Print To File ...");
+        request.fileName = fileName->text();
+        QFileDialog* chooser = MakeSaveDialog(request, &choice).release();
+        chooser->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(chooser, &QFileDialog::fileSelected, &choice, [fileName, destinations](const QString& file) {
+            fileName->setText(file);
+            if (destinations != nullptr) destinations->setCurrentIndex(destinations->count() - 1);  // to a file
+        });
+        chooser->open();
+    });
+}
+
+}  // namespace
+
 std::unique_ptr<QPrintDialog> MakePrinterChoice(QPrinter& printer, const QString& pdfFile, QWidget* parent)
 {
     // The dialog shows the printer's output file, and without one a name of its own
@@ -158,6 +228,7 @@ std::unique_ptr<QPrintDialog> MakePrinterChoice(QPrinter& printer, const QString
     auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
     dialog->setWindowTitle(QStringLiteral("Printer Setup Dialog"));
     dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    ListFilesAsOurDialogs(*dialog);
     if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     return dialog;

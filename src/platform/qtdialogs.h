@@ -21,13 +21,14 @@ public:
     bool PrinterSetup(const PrinterSetupRequest& request) override;
 };
 
-// The open and save dialogs of a request, set up but not shown.
+// The open and save dialogs of a request, set up but not shown. Where Qt's own dialog is
+// shown, a file it lists or completes is judged by its name and kind, never read.
 std::unique_ptr<QFileDialog> MakeOpenDialog(const FileDialogRequest& request, QWidget* parent);
 std::unique_ptr<QFileDialog> MakeSaveDialog(const FileDialogRequest& request, QWidget* parent);
 
 // The printer choice over the printer, set up but not shown: nothing is printed there, so
 // its confirming button says OK and it asks for no pages or copies; a PDF file chosen
-// there is proposed as pdfFile.
+// there is proposed as pdfFile. Its file name box lists files as the file dialogs do.
 std::unique_ptr<QPrintDialog> MakePrinterChoice(QPrinter& printer, const QString& pdfFile, QWidget* parent);
 
 // "Desc|*.sva|All Files (*.*)|*.*" -> "Desc (*.sva);;All Files (*.*)"; the 1-based index
