@@ -25,15 +25,33 @@ void ValidateInterpolationRange(const RangeTexts& texts, QWidget* rangeFrame, st
 
 namespace RcptIDTools {
 
-std::optional<int> ValidatePrintScale(const PrintFrameTexts& frame, std::int16_t& ok, ErrorForm form)
+namespace {
+
+// The refused box's message in the form, ok = 0 and the box; ok = 1 and nothing when none.
+std::optional<int> Refused(const std::optional<BoxFault>& fault, std::int16_t& ok, ErrorForm form)
 {
     ok = 1;
-    const bool portrait = PrinterDevice::Instance().GetOrientation() == Orientation::Portrait;
-    const std::optional<BoxFault> fault = PrintFrameFault(frame, portrait, CurrentProject().site);
     if (!fault) return std::nullopt;
     MsgBox(fault->Message(form));
     ok = 0;
     return fault->box;
+}
+
+bool PrinterPortrait()
+{
+    return PrinterDevice::Instance().GetOrientation() == Orientation::Portrait;
+}
+
+}  // namespace
+
+std::optional<int> ValidatePrintScale(const PrintFrameTexts& frame, std::int16_t& ok, ErrorForm form)
+{
+    return Refused(PrintFrameFault(frame, PrinterPortrait(), CurrentProject().site), ok, form);
+}
+
+std::optional<int> ValidatePrinterShifts(const PrintFrameTexts& frame, std::int16_t& ok, ErrorForm form)
+{
+    return Refused(PrinterShiftFault(frame, PrinterPortrait(), CurrentProject().site), ok, form);
 }
 
 }  // namespace RcptIDTools

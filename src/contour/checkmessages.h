@@ -31,6 +31,9 @@ namespace RcptIDTools {
 // limit. Returns the refused box (kPrintScaleBox or the index of Text4), nothing when valid.
 std::optional<int> ValidatePrintScale(const PrintFrameTexts& frame, std::int16_t& ok,
                                       ErrorForm form = ErrorForm::NumberBlankText);
+// The same for the two printer shift boxes alone (PrinterShiftFault), each stored in the
+// project's site once it passes.
+std::optional<int> ValidatePrinterShifts(const PrintFrameTexts& frame, std::int16_t& ok, ErrorForm form);
 
 }  // namespace RcptIDTools
 

@@ -32,6 +32,33 @@ std::optional<BoxFault> OutOfRange(int box, const QString& name, const QString& 
     return std::nullopt;
 }
 
+// The fault of the placement box Text4(k): empty, no number, or beyond its bounds.
+std::optional<BoxFault> PlacementFault(const PrintFrameTexts& frame, std::size_t k)
+{
+    static const struct {
+        const char* empty;
+        const char* name;
+    } boxes[6] = {
+        {"Specify a Map Coordinate for X.", "Map Coordinate X"},
+        {"Specify a Map Coordinate for Y.", "Map Coordinate Y"},
+        {"Specify a Page Location from left edge.", "Page Location from left edge"},
+        {"Specify a Page Location from bottom edge.", "Page Location from bottom edge"},
+        {"Specify a Horizontal Printer Shift.", "Horizontal Printer Shift"},
+        {"Specify a Vertical Printer Shift.", "Vertical Printer Shift"},
+    };
+    const int box = static_cast<int>(k);
+    const QString text = Trim(frame.Placement.at(k));
+    const QString name = QString::fromLatin1(boxes[k].name);
+    if (text.isEmpty()) return BoxFault{box, QString::fromLatin1(boxes[k].empty), false};
+    if (!IsNumeric(text))
+        return BoxFault{box, name + QStringLiteral(" cannot be evaluated as a number, please re-enter."), false};
+    // A map coordinate may be any single; paper positions and shifts are bounded.
+    if (k < 2)
+        return OutOfRange(box, name, text, std::numeric_limits<float>::max(),
+                          SingleText(std::numeric_limits<float>::max()), QStringLiteral(" feet"));
+    return OutOfRange(box, name, text, kMaxPaperPosition, Number(kMaxPaperPosition), QStringLiteral(" inches"));
+}
+
 }  // namespace
 
 std::optional<BoxFault> PrintFrameFault(const PrintFrameTexts& frame, bool portrait, SiteData& site)
@@ -56,32 +83,8 @@ std::optional<BoxFault> PrintFrameFault(const PrintFrameTexts& frame, bool portr
     if (*feetPerInch > kMaxPrintScale) return BoxFault{kPrintScaleBox, most + QLatin1Char('.'), false};
     if (frame.Centred) return std::nullopt;
 
-    static const struct {
-        const char* empty;
-        const char* name;
-    } boxes[6] = {
-        {"Specify a Map Coordinate for X.", "Map Coordinate X"},
-        {"Specify a Map Coordinate for Y.", "Map Coordinate Y"},
-        {"Specify a Page Location from left edge.", "Page Location from left edge"},
-        {"Specify a Page Location from bottom edge.", "Page Location from bottom edge"},
-        {"Specify a Horizontal Printer Shift.", "Horizontal Printer Shift"},
-        {"Specify a Vertical Printer Shift.", "Vertical Printer Shift"},
-    };
-    for (std::size_t k = 0; k < 6; ++k) {
-        const int box = static_cast<int>(k);
-        const QString text = Trim(frame.Placement[k]);
-        const QString name = QString::fromLatin1(boxes[k].name);
-        if (text.isEmpty()) return fault(box, boxes[k].empty);
-        if (!IsNumeric(text))
-            return BoxFault{box, name + QStringLiteral(" cannot be evaluated as a number, please re-enter."), false};
-        // A map coordinate may be any single; paper positions and shifts are bounded.
-        const std::optional<BoxFault> out =
-            k < 2
-                ? OutOfRange(box, name, text, std::numeric_limits<float>::max(),
-                             SingleText(std::numeric_limits<float>::max()), QStringLiteral(" feet"))
-                : OutOfRange(box, name, text, kMaxPaperPosition, Number(kMaxPaperPosition), QStringLiteral(" inches"));
-        if (out) return out;
-    }
+    for (std::size_t k = 0; k < frame.Placement.size(); ++k)
+        if (std::optional<BoxFault> fault = PlacementFault(frame, k)) return fault;
     const float shiftX = ToSingle(Trim(frame.Placement[4]));
     const float shiftY = ToSingle(Trim(frame.Placement[5]));
     if (portrait) {
@@ -90,6 +93,18 @@ std::optional<BoxFault> PrintFrameFault(const PrintFrameTexts& frame, bool portr
     } else {
         site.PrinterShiftXLandscape = shiftX;
         site.PrinterShiftYLandscape = shiftY;
+    }
+    return std::nullopt;
+}
+
+std::optional<BoxFault> PrinterShiftFault(const PrintFrameTexts& frame, bool portrait, SiteData& site)
+{
+    float* const shifts[2] = {portrait ? &site.PrinterShiftXPortrait : &site.PrinterShiftXLandscape,
+                              portrait ? &site.PrinterShiftYPortrait : &site.PrinterShiftYLandscape};
+    for (const int box : {kHorizontalShiftBox, kVerticalShiftBox}) {
+        const auto k = static_cast<std::size_t>(box);
+        if (std::optional<BoxFault> fault = PlacementFault(frame, k)) return fault;
+        *shifts[box - kHorizontalShiftBox] = ToSingle(Trim(frame.Placement[k]));
     }
     return std::nullopt;
 }

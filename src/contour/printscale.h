@@ -23,6 +23,8 @@ namespace RcptIDTools {
 
 // The box numbers of a print frame's fault: the print scale, else the index of Text4.
 inline constexpr int kPrintScaleBox = -1;
+inline constexpr int kHorizontalShiftBox = 4;
+inline constexpr int kVerticalShiftBox = 5;
 
 // The bounds that keep every position on the page and in a drawing file a finite single:
 // the page transform takes 1440 / scale twips to the foot, a drawing file places its title
@@ -36,7 +38,13 @@ inline constexpr float kMaxPaperPosition = 1.0e6f;  // inches, either way, for t
 // by hand, the two shifts are stored as the site's pair of the printer's orientation.
 std::optional<BoxFault> PrintFrameFault(const PrintFrameTexts& frame, bool portrait, SiteData& site);
 
-// The same as a message; a number beyond a single raises the overflow (error 6) with the
+// The check of the two printer shift boxes alone, whatever the placement and the print
+// scale, as printer setup makes it: each box checked as the frame's check checks it and, once
+// it passes, stored into the site's pair of the printer's orientation, so a shift stored
+// before a refused box stays.
+std::optional<BoxFault> PrinterShiftFault(const PrintFrameTexts& frame, bool portrait, SiteData& site);
+
+// The frame's check as a message; a number beyond a single raises the overflow (error 6) with the
 // box and its limit.
 std::optional<QString> ValidatePrintScale(const PrintFrameTexts& frame, bool portrait, SiteData& site);
 

@@ -337,9 +337,14 @@ PrintFrameTexts MapFormWindow::PrintFrameNow() const
 
 bool MapFormWindow::PrintFrameValid(ErrorForm form)
 {
+    return PanelValid(form, RcptIDTools::ValidatePrintScale);
+}
+
+bool MapFormWindow::PanelValid(ErrorForm form, PanelCheck check)
+{
     std::int16_t ok = 0;
     std::optional<int> refused;
-    if (!RunReported(form, [&] { refused = RcptIDTools::ValidatePrintScale(PrintFrameNow(), ok, form); })) return false;
+    if (!RunReported(form, [&] { refused = check(PrintFrameNow(), ok, form); })) return false;
     if (refused) {
         // The panel stays open with the refused box selected.
         QLineEdit* box =
@@ -447,19 +452,14 @@ void MapFormWindow::ShowPrinterShifts()
 void MapFormWindow::cmdPrinterSetup_Click()
 {
     BusyCursor busy(this);
-    RunReported(ErrorForm::TextCommaNumber, [this] {
-        SiteData& site = CurrentProject().site;
-        // The shifts typed so far belong to the orientation the printer has now.
-        if (Portrait()) {
-            site.PrinterShiftXPortrait = ToSingle(Text4[4]->text());
-            site.PrinterShiftYPortrait = ToSingle(Text4[5]->text());
-        } else {
-            site.PrinterShiftXLandscape = ToSingle(Text4[4]->text());
-            site.PrinterShiftYLandscape = ToSingle(Text4[5]->text());
-        }
-        if (!PrinterDevice::Instance().Setup()) return;
-        ShowPrinterShifts();
-    });
+    // The shifts typed so far, checked box by box as Print checks them, belong to the
+    // orientation the printer has now.
+    if (PanelValid(ErrorForm::TextCommaNumber, RcptIDTools::ValidatePrinterShifts)) {
+        RunReported(ErrorForm::TextCommaNumber, [this] {
+            if (!PrinterDevice::Instance().Setup()) return;
+            ShowPrinterShifts();
+        });
+    }
     RestoreAllCursors(this);
 }
 

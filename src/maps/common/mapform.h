@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,9 @@ private:
     // box past the single range fails the check with an overflow, reported in the command's
     // message form with the box and its limit.
     bool PrintFrameValid(ErrorForm form);
+    // The same with the check given: the check shows its message and returns the refused box.
+    using PanelCheck = std::optional<int> (*)(const PrintFrameTexts& frame, std::int16_t& ok, ErrorForm form);
+    bool PanelValid(ErrorForm form, PanelCheck check);
 
     MapFormMembers members_;
     ZoomBox zoomBox_;

@@ -398,11 +398,65 @@ TEST_F(PlumePrintTest, PrinterSetupKeepsTheShiftsOfEachOrientation)
     Text4(w, 4)->setText(QStringLiteral("0.75"));
     Text4(w, 5)->setText(QStringLiteral("up"));
     Click(w, "cmdPrinterSetup");
-    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Type mismatch, 13")});
+    EXPECT_EQ(Texts(),
+              QStringList{QStringLiteral("Vertical Printer Shift cannot be evaluated as a number, please re-enter.")});
     EXPECT_EQ(dialogs_.printerSetups(), 3);
     EXPECT_EQ(site().PrinterShiftXPortrait, 0.75f);
     EXPECT_EQ(site().PrinterShiftYPortrait, 3.0f);
     EXPECT_EQ(shown(), (QStringList{"0.75", "up"}));
+}
+
+// Printer setup refuses a shift box as Preview and Print refuse it: the message names the box
+// (an overflow in the command's own form, under the default title), the box is selected, the
+// dialog never opens, and a shift that passed before the refused box stays stored. Only the
+// two shift boxes are read, whatever the placement and the print scale.
+TEST_F(PlumePrintTest, PrinterSetupRefusesAShiftBoxByName)
+{
+    struct Case {
+        const char* shiftX;
+        const char* shiftY;
+        QString message;
+        const char* box;
+        float storedX;  // the portrait pair after the refusal
+    };
+    const QString between = QStringLiteral(" Printer Shift must be between -1,000,000 and 1,000,000 inches");
+    const Case cases[] = {
+        {"left", "0", QStringLiteral("Horizontal Printer Shift cannot be evaluated as a number, please re-enter."),
+         "Text4_4", 9},
+        {"", "0", QStringLiteral("Specify a Horizontal Printer Shift."), "Text4_4", 9},
+        {"1E+39", "0", QStringLiteral("Overflow: Horizontal") + between + QStringLiteral(", 6"), "Text4_4", 9},
+        {"0.75", " ", QStringLiteral("Specify a Vertical Printer Shift."), "Text4_5", 0.75f},
+        {"0.75", "-3.4E+38", QStringLiteral("Vertical") + between + QLatin1Char('.'), "Text4_5", 0.75f},
+    };
+    LoadMapSite();
+    PlumeContourWindow* w = Plotted(kGWPlume);
+    ASSERT_NE(w, nullptr);
+    Box(w, "txtPrintScale")->setText(QStringLiteral("scale"));
+    for (const bool centred : {true, false}) {
+        if (centred)
+            Centre(w);
+        else
+            PlaceByMapPoint(w, {"", "", "", "", "", ""});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << (centred ? "centred, " : "map point, ") << c.shiftX << " / " << c.shiftY);
+            site().PrinterShiftXPortrait = 9;
+            site().PrinterShiftYPortrait = 8;
+            Text4(w, 4)->setText(QString::fromLatin1(c.shiftX));
+            Text4(w, 5)->setText(QString::fromLatin1(c.shiftY));
+            Click(w, "cmdPrinterSetup");
+            const std::vector<MessageRequest> shown = dialogs_.TakeMessages();
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_EQ(shown[0].text, c.message);
+            EXPECT_EQ(shown[0].title, QString::fromLatin1(kDefaultTitle));
+            EXPECT_EQ(dialogs_.printerSetups(), 0);
+            EXPECT_EQ(site().PrinterShiftXPortrait, c.storedX);
+            EXPECT_EQ(site().PrinterShiftYPortrait, 8.0f);
+            EXPECT_TRUE(Shown(w, "PrintFrame"));
+            EXPECT_EQ(Box(w, c.box)->selectedText(), Box(w, c.box)->text());
+            EXPECT_EQ(w->focusWidget(), Box(w, c.box));
+        }
+    }
 }
 
 TEST_F(PlumePrintTest, ExportWritesThePlottedMapAndAsksBeforeReplacing)
