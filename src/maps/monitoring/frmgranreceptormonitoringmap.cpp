@@ -7,6 +7,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/picturebox.h"
+#include "platform/twips.h"
 #include "platform/windowlayout.h"
 #include "processing/wellflags.h"
 
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace strativa {
 
@@ -26,6 +28,17 @@ MapFormMembers GranularFrame(MapFormMembers m)
     m.previewErrors = ErrorForm::NumberCommaText;
     m.exportErrors = ErrorForm::Text;
     return m;
+}
+
+// The width (twips) a list box needs to show its widest entry whole: its size hint made
+// afresh from the entries now loaded, the box left at its size.
+double EntriesWidth(QComboBox* list)
+{
+    const QComboBox::SizeAdjustPolicy policy = list->sizeAdjustPolicy();
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int width = list->sizeHint().width();
+    list->setSizeAdjustPolicy(policy);
+    return PixelsToTwipsX(width);
 }
 
 }  // namespace
@@ -58,13 +71,13 @@ FrmGranReceptorMonitoringMap::FrmGranReceptorMonitoringMap()
 void FrmGranReceptorMonitoringMap::StartUp()
 {
     Guarded(ErrorForm::TextCommaNumber, [this] {
-        SizeAndPlace(FraReceptChem, 0, 10);  // the picture right under the readout
-        WindowMetrics::PlaceLabel(LblReceptorChem, WindowMetrics::Left(PlotPicture) + 50, 0);
+        LayOut();
         Project& project = CurrentProject();
         GWIngestion::EvaluateGWIReceptors(project);
         GWTransSim::FlagReceptorWells(project, receptorWellFlags_);
         LoadChemDDL();
         LoadReceptorDDL();
+        FitListBoxes();
         PlotDone = 0;
         show();
         HideMainWindow();
@@ -84,6 +97,30 @@ void FrmGranReceptorMonitoringMap::LoadReceptorDDL()
     CmboReceptors->clear();
     CmboReceptors->addItems(MonitoringMaps::ReceptorItems(CurrentProject().results.GWIReceptorTable));
     CmboReceptors->setCurrentIndex(0);
+}
+
+void FrmGranReceptorMonitoringMap::LayOut()
+{
+    SizeAndPlace(FraReceptChem, 0, 10);  // the picture right under the readout
+    WindowMetrics::PlaceLabel(LblReceptorChem, WindowMetrics::Left(PlotPicture) + 50, 0);
+}
+
+void FrmGranReceptorMonitoringMap::FitListBoxes()
+{
+    // Both panels' controls, stacked as wide as the widest caption needs, widen together to
+    // the widest entry of the two lists, as far as half the window; the picture then starts
+    // right of them.
+    const double margin = WindowMetrics::Left(CmboReceptors);
+    const double most = WindowMetrics::InnerWidth(this) / 2 - 2 * margin;
+    const double width = std::min(std::max(EntriesWidth(CmboReceptors), EntriesWidth(CmboChemical)), most);
+    if (width <= WindowMetrics::Width(CmboReceptors)) return;
+    for (QWidget* panel : {FraReceptChem, FraPlotted}) {
+        for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            WindowMetrics::Place(control, margin, WindowMetrics::Top(control), width, WindowMetrics::Height(control));
+        WindowMetrics::Place(panel, WindowMetrics::Left(panel), WindowMetrics::Top(panel), width + 2 * margin,
+                             WindowMetrics::Height(panel));
+    }
+    LayOut();
 }
 
 void FrmGranReceptorMonitoringMap::SetWellLabels(int receptor, int chem, VbArray<QString>& labels,

@@ -35,6 +35,10 @@ public:
 
 private:
     void ShowSelection(bool selection) override;
+    // The panels at the top left, the picture right of them, its caption above it.
+    void LayOut();
+    // The receptor and chemical lists sized to their entries once they are loaded.
+    void FitListBoxes();
 
     QWidget* FraReceptChem = nullptr;
     QComboBox* CmboReceptors = nullptr;
