@@ -6,6 +6,7 @@
 #include "plans/wellroletables.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
+#include "platform/gridfit.h"
 #include "platform/gridselection.h"
 #include "platform/printerdevice.h"
 #include "platform/twips.h"
@@ -14,6 +15,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace strativa {
 
@@ -56,8 +58,14 @@ void FrmTGWellsPrintMenu::StartUp()
         WM::Place(g, WM::Left(g), WM::Top(g), WM::Width(g),
                   WM::InnerHeight(this) - WM::Bottom(cmdSendToPrinter) - kMargin);
         InitializeGrid();
-        if (WM::Left(g) + WM::Width(g) + kMargin > WM::InnerWidth(this))
-            WM::Place(g, WM::Left(g), WM::Top(g), WM::InnerWidth(this) - WM::Left(g) - kMargin, WM::Height(g));
+        // The receptor column as wide as its texts need and the grid as wide as its columns,
+        // as far as the window has the room.
+        const double room = WM::InnerWidth(this) - WM::Left(g) - kMargin;
+        const double others = g->WholeColumnsWidthTwips() - g->ColWidth(0);  // chemical columns and border
+        GridFit::FitColumnToTexts(*g, 0, 1, g->Rows() - 1, std::max(room - others, kReceptorColumnWidth));
+        const double gridWidth =
+            std::min(room, std::max(WM::Width(g), static_cast<double>(g->WholeColumnsWidthTwips())));
+        WM::Place(g, WM::Left(g), WM::Top(g), gridWidth, WM::Height(g));
         GWTransSim::FlagReceptorWells(CurrentProject(), receptorWellFlags_);
     });
 }
