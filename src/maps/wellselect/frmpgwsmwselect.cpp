@@ -15,6 +15,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
+#include "platform/flexgrid_view.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
 #include "platform/windowlayout.h"
@@ -154,7 +155,8 @@ void FrmPGWSMWSelect::LayOut()
 {
     const double innerWidth = WM::InnerWidth(this);
     const double innerHeight = WM::InnerHeight(this);
-    const double gridTop = innerHeight - kGridHeight - 100;
+    const double gridHeight = GridHeight(innerHeight);
+    const double gridTop = innerHeight - gridHeight - 100;
     WM::Place(FraSelectWellType, 0, 0, WM::Width(FraSelectWellType), WM::Height(FraSelectWellType));
     WM::Place(FraZoom, 0, 0, WM::Width(FraZoom), WM::Height(FraZoom));
     const double pictureTop = 0 + kCaptionHeight + 100;
@@ -165,7 +167,19 @@ void FrmPGWSMWSelect::LayOut()
     WM::Place(XYLOCText, pictureLeft + pictureWidth - kReadoutWidth - 50, 0, kReadoutWidth, kCaptionHeight);
     // As wide as the window allows, and no wider than its columns need.
     const double gridWidth = std::min(innerWidth - 200, static_cast<double>(GrdMWInfo->WholeColumnsWidthTwips()));
-    PlaceTwips(GrdMWInfo, 100, gridTop, gridWidth, kGridHeight);
+    PlaceTwips(GrdMWInfo, 100, gridTop, gridWidth, gridHeight);
+}
+
+double FrmPGWSMWSelect::GridHeight(double innerHeight) const
+{
+    // The heading and a row for every well (the one empty row of a site without wells) whole,
+    // at least the design height and no more than half the window: the map takes the rest.
+    const FlexGrid& g = *GrdMWInfo;
+    const int rows = std::max<int>(CurrentProject().derived.NumMWPoints, 1);
+    const int pixels = 2 * g.MainView()->frameWidth() + TwipsToPixelsY(g.RowHeight(0)) +
+                       rows * TwipsToPixelsY(g.DefaultRowHeightTwips());
+    const double most = std::max(kGridHeight, innerHeight / 2);
+    return std::clamp(std::ceil(PixelsToTwipsY(pixels)), kGridHeight, most);
 }
 
 void FrmPGWSMWSelect::UpDate()

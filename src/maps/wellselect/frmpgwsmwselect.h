@@ -74,6 +74,8 @@ private:
     void BuildSelectFrame();
     void BuildZoomFrame();
     void LayOut();
+    // The well grid's height in a window of that inner height.
+    double GridHeight(double innerHeight) const;
     void StartSelection(std::int32_t mode);
     // The command frames: the choice of receptor and chemical, or the running selection's.
     void ShowSelecting(bool selecting);
