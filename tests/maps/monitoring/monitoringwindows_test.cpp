@@ -7,6 +7,7 @@
 #include "model/sitetag.h"
 #include "monitoringwindowfixture.h"
 #include "shell/projectload.h"
+#include "support/clippedcaptions.h"
 #include "support/filesizelimit.h"
 #include "support/pdftext.h"
 
@@ -370,6 +371,26 @@ TEST_F(MonitoringMapTest, AFailedPrintSendsNothingAndAFailedExportKeepsTheOldFil
     QFile old(drawing);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old drawing\r\n"));
+}
+
+// Every text of the granular map shows whole at each stage: the receptor and chemical boxes
+// each entry of their lists, the plotted panel and the print panel their captions.
+TEST_F(MonitoringMapTest, TheGranularMapShowsEveryTextWholeAtEachStage)
+{
+    LoadMapSite();
+    FrmGranReceptorMonitoringMap* g = OpenGranular();
+    ASSERT_NE(g, nullptr);
+    const auto whole = [&](const char* stage) {
+        QApplication::processEvents();
+        EXPECT_EQ(ClippedCaptions(g), std::vector<std::string>{}) << stage;
+    };
+    whole("choice");
+    Click(g, "CmdPlot");
+    whole("plotted");
+    Click(g, "CmdPrintForm");
+    whole("print panel");
+    Click(g, "CmdPlottedOKBack");
+    whole("choice again");
 }
 
 // Both windows at each stage, for the eye: screenshots/monitoring/ in the working folder.

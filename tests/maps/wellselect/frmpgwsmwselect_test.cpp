@@ -16,6 +16,7 @@
 #include "processing/samplesites.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/projectload.h"
+#include "support/clippedcaptions.h"
 #include "support/guifixture.h"
 #include "support/mapsite.h"
 
@@ -486,6 +487,19 @@ TEST_F(WellSelectWindowTest, ASiteWithoutWellsHasOneEmptyRowAndDrawsOnlyTheRecep
     Start(w, ReceptorOf(0), 1, "CmdSelectTWells");
     EXPECT_EQ(w->MapPlotted(), 1);
     EXPECT_TRUE(Texts().isEmpty());
+}
+
+// With a selection running the grid shows every well of the site whole, without a scroll
+// bar: the window has the room.
+TEST_F(WellSelectWindowTest, TheGridShowsEveryWellWhole)
+{
+    FrmPGWSMWSelect* w = Open();
+    ASSERT_NE(w, nullptr);
+    Start(w, ReceptorOf(1), 1, "CmdSelectTWells");
+    QApplication::processEvents();
+    const FlexGrid* grid = Find<FlexGrid>(w, "GrdMWInfo");
+    EXPECT_EQ(grid->Rows(), CurrentProject().derived.NumMWPoints + 1);
+    EXPECT_EQ(ClippedCaptions(grid), std::vector<std::string>{});
 }
 
 // The window idle and with a selection running, for the eye: screenshots/wellselect/.
