@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -217,6 +218,34 @@ double ColumnRoom(const QWidget* grid, double textWidth)
     const int margin = std::max(grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid),
                                 grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     return textWidth + PixelsToTwipsX(2 * margin + 2);
+}
+
+double EntriesWidth(QComboBox* list)
+{
+    // The size hint made afresh from the entries now loaded; the box keeps its size.
+    const QComboBox::SizeAdjustPolicy policy = list->sizeAdjustPolicy();
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int width = list->sizeHint().width();
+    list->setSizeAdjustPolicy(policy);
+    return PixelsToTwipsX(width);
+}
+
+bool WidenPanelsToLists(std::initializer_list<QComboBox*> lists, std::initializer_list<QWidget*> panels, double most)
+{
+    if (lists.size() == 0) return false;
+    QComboBox* first = *lists.begin();
+    const double margin = Left(first);
+    double width = 0;
+    for (QComboBox* list : lists)
+        width = std::max(width, EntriesWidth(list));
+    width = std::min(width, most);
+    if (width <= Width(first)) return false;
+    for (QWidget* panel : panels) {
+        for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            Place(control, margin, Top(control), width, Height(control));
+        Place(panel, Left(panel), Top(panel), width + 2 * margin, Height(panel));
+    }
+    return true;
 }
 
 }  // namespace strativa::WindowMetrics

@@ -6,7 +6,9 @@
 #include <QMargins>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 
+class QComboBox;
 class QLabel;
 class QMainWindow;
 class QWidget;
@@ -74,5 +76,13 @@ double TextWidth(const QWidget* w, const QString& text);
 // control the layouts were made for.
 double HeadingRoom(const QWidget* grid, int lines);
 double ColumnRoom(const QWidget* grid, double textWidth);
+
+// The width a list box needs to show its widest entry whole, as its entries are now.
+double EntriesWidth(QComboBox* list);
+// Panels whose controls stand one under another, each as wide as its panel less a margin
+// (that of the first list's left): every control of every panel widened together to the
+// widest entry of the lists, no wider than `most`, and each panel with it. Returns whether
+// they were widened (never narrowed).
+bool WidenPanelsToLists(std::initializer_list<QComboBox*> lists, std::initializer_list<QWidget*> panels, double most);
 
 }  // namespace strativa::WindowMetrics

@@ -30,17 +30,6 @@ MapFormMembers GranularFrame(MapFormMembers m)
     return m;
 }
 
-// The width (twips) a list box needs to show its widest entry whole: its size hint made
-// afresh from the entries now loaded, the box left at its size.
-double EntriesWidth(QComboBox* list)
-{
-    const QComboBox::SizeAdjustPolicy policy = list->sizeAdjustPolicy();
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    const int width = list->sizeHint().width();
-    list->setSizeAdjustPolicy(policy);
-    return PixelsToTwipsX(width);
-}
-
 }  // namespace
 
 FrmGranReceptorMonitoringMap::FrmGranReceptorMonitoringMap()
@@ -107,20 +96,10 @@ void FrmGranReceptorMonitoringMap::LayOut()
 
 void FrmGranReceptorMonitoringMap::FitListBoxes()
 {
-    // Both panels' controls, stacked as wide as the widest caption needs, widen together to
-    // the widest entry of the two lists, as far as half the window; the picture then starts
-    // right of them.
-    const double margin = WindowMetrics::Left(CmboReceptors);
-    const double most = WindowMetrics::InnerWidth(this) / 2 - 2 * margin;
-    const double width = std::min(std::max(EntriesWidth(CmboReceptors), EntriesWidth(CmboChemical)), most);
-    if (width <= WindowMetrics::Width(CmboReceptors)) return;
-    for (QWidget* panel : {FraReceptChem, FraPlotted}) {
-        for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            WindowMetrics::Place(control, margin, WindowMetrics::Top(control), width, WindowMetrics::Height(control));
-        WindowMetrics::Place(panel, WindowMetrics::Left(panel), WindowMetrics::Top(panel), width + 2 * margin,
-                             WindowMetrics::Height(panel));
-    }
-    LayOut();
+    // Both panels widen together to the widest entry of the two lists, as far as half the
+    // window; the picture then starts right of them.
+    const double most = WindowMetrics::InnerWidth(this) / 2 - 2 * WindowMetrics::Left(CmboReceptors);
+    if (WindowMetrics::WidenPanelsToLists({CmboReceptors, CmboChemical}, {FraReceptChem, FraPlotted}, most)) LayOut();
 }
 
 void FrmGranReceptorMonitoringMap::SetWellLabels(int receptor, int chem, VbArray<QString>& labels,

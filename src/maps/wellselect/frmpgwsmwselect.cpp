@@ -146,6 +146,11 @@ void FrmPGWSMWSelect::StartUp()
                 CmboChemical->addItem(Consts().ChemNames[c]);
             CmboChemical->setCurrentIndex(0);
         }
+        // Both panels as wide as the widest entry of the two lists, as far as half the
+        // window; the picture then starts right of them.
+        if (WM::WidenPanelsToLists({CmboReceptor, CmboChemical}, {FraSelectWellType, FraZoom},
+                                   WM::InnerWidth(this) / 2 - 2 * kPanelMargin))
+            LayOut();
         show();
         HideMainWindow();
     });

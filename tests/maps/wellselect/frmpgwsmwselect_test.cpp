@@ -502,6 +502,20 @@ TEST_F(WellSelectWindowTest, TheGridShowsEveryWellWhole)
     EXPECT_EQ(ClippedCaptions(grid), std::vector<std::string>{});
 }
 
+// The receptor and chemical boxes show every entry whole, the picture right of them.
+TEST_F(WellSelectWindowTest, TheListBoxesShowEveryEntryWhole)
+{
+    FrmPGWSMWSelect* w = Open();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    const auto* panel = Find<QGroupBox>(w, "FraSelectWellType");
+    EXPECT_EQ(ClippedCaptions(panel), std::vector<std::string>{});
+    EXPECT_GT(w->Picture().x(), panel->geometry().right());
+    Start(w, ReceptorOf(1), 1, "CmdSelectTWells");
+    QApplication::processEvents();
+    EXPECT_GT(w->Picture().x(), Find<QGroupBox>(w, "FraZoom")->geometry().right());
+}
+
 // The window idle and with a selection running, for the eye: screenshots/wellselect/.
 TEST_F(WellSelectWindowTest, Screenshots)
 {
