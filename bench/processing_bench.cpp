@@ -8,6 +8,9 @@
 //    counters: seconds per routine, the share of the fits, the peak resident memory of
 //    the process during the run (the site itself included) and its growth over the
 //    resident memory at the start of the run;
+//  - a run of 1,000 recomputes after a load of the consultant site, one after the other;
+//    counters: the processor time per recompute of the calling thread and of the pool's
+//    workers (idle watching included), and their ratio;
 //  - the elimination alone at n = 500, 1,000, 2,000 on 1, 2, 4 and 8 threads, and
 //    OpenBLAS's dgesv on the same matrices and threads where the library was found (Debian's
 //    libopenblas-dev); counters: GFLOP/s counted as 2/3 n^3, for the elimination vs_1thread,
@@ -38,6 +41,7 @@
 #include "support/sitefixtures.h"
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
@@ -242,6 +246,46 @@ void SiteArguments(benchmark::internal::Benchmark* b)
 // site: 0 small, 1 consultant, 2 400 wells, 3 the large site, else that many distinct
 // points; event: 0 load, 1 groundwater edit, 2 soil edit.
 BENCHMARK(BM_Recompute)->Apply(SiteArguments)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double CpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// A run of small calls: the consultant site recomputed after a load, one recompute after the
+// other. Counters per recompute: the processor time of the calling thread in the recompute,
+// and of the pool's workers over the whole run (the process's less the caller's), the
+// time they spend watching for the next call after the recompute included; their ratio.
+void BM_RecomputeRunWorkers(benchmark::State& state)
+{
+    const SiteData& site = Site(1);
+    {
+        Project warm;
+        warm.site = site;
+        Processing::RecomputeAfterLoad(warm, quiet);  // the pool started
+    }
+    double caller = 0, callerRun = 0;
+    const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID), thread0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Project p;
+        p.site = site;
+        state.ResumeTiming();
+        const double t0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        Processing::RecomputeAfterLoad(p, quiet);
+        caller += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - t0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the last watch ended
+    callerRun = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
+    const double workers = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0 - callerRun;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["caller_cpu_ms"] = 1e3 * caller / n;
+    state.counters["workers_cpu_ms"] = 1e3 * workers / n;
+    state.counters["workers_per_caller"] = caller > 0 ? workers / caller : 0;
+}
+BENCHMARK(BM_RecomputeRunWorkers)->Unit(benchmark::kMillisecond)->Iterations(1000)->UseRealTime();
 
 // The covariance matrix of n points at random positions.
 VbArray2<float> Covariance(int n)
