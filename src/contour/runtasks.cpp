@@ -7,7 +7,8 @@
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <thread>
+#include <new>
+#include <system_error>
 #include <vector>
 
 namespace strativa::Contour {
@@ -40,19 +41,34 @@ struct Job {
     }
 };
 
-class Pool {
+int Processors()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
+class TaskPool::State {
 public:
-    static Pool& Instance()
+    State(int workers, ThreadStarter& starter) : most_(workers), starter_(starter) {}
+
+    ~State()
     {
-        static Pool pool;
-        return pool;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
     }
 
-    static int Processors() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+    int Started() const { return started_.load(std::memory_order_acquire); }
 
     void Run(Job& job, int helpers)
     {
-        helpers = std::min(helpers, static_cast<int>(workers_.size()));
+        StartMissing();
+        helpers = std::min(helpers, Started());
         if (helpers > 0) {
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
@@ -81,22 +97,26 @@ private:
     // piece of work (the panels of an elimination) follow one another closely.
     static constexpr std::chrono::microseconds kWatch{200};
 
-    Pool()
+    // Starts the workers missing, as many as the system gives.
+    void StartMissing()
     {
-        const int count = Processors() - 1;
-        for (int i = 0; i < count; ++i)
-            workers_.emplace_back([this] { Serve(); });
-    }
-
-    ~Pool()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
+        if (Started() >= most_) return;
+        const std::lock_guard<std::mutex> lock(startMutex_);
+        try {
+            threads_.reserve(static_cast<std::size_t>(most_));  // no thread is lost to a growing list
+        } catch (const std::bad_alloc&) {
+            return;
         }
-        wake_.notify_all();
-        for (std::thread& worker : workers_)
-            worker.join();
+        while (static_cast<int>(threads_.size()) < most_) {
+            try {
+                threads_.push_back(starter_.Start([this] { Serve(); }));
+            } catch (const std::system_error&) {
+                return;
+            } catch (const std::bad_alloc&) {
+                return;
+            }
+            started_.store(static_cast<int>(threads_.size()), std::memory_order_release);
+        }
     }
 
     void Serve()
@@ -127,36 +147,78 @@ private:
         }
     }
 
+    const int most_;
+    ThreadStarter& starter_;
+    std::mutex startMutex_;
+    std::vector<std::thread> threads_;  // under startMutex_
+    std::atomic<int> started_{0};
+
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job*> jobs_;         // the calls that want workers, oldest first
     std::atomic<int> queued_{0};    // their count, watched without the lock
     std::atomic<int> sleeping_{0};  // workers waiting on wake_
     bool stopping_ = false;
-    std::vector<std::thread> workers_;
 };
 
-}  // namespace
-
-int TaskThreads(int threads)
+std::thread ThreadStarter::Start(std::function<void()> body)
 {
-    const int processors = Pool::Processors();
-    return threads <= 0 ? processors : std::min(threads, processors);
+    return std::thread(std::move(body));
 }
 
-void RunTasks(int tasks, int threads, const std::function<void(int)>& task)
+ThreadStarter& SystemThreads()
+{
+    static ThreadStarter starter;
+    return starter;
+}
+
+TaskPool::TaskPool(int processors, ThreadStarter& starter)
+    : processors_(std::max(1, processors)), state_(std::make_unique<State>(processors_ - 1, starter))
+{
+}
+
+TaskPool::~TaskPool() = default;
+
+int TaskPool::Threads(int threads) const
+{
+    return threads <= 0 ? processors_ : std::min(threads, processors_);
+}
+
+int TaskPool::Workers() const
+{
+    return state_->Started();
+}
+
+void TaskPool::Run(int tasks, int threads, const std::function<void(int)>& task)
 {
     if (tasks <= 0) return;
     Job job;
     job.tasks = tasks;
     job.task = &task;
-    const int helpers = std::min(TaskThreads(threads), tasks) - 1;
+    const int helpers = std::min(Threads(threads), tasks) - 1;
     if (helpers <= 0) {
         job.Work();
     } else {
-        Pool::Instance().Run(job, helpers);
+        state_->Run(job, helpers);
     }
     if (job.failed) std::rethrow_exception(job.failed);
+}
+
+TaskPool& TaskPool::Shared()
+{
+    // Never destroyed: its workers may hold thread data of libraries that end before it.
+    static TaskPool* pool = new TaskPool(Processors());
+    return *pool;
+}
+
+int TaskThreads(int threads)
+{
+    return threads <= 0 ? Processors() : std::min(threads, Processors());
+}
+
+void RunTasks(int tasks, int threads, const std::function<void(int)>& task)
+{
+    TaskPool::Shared().Run(tasks, threads, task);
 }
 
 }  // namespace strativa::Contour

@@ -1,11 +1,14 @@
 #include "contour/runtasks.h"
 
+#include "support/failingstarts.h"
 #include "support/raised.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -101,6 +104,49 @@ TEST(RunTasksTest, CallsFromTasksRunEveryTask)
     });
     for (std::size_t t = 0; t < runs.size(); ++t)
         EXPECT_EQ(runs[t], 1) << t;
+}
+
+// Workers that cannot start, as when memory is short at the first parallel work of a session:
+// every call runs each task once on the threads there are, the calling thread at the least,
+// every later call meets the failure the same way, and once the system gives threads again
+// a call starts the workers missing.
+TEST(TaskPoolTest, WorkersThatCannotStartLeaveThePoolSmaller)
+{
+    using Failure = test::FailingStarts::Failure;
+    const struct {
+        const char* name;
+        int starts;
+        Failure failure;
+    } cases[] = {
+        {"no thread for any worker", 0, Failure::NoThread},
+        {"no memory for any worker", 0, Failure::NoMemory},
+        {"threads for two of three", 2, Failure::NoThread},
+        {"memory for one of three", 1, Failure::NoMemory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FailingStarts starts(c.starts, c.failure);
+        Contour::TaskPool pool(4, starts);
+        std::vector<std::atomic<int>> runs(64);
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        for (int call = 0; call < 3; ++call) {
+            pool.Run(64, 0, [&](int t) {
+                ++runs[static_cast<std::size_t>(t)];
+                const std::lock_guard<std::mutex> lock(mutex);
+                threads.insert(std::this_thread::get_id());
+            });
+        }
+        for (std::size_t t = 0; t < runs.size(); ++t)
+            EXPECT_EQ(runs[t], 3) << "task " << t;
+        EXPECT_EQ(pool.Workers(), c.starts);
+        EXPECT_LE(threads.size(), static_cast<std::size_t>(c.starts) + 1);
+
+        starts.Allow(3);
+        pool.Run(4, 0, [&](int t) { ++runs[static_cast<std::size_t>(t)]; });
+        EXPECT_EQ(pool.Workers(), 3);
+        EXPECT_EQ(runs[0], 4);
+    }
 }
 
 }  // namespace
