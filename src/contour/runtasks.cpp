@@ -41,9 +41,16 @@ struct Job {
     }
 };
 
-int Processors()
+int CountProcessors()
 {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// The system counts them by opening and reading a file: they are counted once.
+int Processors()
+{
+    static const int processors = CountProcessors();
+    return processors;
 }
 
 }  // namespace

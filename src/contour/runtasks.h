@@ -19,7 +19,7 @@ namespace strativa::Contour {
 void RunTasks(int tasks, int threads, const std::function<void(int)>& task);
 
 // The threads a call with `threads` runs on at most: one per processor for 0, and never more
-// than the processors.
+// than the processors. The processors are counted once, when the program first asks.
 int TaskThreads(int threads);
 
 // How a pool starts a worker: a thread that runs `body`. A start that fails throws as
