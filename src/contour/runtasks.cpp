@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -41,6 +42,13 @@ struct Job {
     }
 };
 
+using Clock = std::chrono::steady_clock;
+
+std::int64_t Now()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
 int CountProcessors()
 {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -77,17 +85,18 @@ public:
         StartMissing();
         helpers = std::min(helpers, Started());
         if (helpers > 0) {
+            quick_.store(Now() - lastEnd_.load(std::memory_order_relaxed) < kQuick, std::memory_order_relaxed);
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
                 job.wanted = helpers;
                 jobs_.push_back(&job);
                 queued_.store(static_cast<int>(jobs_.size()), std::memory_order_release);
             }
-            // As many sleeping workers woken as the call wants; the ones watching for work
-            // see it without being woken.
-            const int sleeping = sleeping_.load(std::memory_order_acquire);
-            for (int i = 0; i < std::min(helpers, sleeping); ++i)
-                wake_.notify_one();
+            // One sleeping worker woken, and each that joins wakes the next while a call wants
+            // workers and has tasks left: a short call is over before most could come, and a
+            // worker woken for nothing costs as much processor time as a small task. The
+            // workers watching for work see it without being woken.
+            if (sleeping_.load(std::memory_order_acquire) > 0) wake_.notify_one();
         }
         job.Work();
         if (helpers > 0) {
@@ -96,13 +105,18 @@ public:
             if (it != jobs_.end()) jobs_.erase(it);
             queued_.store(static_cast<int>(jobs_.size()), std::memory_order_release);
             job.left.wait(lock, [&] { return job.joined == 0; });
+            lastEnd_.store(Now(), std::memory_order_relaxed);
         }
     }
 
 private:
-    // How long an idle worker watches for the next call before it sleeps: the calls of one
-    // piece of work (the panels of an elimination) follow one another closely.
-    static constexpr std::chrono::microseconds kWatch{200};
+    // How long an idle worker watches for the next call before it sleeps, and how soon
+    // after the end of a call the next must begin for the calls to come in quick succession.
+    // Only then does a worker watch: the calls of one piece of work (the panels of an
+    // elimination) follow one another within microseconds, while a worker that watched
+    // after every call of a recompute would burn more processor time than the calls use.
+    static constexpr std::int64_t kWatch = 200'000;  // ns
+    static constexpr std::int64_t kQuick = 200'000;  // ns
 
     // Starts the workers missing, as many as the system gives.
     void StartMissing()
@@ -131,11 +145,13 @@ private:
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             if (jobs_.empty() && !stopping_) {
-                lock.unlock();
-                const auto until = std::chrono::steady_clock::now() + kWatch;
-                while (queued_.load(std::memory_order_acquire) == 0 && std::chrono::steady_clock::now() < until)
-                    std::this_thread::yield();
-                lock.lock();
+                if (quick_.load(std::memory_order_relaxed)) {
+                    lock.unlock();
+                    const std::int64_t until = Now() + kWatch;
+                    while (queued_.load(std::memory_order_acquire) == 0 && Now() < until)
+                        std::this_thread::yield();
+                    lock.lock();
+                }
                 ++sleeping_;
                 wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
                 --sleeping_;
@@ -147,7 +163,10 @@ private:
                 jobs_.pop_front();
                 queued_.store(static_cast<int>(jobs_.size()), std::memory_order_release);
             }
+            const bool more =
+                !jobs_.empty() && jobs_.front()->next.load(std::memory_order_relaxed) < jobs_.front()->tasks;
             lock.unlock();
+            if (more && sleeping_.load(std::memory_order_acquire) > 0) wake_.notify_one();
             job->Work();
             lock.lock();
             if (--job->joined == 0) job->left.notify_all();
@@ -166,6 +185,8 @@ private:
     std::atomic<int> queued_{0};    // their count, watched without the lock
     std::atomic<int> sleeping_{0};  // workers waiting on wake_
     bool stopping_ = false;
+    std::atomic<std::int64_t> lastEnd_{0};  // when the last call with workers ended
+    std::atomic<bool> quick_{false};        // whether it began soon after the one before
 };
 
 std::thread ThreadStarter::Start(std::function<void()> body)
