@@ -10,7 +10,8 @@
 
 namespace strativa {
 
-// False with the reason when a part cannot be read or the result cannot be written.
+// False with the reason when a part cannot be read or the result cannot be written. Memory
+// that runs out is thrown (std::bad_alloc), never taken for a part that cannot be read.
 bool JoinPdfParts(const std::vector<QByteArray>& parts, QByteArray* joined, QString* error);
 
 }  // namespace strativa
