@@ -1,5 +1,6 @@
 #include "platform/printerdevice.h"
 
+#include "contour/runtasks.h"
 #include "model/projectfile/filereplace.h"
 #include "platform/dialogs.h"
 #include "platform/pdfjoin.h"
@@ -17,7 +18,9 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <thread>
+#include <atomic>
+#include <exception>
+#include <new>
 
 namespace strativa {
 
@@ -240,6 +243,23 @@ void PrinterDevice::Deliver(const std::vector<RecordedPage>& pages, QString path
     if (!WritePdf(pages, path, &error)) MsgBox(QStringLiteral("The PDF file could not be written: ") + error);
 }
 
+Contour::TaskPool& PdfRendering::Pool()
+{
+    return Contour::TaskPool::Shared();
+}
+
+void PdfRendering::DrawPage(std::size_t, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
+                            const FontMetricsSource& metrics)
+{
+    ReplayPage(page, painter, scale, metrics);
+}
+
+PdfRendering& SystemRendering()
+{
+    static PdfRendering rendering;
+    return rendering;
+}
+
 namespace {
 
 // Below this many pages a document is written in one piece; above it the pages are written
@@ -247,55 +267,83 @@ namespace {
 constexpr std::size_t kPagesPerRange = 24;
 
 // Pages [first, last) replayed into one PDF in memory, with metrics of its own (a thread's
-// fonts are its own).
+// fonts are its own). A range stops before its next page once another range has failed.
+// After a failure the document is ended here, where a second failure is caught, rather than
+// by the painter's destructor, where it would end the program; a document that cannot even
+// be ended is abandoned.
 bool RenderRange(const std::vector<RecordedPage>& pages, std::size_t first, std::size_t last, QPageLayout layout,
-                 QByteArray* out, QString* error)
+                 PdfRendering& rendering, const std::atomic<bool>& stop, QByteArray* out, QString* error)
 {
     QBuffer buffer(out);
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(kTwipsPerInch);
-    pdf.setCreator(QStringLiteral("Strativa"));
-    const QtFontMetrics metrics(&pdf);
+    auto pdf = std::make_unique<QPdfWriter>(&buffer);
+    pdf->setResolution(kTwipsPerInch);
+    pdf->setCreator(QStringLiteral("Strativa"));
+    const QtFontMetrics metrics(pdf.get());
     layout.setUnits(QPageLayout::Inch);
-    QPainter painter;
-    for (std::size_t i = first; i < last; ++i) {
-        layout.setOrientation(ToQt(pages[i].orientation));
-        pdf.setPageLayout(layout);
-        if (i == first) {
-            if (!painter.begin(&pdf)) {
-                if (error) *error = QStringLiteral("cannot start the PDF");
-                return false;
+    auto painter = std::make_unique<QPainter>();
+    try {
+        for (std::size_t i = first; i < last && !stop; ++i) {
+            layout.setOrientation(ToQt(pages[i].orientation));
+            pdf->setPageLayout(layout);
+            if (i == first) {
+                if (!painter->begin(pdf.get())) {
+                    if (error) *error = QStringLiteral("cannot start the PDF");
+                    return false;
+                }
+            } else {
+                pdf->newPage();
             }
-        } else {
-            pdf.newPage();
+            rendering.DrawPage(i, pages[i], *painter, {1.0, kPenDotTwips, static_cast<double>(kTwipsPerInch)}, metrics);
         }
-        ReplayPage(pages[i], painter, {1.0, kPenDotTwips, static_cast<double>(kTwipsPerInch)}, metrics);
+        if (painter->isActive()) painter->end();
+    } catch (...) {
+        try {
+            if (painter->isActive()) painter->end();
+        } catch (...) {
+            (void)painter.release();
+            (void)pdf.release();
+        }
+        throw;
     }
-    painter.end();
     return true;
+}
+
+// A document that could not be made or written whole: what went wrong, then the file and its
+// folder, as a file that cannot be saved is reported.
+QString NotWritten(const QString& path, const QString& what, const QString& reason)
+{
+    const QFileInfo info(path);
+    const QString outcome =
+        info.exists() ? QStringLiteral("The previous file is unchanged.") : QStringLiteral("No file was written.");
+    return what + QStringLiteral("\n\n\"%1\" could not be saved in the folder \"%2\": %3. %4")
+                      .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), reason, outcome);
 }
 
 }  // namespace
 
-bool PrinterDevice::RenderPdf(const std::vector<RecordedPage>& pages, QByteArray* document, QString* error) const
+bool PrinterDevice::RenderPdf(const std::vector<RecordedPage>& pages, QByteArray* document, QString* error,
+                              PdfRendering& rendering) const
 {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t ranges = std::clamp<std::size_t>(pages.size() / kPagesPerRange, 1, cores);
+    Contour::TaskPool& pool = rendering.Pool();
+    const std::size_t ranges =
+        std::clamp<std::size_t>(pages.size() / kPagesPerRange, 1, static_cast<std::size_t>(pool.Threads(0)));
     std::vector<QByteArray> parts(ranges);
     std::vector<QString> errors(ranges);
     std::vector<char> done(ranges, 0);
+    std::atomic<bool> failed{false};
     const QPageLayout layout = printer_->pageLayout();
-    auto render = [&](std::size_t k) {
+    pool.Run(static_cast<int>(ranges), 0, [&](int t) {
+        const auto k = static_cast<std::size_t>(t);
         const std::size_t first = pages.size() * k / ranges, last = pages.size() * (k + 1) / ranges;
-        done[k] = RenderRange(pages, first, last, layout, &parts[k], &errors[k]) ? 1 : 0;
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t k = 1; k < ranges; ++k)
-        threads.emplace_back(render, k);
-    render(0);
-    for (std::thread& t : threads)
-        t.join();
+        try {
+            done[k] = RenderRange(pages, first, last, layout, rendering, failed, &parts[k], &errors[k]) ? 1 : 0;
+        } catch (...) {
+            failed = true;
+            throw;
+        }
+        if (!done[k]) failed = true;
+    });
     for (std::size_t k = 0; k < ranges; ++k)
         if (!done[k]) {
             if (error) *error = errors[k];
@@ -314,14 +362,31 @@ bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QStri
 }
 
 bool PrinterDevice::WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error,
-                             ProjectFile::FileSystemCalls& calls) const
+                             ProjectFile::FileSystemCalls& calls, PdfRendering& rendering) const
 {
-    QByteArray document;
-    if (!RenderPdf(pages, &document, error)) return false;
+    bool made = false;
     try {
+        QByteArray document;
+        QString reason;
+        if (!RenderPdf(pages, &document, &reason, rendering)) {
+            if (error) *error = NotWritten(path, reason, QStringLiteral("its pages could not be laid out"));
+            return false;
+        }
+        made = true;
         ProjectFile::ReplaceFile(path, document, calls, QStringLiteral("in the Print to PDF dialog"));
     } catch (const std::exception& e) {
-        if (error) *error = AsRuntimeError(e).description();
+        if (!error) return false;
+        const RuntimeError failure = AsRuntimeError(e);
+        if (failure.number() == err::OutOfMemory)
+            *error = NotWritten(path, failure.description(),
+                                made ? QStringLiteral("there was not enough memory to write it; close other programs "
+                                                      "and print again")
+                                     : QStringLiteral("there was not enough memory to lay out its pages; close other "
+                                                      "programs and print again"));
+        else if (made)
+            *error = failure.description();  // the replacement names the file itself
+        else
+            *error = NotWritten(path, failure.description(), QStringLiteral("its pages could not be laid out"));
         return false;
     }
     return true;

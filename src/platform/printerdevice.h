@@ -9,10 +9,16 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+class QPainter;
 class QPrinter;
+
+namespace strativa::Contour {
+class TaskPool;
+}
 
 namespace strativa::ProjectFile {
 class FileSystemCalls;
@@ -21,6 +27,7 @@ class FileSystemCalls;
 namespace strativa {
 
 class QtFontMetrics;
+struct ReplayScale;
 
 enum class PrintDestination { PdfFile, SystemPrinter };
 
@@ -28,6 +35,21 @@ enum class PrintDestination { PdfFile, SystemPrinter };
 // name with ".pdf" in the project's folder; "Strativa.pdf" in the home folder for a
 // project never saved.
 QString DefaultPdfFile(const QString& projectFile);
+
+// What rendering a PDF uses besides its pages: the pool whose threads draw its page ranges,
+// and the drawing of each page (on the thread that draws the page's range). A test puts its
+// own in place, to have memory run out or a thread fail to start as a real machine cannot be
+// made to on cue.
+class PdfRendering {
+public:
+    virtual ~PdfRendering() = default;
+    virtual Contour::TaskPool& Pool();
+    virtual void DrawPage(std::size_t index, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
+                          const FontMetricsSource& metrics);
+};
+
+// The program's pool and the page replay.
+PdfRendering& SystemRendering();
 
 class PrinterDevice : public RecordingJob {
 public:
@@ -71,13 +93,18 @@ public:
     // Writes pages to a PDF file as the project file is written (ReplaceFile): through a
     // temporary file that is synced before it takes the file's name, so a failure at any
     // step leaves the previous file as it was. False on failure, with a reason that names
-    // the file, the folder and what went wrong.
+    // the file, the folder and what went wrong; memory that runs out while the document is
+    // made or written is such a failure.
     bool WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error) const;
     bool WritePdf(const std::vector<RecordedPage>& pages, const QString& path, QString* error,
-                  ProjectFile::FileSystemCalls& calls) const;
-    // The PDF document of the pages. A long document is written in page ranges side by side,
-    // one per core, joined in page order; every page as one job would give it.
-    bool RenderPdf(const std::vector<RecordedPage>& pages, QByteArray* document, QString* error) const;
+                  ProjectFile::FileSystemCalls& calls, PdfRendering& rendering = SystemRendering()) const;
+    // The PDF document of the pages, made in memory. A long document is written in page
+    // ranges side by side, one per processor, on the task pool, and joined in page order;
+    // every page as one job would give it. False with the reason when the document cannot be
+    // started or joined; memory that runs out on any of the threads is thrown here
+    // (std::bad_alloc) once every range has stopped.
+    bool RenderPdf(const std::vector<RecordedPage>& pages, QByteArray* document, QString* error,
+                   PdfRendering& rendering = SystemRendering()) const;
 
 protected:
     void Finished(std::vector<RecordedPage> pages) override;

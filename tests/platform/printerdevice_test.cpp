@@ -1,8 +1,10 @@
 #include "platform/printerdevice.h"
 
+#include "contour/runtasks.h"
 #include "platform/qtdialogs.h"
 
 #include "support/failingcalls.h"
+#include "support/failingstarts.h"
 #include "support/pdftext.h"
 #include "support/scripteddialogs.h"
 
@@ -17,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <limits>
+#include <new>
+#include <optional>
 
 namespace strativa {
 namespace {
@@ -207,6 +211,120 @@ TEST(PrinterDevice, DrawingsFarOffThePageLeaveAValidPdf)
     EXPECT_GT(darkInRow(top + 100), 700);
     EXPECT_GT(darkInRow(top + 200), 800);
     printer.Reset();
+}
+
+// A machine short of memory or of threads while a document is rendered: memory that runs out
+// as a chosen page is drawn (on whichever thread draws its range), or workers that cannot
+// start.
+class ShortRendering : public PdfRendering {
+public:
+    ShortRendering(std::optional<std::size_t> failingPage, int threadStarts)
+        : failingPage_(failingPage), starts_(threadStarts, test::FailingStarts::Failure::NoThread), pool_(4, starts_)
+    {
+    }
+    Contour::TaskPool& Pool() override { return pool_; }
+    void DrawPage(std::size_t index, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
+                  const FontMetricsSource& metrics) override
+    {
+        if (index == failingPage_) throw std::bad_alloc();
+        PdfRendering::DrawPage(index, page, painter, scale, metrics);
+    }
+
+private:
+    std::optional<std::size_t> failingPage_;
+    test::FailingStarts starts_;
+    Contour::TaskPool pool_;
+};
+
+std::vector<RecordedPage> NumberedPages(int count)
+{
+    std::vector<RecordedPage> pages;
+    for (int i = 1; i <= count; ++i) {
+        RecordingJob job(11520, 15120, PrinterDevice::Instance().Metrics());
+        job.Page().Print(QStringLiteral("page %1").arg(i));
+        job.EndDoc();
+        pages.push_back(job.Jobs()[0][0]);
+    }
+    return pages;
+}
+
+// Memory that runs out while a page is drawn, on the calling thread or on a worker, ends the
+// writing with the file's name and the reason; the previous file stays as it was, nothing
+// else is left in its folder, and the next document is written.
+TEST(PrinterDevice, APdfForWhichMemoryRunsOutIsNotWrittenAndThePreviousFileStays)
+{
+    test::ScriptedDialogs dialogs;
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.Reset();
+    const std::vector<RecordedPage> shortDocument = NumberedPages(3), longDocument = NumberedPages(100);
+    struct Case {
+        const char* name;
+        const std::vector<RecordedPage>& pages;
+        std::size_t failingPage;
+        bool previous;
+    };
+    const Case cases[] = {
+        {"a short document, drawn on the calling thread", shortDocument, 1, true},
+        {"the first range of a long one", longDocument, 0, true},
+        {"the last range of a long one", longDocument, 99, true},
+        {"a new file", longDocument, 60, false},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        if (c.previous) {
+            QFile previous(path);
+            ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+            previous.write("previous");
+        }
+        ShortRendering rendering(c.failingPage, 3);
+        QString error;
+        EXPECT_FALSE(printer.WritePdf(c.pages, path, &error, ProjectFile::SystemCalls(), rendering));
+        EXPECT_EQ(error, QStringLiteral("Out of memory\n\n\"report.pdf\" could not be saved in the folder \"%1\": "
+                                        "there was not enough memory to lay out its pages; close other programs and "
+                                        "print again. %2")
+                             .arg(QDir::toNativeSeparators(dir.path()),
+                                  c.previous ? QStringLiteral("The previous file is unchanged.")
+                                             : QStringLiteral("No file was written.")));
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        if (c.previous) {
+            QFile previous(path);
+            ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+            EXPECT_EQ(previous.readAll(), "previous");
+            EXPECT_EQ(left, QStringList{QStringLiteral("report.pdf")});
+        } else {
+            EXPECT_EQ(left, QStringList{});
+        }
+    }
+    QString error;
+    ASSERT_TRUE(printer.WritePdf(longDocument, path, &error)) << error.toStdString();
+    EXPECT_EQ(test::PdfPageTexts(path).size(), 100);
+}
+
+// Workers that cannot start leave the ranges to the threads there are: the document is the
+// same, every page in its place.
+TEST(PrinterDevice, ALongDocumentIsWrittenWhenNoWorkerCanStart)
+{
+    test::ScriptedDialogs dialogs;
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.Reset();
+    const std::vector<RecordedPage> pages = NumberedPages(100);
+    QTemporaryDir dir;
+    for (const int starts : {0, 1}) {
+        SCOPED_TRACE(starts);
+        const QString path = dir.filePath(QStringLiteral("starts%1.pdf").arg(starts));
+        ShortRendering rendering(std::nullopt, starts);
+        QString error;
+        ASSERT_TRUE(printer.WritePdf(pages, path, &error, ProjectFile::SystemCalls(), rendering))
+            << error.toStdString();
+        EXPECT_EQ(rendering.Pool().Workers(), starts);
+        const QStringList texts = test::PdfPageTexts(path);
+        ASSERT_EQ(texts.size(), 100);
+        for (int i = 1; i <= 100; ++i)
+            EXPECT_EQ(texts[i - 1].trimmed(), QStringLiteral("page %1").arg(i));
+    }
 }
 
 TEST(PrinterDevice, PdfFileIsNamedAfterTheProject)
