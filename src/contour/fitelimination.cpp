@@ -1,6 +1,6 @@
 #include "contour/fitelimination.h"
 
-#include "contour/runtasks.h"
+#include "platform/runtasks.h"
 #include "runtime/rounding.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "contour/kernel.h"
 #include "contour/lanesums.h"
-#include "contour/runtasks.h"
+#include "platform/runtasks.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 

@@ -1,10 +1,10 @@
 #include "evaluation/svpwl.h"
 
-#include "contour/runtasks.h"
 #include "evaluation/classcodes.h"
 #include "evaluation/plumetests.h"
 #include "evaluation/recepttypeeval.h"
 #include "evaluation/rowkeys.h"
+#include "platform/runtasks.h"
 
 #include <exception>
 #include <vector>
@@ -194,7 +194,7 @@ void SVPWL::ClassifyRows(Project& project)
         for (int i = 1; i <= r.NumSVPWLRows; ++i)
             if (classWithoutPlume(r.SVPWLRows[i], c).isEmpty()) tests.push_back({c, i, false, nullptr});
     const Project& constProject = project;
-    Contour::RunTasks(static_cast<int>(tests.size()), 0, [&](int t) {
+    RunTasks(static_cast<int>(tests.size()), 0, [&](int t) {
         PlumeTest& test = tests[static_cast<std::size_t>(t)];
         try {
             test.inPlume = ReceptorInPlume(constProject, test.i, test.c);

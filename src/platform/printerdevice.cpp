@@ -1,10 +1,10 @@
 #include "platform/printerdevice.h"
 
-#include "contour/runtasks.h"
 #include "model/projectfile/filereplace.h"
 #include "platform/dialogs.h"
 #include "platform/pdfjoin.h"
 #include "platform/qtdrawing.h"
+#include "platform/runtasks.h"
 #include "runtime/errors.h"
 
 #include <QBuffer>
@@ -243,9 +243,9 @@ void PrinterDevice::Deliver(const std::vector<RecordedPage>& pages, QString path
     if (!WritePdf(pages, path, &error)) MsgBox(QStringLiteral("The PDF file could not be written: ") + error);
 }
 
-Contour::TaskPool& PdfRendering::Pool()
+TaskPool& PdfRendering::Pool()
 {
-    return Contour::TaskPool::Shared();
+    return TaskPool::Shared();
 }
 
 void PdfRendering::DrawPage(std::size_t, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
@@ -325,7 +325,7 @@ QString NotWritten(const QString& path, const QString& what, const QString& reas
 bool PrinterDevice::RenderPdf(const std::vector<RecordedPage>& pages, QByteArray* document, QString* error,
                               PdfRendering& rendering) const
 {
-    Contour::TaskPool& pool = rendering.Pool();
+    TaskPool& pool = rendering.Pool();
     const std::size_t ranges =
         std::clamp<std::size_t>(pages.size() / kPagesPerRange, 1, static_cast<std::size_t>(pool.Threads(0)));
     std::vector<QByteArray> parts(ranges);

@@ -16,10 +16,6 @@
 class QPainter;
 class QPrinter;
 
-namespace strativa::Contour {
-class TaskPool;
-}
-
 namespace strativa::ProjectFile {
 class FileSystemCalls;
 }
@@ -27,6 +23,7 @@ class FileSystemCalls;
 namespace strativa {
 
 class QtFontMetrics;
+class TaskPool;
 struct ReplayScale;
 
 enum class PrintDestination { PdfFile, SystemPrinter };
@@ -43,7 +40,7 @@ QString DefaultPdfFile(const QString& projectFile);
 class PdfRendering {
 public:
     virtual ~PdfRendering() = default;
-    virtual Contour::TaskPool& Pool();
+    virtual TaskPool& Pool();
     virtual void DrawPage(std::size_t index, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
                           const FontMetricsSource& metrics);
 };

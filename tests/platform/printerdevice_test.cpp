@@ -1,7 +1,7 @@
 #include "platform/printerdevice.h"
 
-#include "contour/runtasks.h"
 #include "platform/qtdialogs.h"
+#include "platform/runtasks.h"
 
 #include "support/failingcalls.h"
 #include "support/failingstarts.h"
@@ -222,7 +222,7 @@ public:
         : failingPage_(failingPage), starts_(threadStarts, test::FailingStarts::Failure::NoThread), pool_(4, starts_)
     {
     }
-    Contour::TaskPool& Pool() override { return pool_; }
+    TaskPool& Pool() override { return pool_; }
     void DrawPage(std::size_t index, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
                   const FontMetricsSource& metrics) override
     {
@@ -233,7 +233,7 @@ public:
 private:
     std::optional<std::size_t> failingPage_;
     test::FailingStarts starts_;
-    Contour::TaskPool pool_;
+    TaskPool pool_;
 };
 
 std::vector<RecordedPage> NumberedPages(int count)

@@ -2,7 +2,7 @@
 // Thread starts that fail as they do on a machine short of memory, so that a test can make a
 // pool's worker fail to start as a real machine cannot be made to on cue.
 
-#include "contour/runtasks.h"
+#include "platform/runtasks.h"
 
 #include <atomic>
 #include <cerrno>
@@ -14,7 +14,7 @@ namespace strativa::test {
 // The system's starts, except that every start after the first `allowed` fails: with
 // std::system_error (no thread to be had) or std::bad_alloc (no memory for its state), as
 // std::thread's constructor fails.
-class FailingStarts : public Contour::ThreadStarter {
+class FailingStarts : public ThreadStarter {
 public:
     enum class Failure { NoThread, NoMemory };
 

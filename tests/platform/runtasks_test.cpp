@@ -1,4 +1,4 @@
-#include "contour/runtasks.h"
+#include "platform/runtasks.h"
 
 #include "support/failingstarts.h"
 #include "support/raised.h"
@@ -22,7 +22,7 @@ TEST(RunTasksTest, EveryTaskRunsOnce)
     } cases[] = {{0, 4}, {1, 4}, {7, 1}, {7, 3}, {100, 0}, {100, 8}, {3, 16}};
     for (const auto& c : cases) {
         std::vector<std::atomic<int>> runs(static_cast<std::size_t>(c.tasks));
-        Contour::RunTasks(c.tasks, c.threads, [&](int t) { ++runs[static_cast<std::size_t>(t)]; });
+        RunTasks(c.tasks, c.threads, [&](int t) { ++runs[static_cast<std::size_t>(t)]; });
         for (int t = 0; t < c.tasks; ++t) {
             EXPECT_EQ(runs[static_cast<std::size_t>(t)], 1)
                 << c.tasks << " tasks on " << c.threads << " threads, task " << t;
@@ -34,12 +34,12 @@ TEST(RunTasksTest, EveryTaskRunsOnce)
 // other threads are joined, and no task is still running then.
 TEST(RunTasksTest, ExceptionOfAWorkerReachesTheCaller)
 {
-    if (Contour::TaskThreads(2) < 2) GTEST_SKIP() << "One processor: no worker to throw.";
+    if (TaskThreads(2) < 2) GTEST_SKIP() << "One processor: no worker to throw.";
     const std::thread::id caller = std::this_thread::get_id();
     std::atomic<bool> thrown{false};
     std::atomic<int> running{0};
     const int number = test::RaisedNumber([&] {
-        Contour::RunTasks(2, 2, [&](int) {
+        RunTasks(2, 2, [&](int) {
             ++running;
             if (std::this_thread::get_id() == caller) {
                 thrown.wait(false);  // the worker takes the other task and throws
@@ -61,7 +61,7 @@ TEST(RunTasksTest, AfterAFailureNoFurtherTaskStarts)
     for (const int threads : {1, 4}) {
         std::atomic<int> started{0};
         const int number = test::RaisedNumber([&] {
-            Contour::RunTasks(1000, threads, [&](int) {
+            RunTasks(1000, threads, [&](int) {
                 ++started;
                 throw RuntimeError(err::Overflow);
             });
@@ -75,11 +75,11 @@ TEST(RunTasksTest, AfterAFailureNoFurtherTaskStarts)
 // idle worker to join, some thread other than the caller works in more than one call.
 TEST(RunTasksTest, WorkersAreKeptBetweenCalls)
 {
-    if (Contour::TaskThreads(2) < 2) GTEST_SKIP() << "One processor: the caller runs every task.";
+    if (TaskThreads(2) < 2) GTEST_SKIP() << "One processor: the caller runs every task.";
     const std::thread::id caller = std::this_thread::get_id();
     std::atomic<int> mostCalls{0};
     for (int call = 0; call < 20; ++call) {
-        Contour::RunTasks(8, 0, [&](int) {
+        RunTasks(8, 0, [&](int) {
             thread_local int lastCall = -1, calls = 0;
             if (lastCall != call) {
                 lastCall = call;
@@ -99,8 +99,8 @@ TEST(RunTasksTest, WorkersAreKeptBetweenCalls)
 TEST(RunTasksTest, CallsFromTasksRunEveryTask)
 {
     std::vector<std::atomic<int>> runs(64);
-    Contour::RunTasks(8, 0, [&](int outer) {
-        Contour::RunTasks(8, 0, [&](int inner) { ++runs[static_cast<std::size_t>(outer * 8 + inner)]; });
+    RunTasks(8, 0, [&](int outer) {
+        RunTasks(8, 0, [&](int inner) { ++runs[static_cast<std::size_t>(outer * 8 + inner)]; });
     });
     for (std::size_t t = 0; t < runs.size(); ++t)
         EXPECT_EQ(runs[t], 1) << t;
@@ -126,7 +126,7 @@ TEST(TaskPoolTest, WorkersThatCannotStartLeaveThePoolSmaller)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::FailingStarts starts(c.starts, c.failure);
-        Contour::TaskPool pool(4, starts);
+        TaskPool pool(4, starts);
         std::vector<std::atomic<int>> runs(64);
         std::mutex mutex;
         std::set<std::thread::id> threads;

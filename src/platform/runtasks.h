@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-namespace strativa::Contour {
+namespace strativa {
 
 // Runs task(t) for t = 0..tasks-1 on up to `threads` threads (0 = one per processor; never
 // more than one per processor), the calling thread among them. Tasks start in the order of
@@ -62,4 +62,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-}  // namespace strativa::Contour
+}  // namespace strativa

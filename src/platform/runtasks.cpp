@@ -1,4 +1,4 @@
-#include "contour/runtasks.h"
+#include "platform/runtasks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-namespace strativa::Contour {
+namespace strativa {
 
 namespace {
 
@@ -249,4 +249,4 @@ void RunTasks(int tasks, int threads, const std::function<void(int)>& task)
     TaskPool::Shared().Run(tasks, threads, task);
 }
 
-}  // namespace strativa::Contour
+}  // namespace strativa
