@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -254,6 +255,11 @@ void PdfRendering::DrawPage(std::size_t, const RecordedPage& page, QPainter& pai
     ReplayPage(page, painter, scale, metrics);
 }
 
+void PdfRendering::Append(QByteArray& range, const char* bytes, qint64 size)
+{
+    range.append(bytes, size);
+}
+
 PdfRendering& SystemRendering()
 {
     static PdfRendering rendering;
@@ -266,24 +272,70 @@ namespace {
 // in ranges side by side and joined.
 constexpr std::size_t kPagesPerRange = 24;
 
+// The bytes of one page range, in memory. Memory that runs out as they grow is not thrown
+// through the PDF engine, whose code does not expect it (ended afterwards, it was seen to
+// write through a null pointer): the stream notes it and lets its bytes go at once. Once
+// any range has failed, every stream lets its bytes go and keeps nothing more, so that the
+// engines, as they end their documents, find the memory the failed range held.
+class RangeStream : public QIODevice {
+public:
+    RangeStream(QByteArray& bytes, PdfRendering& rendering, std::atomic<bool>& failed)
+        : bytes_(bytes), rendering_(rendering), failed_(failed)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool OutOfMemory() const { return outOfMemory_; }
+
+    // The document is given up: its bytes are let go, and so are those of the other ranges.
+    void GiveUp()
+    {
+        failed_ = true;
+        bytes_ = QByteArray();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    // What is not kept is still reported written: the engine goes on to the end of its
+    // document as it would, and the document is thrown away.
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (failed_) {
+            if (!bytes_.isNull()) bytes_ = QByteArray();
+            return size;
+        }
+        try {
+            rendering_.Append(bytes_, data, size);
+        } catch (const std::bad_alloc&) {
+            outOfMemory_ = true;
+            GiveUp();
+        }
+        return size;
+    }
+
+private:
+    QByteArray& bytes_;
+    PdfRendering& rendering_;
+    std::atomic<bool>& failed_;
+    bool outOfMemory_ = false;
+};
+
 // Pages [first, last) replayed into one PDF in memory, with metrics of its own (a thread's
-// fonts are its own). A range stops before its next page once another range has failed.
-// After a failure the document is ended here, where a second failure is caught, rather than
-// by the painter's destructor, where it would end the program; a document that cannot even
-// be ended is abandoned.
+// fonts are its own). A range stops before its next page once any range has failed, and
+// ends its document into a stream that keeps nothing.
 bool RenderRange(const std::vector<RecordedPage>& pages, std::size_t first, std::size_t last, QPageLayout layout,
-                 PdfRendering& rendering, const std::atomic<bool>& stop, QByteArray* out, QString* error)
+                 PdfRendering& rendering, std::atomic<bool>& failed, QByteArray* out, QString* error)
 {
-    QBuffer buffer(out);
-    buffer.open(QIODevice::WriteOnly);
-    auto pdf = std::make_unique<QPdfWriter>(&buffer);
+    RangeStream stream(*out, rendering, failed);
+    auto pdf = std::make_unique<QPdfWriter>(&stream);
     pdf->setResolution(kTwipsPerInch);
     pdf->setCreator(QStringLiteral("Strativa"));
     const QtFontMetrics metrics(pdf.get());
     layout.setUnits(QPageLayout::Inch);
     auto painter = std::make_unique<QPainter>();
     try {
-        for (std::size_t i = first; i < last && !stop; ++i) {
+        for (std::size_t i = first; i < last && !failed; ++i) {
             layout.setOrientation(ToQt(pages[i].orientation));
             pdf->setPageLayout(layout);
             if (i == first) {
@@ -298,14 +350,16 @@ bool RenderRange(const std::vector<RecordedPage>& pages, std::size_t first, std:
         }
         if (painter->isActive()) painter->end();
     } catch (...) {
-        try {
-            if (painter->isActive()) painter->end();
-        } catch (...) {
-            (void)painter.release();
-            (void)pdf.release();
-        }
+        // The engine was cut short and is asked nothing more: ended now, it would write the
+        // fonts and the tail of a document nobody keeps, and with memory short it was seen
+        // to write through a null pointer. It is abandoned, with the little it holds; its
+        // painter too, whose destructor would end it.
+        stream.GiveUp();
+        (void)painter.release();
+        (void)pdf.release();
         throw;
     }
+    if (stream.OutOfMemory()) throw std::bad_alloc();
     return true;
 }
 

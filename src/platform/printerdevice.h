@@ -43,6 +43,8 @@ public:
     virtual TaskPool& Pool();
     virtual void DrawPage(std::size_t index, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
                           const FontMetricsSource& metrics);
+    // Adds what the PDF engine writes of a range to the range's bytes in memory.
+    virtual void Append(QByteArray& range, const char* bytes, qint64 size);
 };
 
 // The program's pool and the page replay.

@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <atomic>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <optional>
 
@@ -297,6 +299,93 @@ TEST(PrinterDevice, APdfForWhichMemoryRunsOutIsNotWrittenAndThePreviousFileStays
         } else {
             EXPECT_EQ(left, QStringList{});
         }
+    }
+    QString error;
+    ASSERT_TRUE(printer.WritePdf(longDocument, path, &error)) << error.toStdString();
+    EXPECT_EQ(test::PdfPageTexts(path).size(), 100);
+}
+
+// Memory that runs out as a range's bytes grow in memory, in the PDF engine's own writing:
+// the engine is not left to carry the failure. Nothing more is kept of that range (its
+// document is ended into a stream that keeps nothing), no page is started after the failure
+// is seen, the document is not written and the previous file stays; the next document is
+// written whole.
+class GrowthFailing : public PdfRendering {
+public:
+    explicit GrowthFailing(int failingAppend)
+        : failingAppend_(failingAppend), starts_(3, test::FailingStarts::Failure::NoThread), pool_(4, starts_)
+    {
+    }
+    TaskPool& Pool() override { return pool_; }
+    void DrawPage(std::size_t index, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
+                  const FontMetricsSource& metrics) override
+    {
+        ++drawn;
+        PdfRendering::DrawPage(index, page, painter, scale, metrics);
+    }
+    void Append(QByteArray& range, const char* bytes, qint64 size) override
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (&range == failedRange_) {
+            ++appendedAfterFailure;
+        } else if (++appends_ == failingAppend_) {
+            failed = true;
+            failedRange_ = &range;
+            throw std::bad_alloc();
+        }
+        PdfRendering::Append(range, bytes, size);
+    }
+    std::atomic<int> drawn{0};
+    bool failed = false;
+    int appendedAfterFailure = 0;
+
+private:
+    std::mutex mutex_;
+    int failingAppend_;
+    int appends_ = 0;
+    const QByteArray* failedRange_ = nullptr;
+    test::FailingStarts starts_;
+    TaskPool pool_;
+};
+
+TEST(PrinterDevice, MemoryThatRunsOutAsARangeGrowsGivesUpEveryRangeAndKeepsThePreviousFile)
+{
+    test::ScriptedDialogs dialogs;
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.Reset();
+    const std::vector<RecordedPage> shortDocument = NumberedPages(3), longDocument = NumberedPages(100);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    struct Case {
+        const char* name;
+        const std::vector<RecordedPage>& pages;
+        int failingAppend;
+    };
+    const Case cases[] = {
+        {"a short document, its first write", shortDocument, 1},
+        {"a short document, a later write", shortDocument, 5},
+        {"a long one, early", longDocument, 3},
+        {"a long one, well into its pages", longDocument, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile previous(path);
+            ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+            previous.write("previous");
+        }
+        GrowthFailing rendering(c.failingAppend);
+        QString error;
+        EXPECT_FALSE(printer.WritePdf(c.pages, path, &error, ProjectFile::SystemCalls(), rendering));
+        EXPECT_TRUE(rendering.failed);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Out of memory\n\n\"report.pdf\" could not be saved")))
+            << error.toStdString();
+        EXPECT_EQ(rendering.appendedAfterFailure, 0);
+        EXPECT_LT(rendering.drawn.load(), static_cast<int>(c.pages.size()));
+        QFile previous(path);
+        ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+        EXPECT_EQ(previous.readAll(), "previous");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
     }
     QString error;
     ASSERT_TRUE(printer.WritePdf(longDocument, path, &error)) << error.toStdString();
