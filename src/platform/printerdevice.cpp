@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
 #include <new>
 
@@ -260,6 +261,16 @@ void PdfRendering::Append(QByteArray& range, const char* bytes, qint64 size)
     range.append(bytes, size);
 }
 
+void PdfRendering::CheckRoomForFont()
+{
+    // Far more than loading a font takes: what is taken here is given back at once, and a
+    // machine that cannot give it has too little left to lay out a page in any case.
+    constexpr std::size_t kFontRoom = std::size_t{64} << 20;
+    void* room = std::malloc(kFontRoom);
+    if (!room) throw std::bad_alloc();
+    std::free(room);
+}
+
 PdfRendering& SystemRendering()
 {
     static PdfRendering rendering;
@@ -321,6 +332,46 @@ private:
     bool outOfMemory_ = false;
 };
 
+// A range's font metrics, with each font the range has not used before loaded only once
+// there is room for it: the font library writes through the null pointer of an allocation
+// that fails. The painter draws with the fonts the metrics load, so measuring a new font's
+// ascent and a letter loads it for the page's text before any of it is drawn, and a machine
+// short of memory ends the range with bad_alloc instead.
+class FontsLoadedWithRoom : public FontMetricsSource {
+public:
+    FontsLoadedWithRoom(const FontMetricsSource& fonts, PdfRendering& rendering) : fonts_(fonts), rendering_(rendering)
+    {
+    }
+    float TextWidthTwips(const FontSpec& font, const QString& text) const override
+    {
+        Load(font);
+        return fonts_.TextWidthTwips(font, text);
+    }
+    float LineHeightTwips(const FontSpec& font) const override
+    {
+        Load(font);
+        return fonts_.LineHeightTwips(font);
+    }
+    float AscentTwips(const FontSpec& font) const override
+    {
+        Load(font);
+        return fonts_.AscentTwips(font);
+    }
+
+private:
+    void Load(const FontSpec& font) const
+    {
+        if (std::find(loaded_.begin(), loaded_.end(), font) != loaded_.end()) return;
+        rendering_.CheckRoomForFont();
+        fonts_.AscentTwips(font);
+        fonts_.TextWidthTwips(font, QStringLiteral("A"));
+        loaded_.push_back(font);
+    }
+    const FontMetricsSource& fonts_;
+    PdfRendering& rendering_;
+    mutable std::vector<FontSpec> loaded_;
+};
+
 // Pages [first, last) replayed into one PDF in memory, with metrics of its own (a thread's
 // fonts are its own). A range stops before its next page once any range has failed, and
 // ends its document into a stream that keeps nothing.
@@ -331,7 +382,8 @@ bool RenderRange(const std::vector<RecordedPage>& pages, std::size_t first, std:
     auto pdf = std::make_unique<QPdfWriter>(&stream);
     pdf->setResolution(kTwipsPerInch);
     pdf->setCreator(QStringLiteral("Strativa"));
-    const QtFontMetrics metrics(pdf.get());
+    const QtFontMetrics pdfFonts(pdf.get());
+    const FontsLoadedWithRoom metrics(pdfFonts, rendering);
     layout.setUnits(QPageLayout::Inch);
     auto painter = std::make_unique<QPainter>();
     try {

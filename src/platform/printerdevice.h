@@ -45,6 +45,10 @@ public:
                           const FontMetricsSource& metrics);
     // Adds what the PDF engine writes of a range to the range's bytes in memory.
     virtual void Append(QByteArray& range, const char* bytes, qint64 size);
+    // Throws std::bad_alloc unless there is ample memory to load a font: called before a
+    // range first uses each font, since the font library does not survive an allocation
+    // that fails.
+    virtual void CheckRoomForFont();
 };
 
 // The program's pool and the page replay.

@@ -392,6 +392,61 @@ TEST(PrinterDevice, MemoryThatRunsOutAsARangeGrowsGivesUpEveryRangeAndKeepsThePr
     EXPECT_EQ(test::PdfPageTexts(path).size(), 100);
 }
 
+// A font is loaded only when there is room for it: the library that loads fonts does not
+// survive memory that runs out. Each range asks before its first use of each of its fonts (its
+// fonts are its own), and a machine without the room ends the run as memory that runs out
+// anywhere else does.
+class FontRoomRendering : public PdfRendering {
+public:
+    explicit FontRoomRendering(int failingCheck)
+        : failingCheck_(failingCheck), starts_(3, test::FailingStarts::Failure::NoThread), pool_(4, starts_)
+    {
+    }
+    TaskPool& Pool() override { return pool_; }
+    void CheckRoomForFont() override
+    {
+        if (++checks == failingCheck_) throw std::bad_alloc();
+    }
+    std::atomic<int> checks{0};
+
+private:
+    int failingCheck_;
+    test::FailingStarts starts_;
+    TaskPool pool_;
+};
+
+TEST(PrinterDevice, NoFontIsLoadedWithoutRoomForIt)
+{
+    test::ScriptedDialogs dialogs;
+    PrinterDevice& printer = PrinterDevice::Instance();
+    printer.Reset();
+    const std::vector<RecordedPage> pages = NumberedPages(100);  // four ranges, one font each
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        FontRoomRendering rendering(0);
+        QString error;
+        ASSERT_TRUE(printer.WritePdf(pages, path, &error, ProjectFile::SystemCalls(), rendering))
+            << error.toStdString();
+        EXPECT_EQ(rendering.checks.load(), 4);
+    }
+    for (const int failing : {1, 4}) {
+        SCOPED_TRACE(failing);
+        QFile previous(path);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        previous.write("previous");
+        previous.close();
+        FontRoomRendering rendering(failing);
+        QString error;
+        EXPECT_FALSE(printer.WritePdf(pages, path, &error, ProjectFile::SystemCalls(), rendering));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Out of memory\n\n\"report.pdf\" could not be saved")))
+            << error.toStdString();
+        ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+        EXPECT_EQ(previous.readAll(), "previous");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    }
+}
+
 // Workers that cannot start leave the ranges to the threads there are: the document is the
 // same, every page in its place.
 TEST(PrinterDevice, ALongDocumentIsWrittenWhenNoWorkerCanStart)
