@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -26,6 +27,24 @@
 
 namespace strativa {
 namespace {
+
+// The file a print that fails must leave as it was.
+void PutPreviousFile(const QString& path)
+{
+    QFile previous(path);
+    ASSERT_TRUE(previous.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    previous.write("previous");
+}
+
+// The previous file is there as it was, and nothing else is left in its folder.
+void ExpectOnlyThePreviousFile(const QString& path)
+{
+    QFile previous(path);
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previous.readAll(), "previous");
+    const QFileInfo info(path);
+    EXPECT_EQ(info.dir().entryList(QDir::Files | QDir::Hidden), QStringList{info.fileName()});
+}
 
 TEST(PrinterDevice, ResetDropsTheOpenJobAndRestoresTheDefaults)
 {
@@ -140,10 +159,7 @@ TEST(PrinterDevice, APdfThatCannotBeWrittenNamesTheFileAndTheFolder)
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile previous(path);
-        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
-        previous.write("previous");
-        previous.close();
+        PutPreviousFile(path);
         test::FailingCalls calls(c.step, c.error);
         QString error;
         EXPECT_FALSE(printer.WritePdf(pages, path, &error, calls));
@@ -151,10 +167,7 @@ TEST(PrinterDevice, APdfThatCannotBeWrittenNamesTheFileAndTheFolder)
                                        .arg(QDir::toNativeSeparators(dir.path()), QLatin1String(c.reason))))
             << error.toStdString();
         EXPECT_TRUE(error.endsWith(QStringLiteral("The previous file is unchanged."))) << error.toStdString();
-        ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
-        EXPECT_EQ(previous.readAll(), "previous");
-        previous.close();
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+        ExpectOnlyThePreviousFile(path);
     }
     QString error;
     EXPECT_TRUE(printer.WritePdf(pages, path, &error)) << error.toStdString();
@@ -276,11 +289,7 @@ TEST(PrinterDevice, APdfForWhichMemoryRunsOutIsNotWrittenAndThePreviousFileStays
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path);
-        if (c.previous) {
-            QFile previous(path);
-            ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
-            previous.write("previous");
-        }
+        if (c.previous) PutPreviousFile(path);
         ShortRendering rendering(c.failingPage, 3);
         QString error;
         EXPECT_FALSE(printer.WritePdf(c.pages, path, &error, ProjectFile::SystemCalls(), rendering));
@@ -290,14 +299,10 @@ TEST(PrinterDevice, APdfForWhichMemoryRunsOutIsNotWrittenAndThePreviousFileStays
                              .arg(QDir::toNativeSeparators(dir.path()),
                                   c.previous ? QStringLiteral("The previous file is unchanged.")
                                              : QStringLiteral("No file was written.")));
-        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         if (c.previous) {
-            QFile previous(path);
-            ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
-            EXPECT_EQ(previous.readAll(), "previous");
-            EXPECT_EQ(left, QStringList{QStringLiteral("report.pdf")});
+            ExpectOnlyThePreviousFile(path);
         } else {
-            EXPECT_EQ(left, QStringList{});
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
         }
     }
     QString error;
@@ -369,11 +374,7 @@ TEST(PrinterDevice, MemoryThatRunsOutAsARangeGrowsGivesUpEveryRangeAndKeepsThePr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            QFile previous(path);
-            ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
-            previous.write("previous");
-        }
+        PutPreviousFile(path);
         GrowthFailing rendering(c.failingAppend);
         QString error;
         EXPECT_FALSE(printer.WritePdf(c.pages, path, &error, ProjectFile::SystemCalls(), rendering));
@@ -382,10 +383,7 @@ TEST(PrinterDevice, MemoryThatRunsOutAsARangeGrowsGivesUpEveryRangeAndKeepsThePr
             << error.toStdString();
         EXPECT_EQ(rendering.appendedAfterFailure, 0);
         EXPECT_LT(rendering.drawn.load(), static_cast<int>(c.pages.size()));
-        QFile previous(path);
-        ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
-        EXPECT_EQ(previous.readAll(), "previous");
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+        ExpectOnlyThePreviousFile(path);
     }
     QString error;
     ASSERT_TRUE(printer.WritePdf(longDocument, path, &error)) << error.toStdString();
@@ -432,18 +430,13 @@ TEST(PrinterDevice, NoFontIsLoadedWithoutRoomForIt)
     }
     for (const int failing : {1, 4}) {
         SCOPED_TRACE(failing);
-        QFile previous(path);
-        ASSERT_TRUE(previous.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        previous.write("previous");
-        previous.close();
+        PutPreviousFile(path);
         FontRoomRendering rendering(failing);
         QString error;
         EXPECT_FALSE(printer.WritePdf(pages, path, &error, ProjectFile::SystemCalls(), rendering));
         EXPECT_TRUE(error.startsWith(QStringLiteral("Out of memory\n\n\"report.pdf\" could not be saved")))
             << error.toStdString();
-        ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
-        EXPECT_EQ(previous.readAll(), "previous");
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+        ExpectOnlyThePreviousFile(path);
     }
 }
 
