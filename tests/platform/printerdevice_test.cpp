@@ -228,16 +228,26 @@ TEST(PrinterDevice, DrawingsFarOffThePageLeaveAValidPdf)
     printer.Reset();
 }
 
+// Rendering on a pool of four threads of which only the first `starts` workers start.
+class PoolRendering : public PdfRendering {
+public:
+    explicit PoolRendering(int starts) : starts_(starts, test::FailingStarts::Failure::NoThread), pool_(4, starts_) {}
+    TaskPool& Pool() override { return pool_; }
+
+private:
+    test::FailingStarts starts_;
+    TaskPool pool_;
+};
+
 // A machine short of memory or of threads while a document is rendered: memory that runs out
 // as a chosen page is drawn (on whichever thread draws its range), or workers that cannot
 // start.
-class ShortRendering : public PdfRendering {
+class ShortRendering : public PoolRendering {
 public:
     ShortRendering(std::optional<std::size_t> failingPage, int threadStarts)
-        : failingPage_(failingPage), starts_(threadStarts, test::FailingStarts::Failure::NoThread), pool_(4, starts_)
+        : PoolRendering(threadStarts), failingPage_(failingPage)
     {
     }
-    TaskPool& Pool() override { return pool_; }
     void DrawPage(std::size_t index, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
                   const FontMetricsSource& metrics) override
     {
@@ -247,8 +257,6 @@ public:
 
 private:
     std::optional<std::size_t> failingPage_;
-    test::FailingStarts starts_;
-    TaskPool pool_;
 };
 
 std::vector<RecordedPage> NumberedPages(int count)
@@ -315,13 +323,9 @@ TEST(PrinterDevice, APdfForWhichMemoryRunsOutIsNotWrittenAndThePreviousFileStays
 // document is ended into a stream that keeps nothing), no page is started after the failure
 // is seen, the document is not written and the previous file stays; the next document is
 // written whole.
-class GrowthFailing : public PdfRendering {
+class GrowthFailing : public PoolRendering {
 public:
-    explicit GrowthFailing(int failingAppend)
-        : failingAppend_(failingAppend), starts_(3, test::FailingStarts::Failure::NoThread), pool_(4, starts_)
-    {
-    }
-    TaskPool& Pool() override { return pool_; }
+    explicit GrowthFailing(int failingAppend) : PoolRendering(3), failingAppend_(failingAppend) {}
     void DrawPage(std::size_t index, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
                   const FontMetricsSource& metrics) override
     {
@@ -349,8 +353,6 @@ private:
     int failingAppend_;
     int appends_ = 0;
     const QByteArray* failedRange_ = nullptr;
-    test::FailingStarts starts_;
-    TaskPool pool_;
 };
 
 TEST(PrinterDevice, MemoryThatRunsOutAsARangeGrowsGivesUpEveryRangeAndKeepsThePreviousFile)
@@ -394,13 +396,9 @@ TEST(PrinterDevice, MemoryThatRunsOutAsARangeGrowsGivesUpEveryRangeAndKeepsThePr
 // survive memory that runs out. Each range asks before its first use of each of its fonts (its
 // fonts are its own), and a machine without the room ends the run as memory that runs out
 // anywhere else does.
-class FontRoomRendering : public PdfRendering {
+class FontRoomRendering : public PoolRendering {
 public:
-    explicit FontRoomRendering(int failingCheck)
-        : failingCheck_(failingCheck), starts_(3, test::FailingStarts::Failure::NoThread), pool_(4, starts_)
-    {
-    }
-    TaskPool& Pool() override { return pool_; }
+    explicit FontRoomRendering(int failingCheck) : PoolRendering(3), failingCheck_(failingCheck) {}
     void CheckRoomForFont() override
     {
         if (++checks == failingCheck_) throw std::bad_alloc();
@@ -409,8 +407,6 @@ public:
 
 private:
     int failingCheck_;
-    test::FailingStarts starts_;
-    TaskPool pool_;
 };
 
 TEST(PrinterDevice, NoFontIsLoadedWithoutRoomForIt)
