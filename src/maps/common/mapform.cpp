@@ -34,6 +34,12 @@ bool Portrait()
     return PrinterDevice::Instance().GetOrientation() == Orientation::Portrait;
 }
 
+// The width a group needs to show its caption whole, beside the frame's corners.
+double CaptionRoom(const QGroupBox* group)
+{
+    return WindowMetrics::TextWidth(group, group->title()) + 300;
+}
+
 QLabel* FrameLabel(QWidget* parent, const QString& caption, double left, double top, double width = 0)
 {
     auto* label = new QLabel(caption, parent);
@@ -149,7 +155,8 @@ void MapFormWindow::BuildPrintFrame()
         FrameButton(frame, QStringLiteral("CmdPrintThePlot"), QStringLiteral("Print"), kLeft + 1190, top, 1080);
     auto* close =
         FrameButton(frame, QStringLiteral("cmdPrintCancel"), QStringLiteral("Close"), kLeft + 2380, top, 1080);
-    WindowMetrics::Place(frame, 0, 0, kLeft * 2 + kInner, top + 520);
+    // As wide as a long caption needs.
+    WindowMetrics::Place(frame, 0, 0, std::max(kLeft * 2 + kInner, CaptionRoom(frame)), top + 520);
     frame->setAutoFillBackground(true);
     connect(setup, &QPushButton::clicked, this, [this] { cmdPrinterSetup_Click(); });
     connect(dxf, &QPushButton::clicked, this, [this] { cmdDXFOut_Click(); });
@@ -223,7 +230,7 @@ double MapFormWindow::StackPanel(QWidget* panel, const std::vector<std::pair<QWi
         else if (auto* label = qobject_cast<QLabel*>(control))
             width = std::max(width, WindowMetrics::TextWidth(label, label->text()));
         else if (auto* box = qobject_cast<QGroupBox*>(control))
-            width = std::max(width, WindowMetrics::TextWidth(box, box->title()) + 300);
+            width = std::max(width, CaptionRoom(box));
     }
     double top = 120;
     for (const auto& [control, height] : controls) {

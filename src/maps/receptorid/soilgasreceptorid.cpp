@@ -126,11 +126,6 @@ void SoilGasReceptorID::BuildPrintOptions()
         box->setChecked(true);
     }
     PlacePrintOptionRows({{Check1[0]}, {Check1[1], Check1[2], Check1[3], Check1[4]}});
-    // The print panel as wide as its long caption needs, as a panel's group is.
-    const double captionWidth = WindowMetrics::TextWidth(PrintFrame, PrintFrame->title()) + 300;
-    if (captionWidth > WindowMetrics::Width(PrintFrame))
-        WindowMetrics::Place(PrintFrame, WindowMetrics::Left(PrintFrame), WindowMetrics::Top(PrintFrame), captionWidth,
-                             WindowMetrics::Height(PrintFrame));
 }
 
 // ---- Opening and leaving ----
