@@ -1,5 +1,7 @@
 #include "maps/wellselect/welllabellayer.h"
 
+#include "platform/qtdrawing.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,11 +17,6 @@ namespace {
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight;
 // The places repainted one by one before the whole layer is.
 constexpr int kFewPlaces = 16;
-
-QColor ColourOf(std::int32_t colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 }  // namespace
 
@@ -119,8 +116,8 @@ void WellLabelLayer::paintEvent(QPaintEvent* event)
         for (const auto& [c, p] : byColour)
             if (c == colour) return p;
         QPalette p = base;
-        p.setColor(QPalette::Active, QPalette::WindowText, ColourOf(colour));
-        p.setColor(QPalette::Inactive, QPalette::WindowText, ColourOf(colour));
+        p.setColor(QPalette::Active, QPalette::WindowText, ToQColor(colour));
+        p.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(colour));
         byColour.emplace_back(colour, p);
         return byColour.back().second;
     };
