@@ -241,7 +241,7 @@ TaskPool& TaskPool::Shared()
 
 int TaskThreads(int threads)
 {
-    return threads <= 0 ? Processors() : std::min(threads, Processors());
+    return TaskPool::Shared().Threads(threads);
 }
 
 void RunTasks(int tasks, int threads, const std::function<void(int)>& task)
