@@ -91,9 +91,17 @@ QAbstractFileIconProvider* ListingIcons()
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, QWidget* parent)
 {
+    // A dialog built with a file's name judges that file at once, with Qt's own provider:
+    // it is built on the file's folder and is handed the file only once it has ours.
+    QString folder = r.fileName, file;
+    if (const QFileInfo proposed(r.fileName); !r.fileName.isEmpty() && !proposed.isDir()) {
+        folder = QFileInfo(proposed.absolutePath()).isDir() ? proposed.absolutePath() : QString();
+        file = proposed.fileName();
+    }
     const QStringList filters = QtFilters(r.filter);
-    auto dialog = std::make_unique<QFileDialog>(parent, r.title, r.fileName, filters.join(QStringLiteral(";;")));
-    dialog->setIconProvider(ListingIcons());  // before the dialog is shown and lists its first file
+    auto dialog = std::make_unique<QFileDialog>(parent, r.title, folder, filters.join(QStringLiteral(";;")));
+    dialog->setIconProvider(ListingIcons());  // before any file is listed or proposed
+    if (!file.isEmpty()) dialog->selectFile(file);
     dialog->setOptions(Options(r));
     const QString selected = filters.value(r.filterIndex - 1);
     if (!selected.isEmpty()) dialog->selectNameFilter(selected);

@@ -22,7 +22,7 @@ public:
 };
 
 // The open and save dialogs of a request, set up but not shown. Where Qt's own dialog is
-// shown, a file it lists or completes is judged by its name and kind, never read.
+// shown, a file it lists, completes or proposes is judged by its name and kind, never read.
 std::unique_ptr<QFileDialog> MakeOpenDialog(const FileDialogRequest& request, QWidget* parent);
 std::unique_ptr<QFileDialog> MakeSaveDialog(const FileDialogRequest& request, QWidget* parent);
 

@@ -14,6 +14,9 @@
 #include <functional>
 #include <memory>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace strativa {
 namespace {
 
@@ -65,6 +68,72 @@ TEST_F(FileListing, TheFileDialogsJudgeAFileByItsNameNeverByItsContents)
 
     QPrinter printer;
     ExpectTypesByName(*MakePrinterChoice(printer, dir_.filePath("report.pdf"), nullptr), "printer setup");
+}
+
+// The files of one folder opened while it is watched: a dialog that judged a file by its
+// contents would open it, and a special file such as /proc/kmsg blocks its reader for good.
+class FilesOpened {
+public:
+    explicit FilesOpened(const QString& folder)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          watch_(inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN))
+    {
+    }
+    ~FilesOpened() { ::close(fd_); }
+    bool Watching() const { return fd_ >= 0 && watch_ >= 0; }
+    // The names of the files opened since the last call (the folder's own listing aside).
+    std::string Take()
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->len > 0) names << QFile::decodeName(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names.join(QStringLiteral(", ")).toStdString();
+    }
+
+private:
+    int fd_;
+    int watch_;
+};
+
+// A dialog that proposes a file name shows that file selected without reading it: the
+// name is handed over only once the dialog judges files by their names.
+TEST_F(FileListing, NoFileDialogReadsTheFileItProposes)
+{
+    FilesOpened opened(dir_.path());
+    ASSERT_TRUE(opened.Watching());
+    FileDialogRequest request;
+    request.filter = QStringLiteral("Strativa (*.sva)|*.sva|All Files (*.*)|*.*");
+    request.fileName = dir_.filePath("mystery");
+    const auto proposes = [&](QFileDialog& dialog, const char* name) {
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{dir_.filePath("mystery")}) << name;
+        EXPECT_EQ(opened.Take(), "") << name;
+    };
+    proposes(*MakeOpenDialog(request, nullptr), "open");
+    proposes(*MakeSaveDialog(request, nullptr), "save");
+
+    // The printer setup proposes its file, and its button proposes it once more.
+    QPrinter printer;
+    const std::unique_ptr<QPrintDialog> setup = MakePrinterChoice(printer, dir_.filePath("mystery"), nullptr);
+    EXPECT_EQ(opened.Take(), "") << "printer setup";
+    auto* browse = setup->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    ASSERT_NE(browse, nullptr);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    watchdog.start(2000);
+    browse->click();
+    watchdog.stop();
+    auto* chooser = setup->findChild<QFileDialog*>();
+    ASSERT_NE(chooser, nullptr);
+    proposes(*chooser, "browse");
 }
 
 // The printer setup's button beside the file name opens a file dialog of the same kind, and
