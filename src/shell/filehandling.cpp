@@ -126,13 +126,18 @@ void OpenProjectFile()
             if (!path || path->isEmpty()) return;
             chosen = *path;
             busy.emplace(MainWindow());
-            if (ProjectFile::IsProjectHeader(ProjectFile::ReadFirstLine(*path))) {
-                busy.reset();
-                ReadProjectFile(*path);
-                return;
+            QString refused = QString::fromLatin1(kNotAProjectFile);
+            try {
+                if (ProjectFile::IsProjectHeader(ProjectFile::ReadFirstLine(*path))) {
+                    busy.reset();
+                    ReadProjectFile(*path);
+                    return;
+                }
+            } catch (const ProjectFile::NotARegularFile& e) {
+                refused += QLatin1Char('\n') + ProjectFile::NotAFileMessage(*path, e);
             }
             busy.reset();
-            MsgBox(QString::fromLatin1(kNotAProjectFile));
+            MsgBox(refused);
         }
     } catch (const std::exception& e) {
         busy.reset();

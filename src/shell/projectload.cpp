@@ -13,6 +13,13 @@
 
 namespace strativa::ProjectFile {
 
+QString NotAFileMessage(const QString& path, const NotARegularFile& e)
+{
+    return QStringLiteral(
+               "%1 is %2, not a file on a disk: it is not a Strativa data file and nothing was read from it.")
+        .arg(path, e.kind);
+}
+
 namespace {
 
 ByteSource& Source()
@@ -51,6 +58,13 @@ LoadReport Load(Project& project, const QString& path, const QByteArrayView* byt
 {
     LoadReport report;
     if (!bytes) {
+        try {
+            RefuseSpecialFile(path);
+        } catch (const NotARegularFile& e) {
+            report.aborted = true;
+            report.messages.push_back(NotAFileMessage(path, e));
+            return report;  // refused before the project is touched
+        }
         const qint64 size = QFileInfo(path).size();
         if (size > kMaxProjectFileBytes) {
             report.aborted = true;

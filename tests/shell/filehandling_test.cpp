@@ -4,6 +4,7 @@
 #include "shell/chemtypesrequired.h"
 #include "shell/projectload.h"
 #include "support/guifixture.h"
+#include "support/latewriter.h"
 #include "support/sitefixtures.h"
 
 #include <QDir>
@@ -13,6 +14,11 @@
 #include <functional>
 #include <new>
 #include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace strativa::test {
 namespace {
@@ -169,6 +175,54 @@ TEST_F(FileCommandsTest, OpenOfAnEmptyOrMissingFileShowsTheErrorAndLeavesTheSite
         EXPECT_EQ(site().SiteInfo.SiteName, QStringLiteral("Untouched"));
         EXPECT_EQ(main().windowTitle(), kCaption);
     }
+}
+
+// A name that is no file on a disk (a named pipe, a device, a socket) is refused before
+// anything is read from it: a pipe without a writer would keep its reader waiting for good.
+// The message names the file; the open project stays as it was and the dialog asks again.
+TEST_F(FileCommandsTest, OpenRefusesWhatIsNoFileWithoutReadingIt)
+{
+    const QString open = FilledFile(QStringLiteral("open.sva"));
+    dialogs_.AnswerFile(open);
+    Click("cmdFileOpen");
+    ASSERT_EQ(Messages(), std::vector<QString>{});
+
+    const QString pipe = PathOf("pipe.sva"), socketPath = PathOf("socket.sva");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(socketName.size(), static_cast<qsizetype>(sizeof address.sun_path));
+    std::copy(socketName.begin(), socketName.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::pair<QString, QString> cases[] = {
+        {pipe, QStringLiteral("a named pipe")},
+        {QStringLiteral("/dev/null"), QStringLiteral("a device")},
+        {socketPath, QStringLiteral("a socket")},
+    };
+    for (const auto& [path, kind] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        site().SiteInfo.SiteName = QStringLiteral("Untouched");
+        const std::size_t asked = dialogs_.fileRequests().size();
+        dialogs_.AnswerFile(path);
+        dialogs_.CancelFile();
+        {
+            const LateWriter writer(pipe);
+            Click("cmdFileOpen");
+        }
+        EXPECT_EQ(dialogs_.fileRequests().size(), asked + 2) << "the dialog is shown again";
+        const std::vector<QString> messages = Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].toStdString(), QStringLiteral("%1\n%2 is %3, not a file on a disk: it is not a Strativa "
+                                                            "data file and nothing was read from it.")
+                                                 .arg(QString::fromLatin1(FileHandling::kNotAProjectFile), path, kind)
+                                                 .toStdString());
+        EXPECT_EQ(site().SiteInfo.SiteName, QStringLiteral("Untouched"));
+        EXPECT_EQ(CurrentProject().ProjectFileName, open);
+        EXPECT_EQ(main().windowTitle(), kCaption + open);
+    }
+    ::close(listener);
 }
 
 TEST_F(FileCommandsTest, ALoadThatAnErrorEndsKeepsWhatWasReadButNotTheFileName)

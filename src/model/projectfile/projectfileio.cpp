@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace strativa::ProjectFile {
 
 namespace {
@@ -24,12 +28,51 @@ namespace {
     Raise(err::PathFileAccess);
 }
 
+// What a name that is neither a file nor a folder names, in a message's words.
+QString SpecialKind(mode_t mode)
+{
+    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
+void RefuseSpecial(mode_t mode)
+{
+    if (!S_ISREG(mode) && !S_ISDIR(mode)) throw NotARegularFile(SpecialKind(mode));
+}
+
+// Opens a regular file for reading. Its kind is judged before it is opened, and once more
+// on what was opened (without waiting), should the name have been replaced meanwhile.
 void OpenForReading(QFile& file)
 {
-    if (QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::ReadOnly)) RaiseOpenError(file.fileName());
+    const QString path = file.fileName();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) RaiseOpenError(path);
+    RefuseSpecial(st.st_mode);
+    if (S_ISDIR(st.st_mode)) RaiseOpenError(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) RaiseOpenError(path);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        RefuseSpecial(st.st_mode);
+        RaiseOpenError(path);
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        RaiseOpenError(path);
+    }
 }
 
 }  // namespace
+
+void RefuseSpecialFile(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) RefuseSpecial(st.st_mode);
+}
 
 void SaveProject(const SiteData& site, const QString& path)
 {

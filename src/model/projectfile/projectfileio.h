@@ -5,10 +5,12 @@
 // error, 76 path not found); a failed save adds the file, the folder and the reason.
 
 #include "model/sitedata.h"
+#include "runtime/errors.h"
 
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
+#include <utility>
 
 namespace strativa::ProjectFile {
 
@@ -22,7 +24,20 @@ void SaveBytes(const QString& path, const QByteArray& bytes);
 // its beginning, so that no file's first line is held whole in memory.
 inline constexpr qint64 kFirstLineLimit = 4096;
 
+// A name that is no file on a disk (a named pipe, a device, a socket): refused before it is
+// opened, since a read from a pipe or a device can wait for good. Error 75; `kind` says what
+// the name is ("a named pipe").
+class NotARegularFile : public RuntimeError {
+public:
+    explicit NotARegularFile(QString kind) : RuntimeError(err::PathFileAccess), kind(std::move(kind)) {}
+    QString kind;
+};
+
+// Raises NotARegularFile when `path` names something that is neither a file nor a folder.
+void RefuseSpecialFile(const QString& path);
+
 // The first line, up to its line end or kFirstLineLimit bytes (raises 62 for an empty file).
+// This and ReadAllBytes read regular files only (see NotARegularFile).
 QByteArray ReadFirstLine(const QString& path);
 
 // A file larger than the reader takes: refused before it is read.

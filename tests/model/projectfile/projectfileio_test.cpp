@@ -6,6 +6,7 @@
 #include "support/failingalloc.h"
 #include "support/failingcalls.h"
 #include "support/filesizelimit.h"
+#include "support/latewriter.h"
 #include "support/raised.h"
 #include "support/sitefixtures.h"
 
@@ -590,6 +591,45 @@ TEST_F(ProjectFileOnDisk, AFileLargerThanAnySiteIsRefusedBeforeItIsRead)
                                        .arg(PathOf("huge.sva"))});
     EXPECT_EQ(project.ProjectFileName, QStringLiteral("kept.sva"));
     EXPECT_EQ(Differences(project.site, FilledSite()), std::vector<std::string>{});
+}
+
+// A name that is no file on a disk is refused before it is opened: a named pipe without a
+// writer would keep its reader waiting for good. A load of it leaves the project as it was.
+TEST_F(ProjectFileOnDisk, WhatIsNoFileIsRefusedBeforeItIsOpened)
+{
+    const QString pipe = PathOf("pipe.sva");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::pair<QString, QString> names[] = {{pipe, QStringLiteral("a named pipe")},
+                                                 {QStringLiteral("/dev/null"), QStringLiteral("a device")}};
+    for (const auto& [path, kind] : names) {
+        SCOPED_TRACE(path.toStdString());
+        const LateWriter writer(pipe);
+        const auto refused = [&](const std::function<void()>& read) {
+            try {
+                read();
+            } catch (const NotARegularFile& e) {
+                EXPECT_EQ(e.number(), err::PathFileAccess);
+                return e.kind.toStdString();
+            } catch (const std::exception& e) {
+                return std::string(e.what());
+            }
+            return std::string("(read)");
+        };
+        EXPECT_EQ(refused([&] { ReadFirstLine(path); }), kind.toStdString());
+        EXPECT_EQ(refused([&] { ReadAllBytes(path, 100); }), kind.toStdString());
+
+        Project project;
+        project.site = FilledSite();
+        project.ProjectFileName = QStringLiteral("kept.sva");
+        const LoadReport report = LoadProject(project, path);
+        EXPECT_TRUE(report.aborted);
+        EXPECT_EQ(report.messages,
+                  std::vector<QString>{QStringLiteral("%1 is %2, not a file on a disk: it is not a "
+                                                      "Strativa data file and nothing was read from it.")
+                                           .arg(path, kind)});
+        EXPECT_EQ(project.ProjectFileName, QStringLiteral("kept.sva"));
+        EXPECT_EQ(Differences(project.site, FilledSite()), std::vector<std::string>{});
+    }
 }
 
 // Whatever ends a load, out of memory included, ends it as an aborted load without a name.
