@@ -89,10 +89,12 @@ void SaveProjectFile(const QString& path)
     BedrockCategorySoilSourceWell::GetBedrockCategory(project.site);
     BedrockCategorySoilSourceWell::GetSoilSourceWell(project.site);
     BusyCursor busy;
-    project.ProjectFileName = path;
-    ShowCaption();
     try {
         ProjectFile::SaveProject(project.site, path);
+        // The project takes the name only once the file under it holds the site: a save
+        // that failed leaves Save writing where it wrote before.
+        project.ProjectFileName = path;
+        ShowCaption();
     } catch (const std::exception& e) {
         busy.Restore();
         ReportError(e, ErrorForm::NumberCommaText);

@@ -108,20 +108,38 @@ TEST_F(FileCommandsTest, SaveAsNamesTheFileThenSaveWritesToItWithoutAsking)
     EXPECT_EQ(Contents(path), ProjectFile::WriteProject(site(), path));
 }
 
-TEST_F(FileCommandsTest, ASaveThatFailsShowsTheErrorAndKeepsTheSite)
+// A Save As that fails keeps the site and the file that was open: the caption still names
+// it and Save writes there. A site never saved keeps no name.
+TEST_F(FileCommandsTest, ASaveThatFailsShowsTheErrorAndKeepsTheSiteAndItsFile)
 {
     const QString path = PathOf("missing/site.sva");
-    site().SiteInfo.SiteName = QStringLiteral("Kept");
-    dialogs_.AnswerFile(path);
-    Click("cmdSaveAs");
-    EXPECT_EQ(Messages(),
-              std::vector<QString>{QStringLiteral("76, Path not found\n\n\"site.sva\" could not be saved in "
-                                                  "the folder \"%1\": the folder does not exist; choose "
-                                                  "another with Save As. No file was written.")
-                                       .arg(QDir::toNativeSeparators(PathOf("missing")))});
-    EXPECT_EQ(site().SiteInfo.SiteName, QStringLiteral("Kept"));
-    EXPECT_EQ(main().windowTitle(), kCaption + path);
-    EXPECT_FALSE(QFile::exists(path));
+    for (const QString& open : {QString(), PathOf("open.sva")}) {
+        SCOPED_TRACE(open.toStdString());
+        if (!open.isEmpty()) {
+            dialogs_.AnswerFile(open);
+            Click("cmdSaveAs");
+            ASSERT_EQ(Messages(), std::vector<QString>{});
+        }
+        site().SiteInfo.SiteName = QStringLiteral("Kept");
+        dialogs_.AnswerFile(path);
+        Click("cmdSaveAs");
+        EXPECT_EQ(Messages(),
+                  std::vector<QString>{QStringLiteral("76, Path not found\n\n\"site.sva\" could not be saved in "
+                                                      "the folder \"%1\": the folder does not exist; choose "
+                                                      "another with Save As. No file was written.")
+                                           .arg(QDir::toNativeSeparators(PathOf("missing")))});
+        EXPECT_EQ(site().SiteInfo.SiteName, QStringLiteral("Kept"));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(CurrentProject().ProjectFileName, open);
+        EXPECT_EQ(main().windowTitle(), kCaption + open);
+    }
+
+    // Save goes on to the file that was open, without asking.
+    const std::size_t asked = dialogs_.fileRequests().size();
+    Click("cmdSave");
+    EXPECT_EQ(Messages(), std::vector<QString>{});
+    EXPECT_EQ(dialogs_.fileRequests().size(), asked);
+    EXPECT_EQ(Contents(PathOf("open.sva")), ProjectFile::WriteProject(site(), PathOf("open.sva")));
 }
 
 TEST_F(FileCommandsTest, OpenLoadsTheFileAndShowsItsAnswers)
