@@ -55,6 +55,23 @@ protected:
         }
     }
 
+    // The file dialog that the printer setup's button beside its file name leaves open, or
+    // null. Should the button open a modal dialog, it is closed rather than waited for.
+    static QFileDialog* Browse(QPrintDialog& setup)
+    {
+        auto* browse = setup.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+        if (browse == nullptr) return nullptr;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        watchdog.start(2000);
+        browse->click();
+        watchdog.stop();
+        return setup.findChild<QFileDialog*>();
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -121,17 +138,7 @@ TEST_F(FileListing, NoFileDialogReadsTheFileItProposes)
     QPrinter printer;
     const std::unique_ptr<QPrintDialog> setup = MakePrinterChoice(printer, dir_.filePath("mystery"), nullptr);
     EXPECT_EQ(opened.Take(), "") << "printer setup";
-    auto* browse = setup->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
-    ASSERT_NE(browse, nullptr);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    watchdog.start(2000);
-    browse->click();
-    watchdog.stop();
-    auto* chooser = setup->findChild<QFileDialog*>();
+    QFileDialog* chooser = Browse(*setup);
     ASSERT_NE(chooser, nullptr);
     proposes(*chooser, "browse");
 }
@@ -142,22 +149,9 @@ TEST_F(FileListing, ThePrinterSetupBrowsesForItsFileInTheSameFileDialog)
 {
     QPrinter printer;
     const std::unique_ptr<QPrintDialog> setup = MakePrinterChoice(printer, dir_.filePath("report.pdf"), nullptr);
-    auto* browse = setup->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
     auto* fileName = setup->findChild<QLineEdit*>(QStringLiteral("filename"));
-    ASSERT_NE(browse, nullptr);
     ASSERT_NE(fileName, nullptr);
-
-    // Should the button open a modal dialog, it is closed rather than waited for.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    watchdog.start(2000);
-    browse->click();
-    watchdog.stop();
-
-    auto* chooser = setup->findChild<QFileDialog*>();
+    QFileDialog* chooser = Browse(*setup);
     ASSERT_NE(chooser, nullptr) << "no file dialog left open by the button";
     ExpectTypesByName(*chooser, "browse");
     chooser->selectFile(dir_.filePath("notes.pdf"));
