@@ -230,21 +230,25 @@ void PrintSiteTitle(Surface& device, const QString& title, bool granular, const 
 {
     constexpr float kTop = 700;
     const float W = Width(device);
-    // The site line's place on the title's row, ending 500 twips before the right edge.
+    // The site line's place on the title's row, ending 500 twips before the right edge. A
+    // title line on that row keeps at least a space of the site line's font before it, so
+    // that the two never read as one run.
     ScreenPlot::PageFont(device, 10, false);
     const float siteLeft = W - 500 - device.TextWidth(siteLine);
     const float siteBottom = kTop + device.TextHeight(siteLine);
+    const float gap = device.TextWidth(QStringLiteral(" "));
     ScreenPlot::PageFont(device, 11, true);
     device.CurrentY = kTop;
     bool clear = true;
     for (const QString& line : {title, BedrockLine(granular)}) {
         const float left = W / 2 - device.TextWidth(line) / 2;
         const float top = device.CurrentY;
-        clear = clear && (left + device.TextWidth(line) <= siteLeft || top >= siteBottom);
+        clear = clear && (left + device.TextWidth(line) + gap <= siteLeft || top >= siteBottom);
         device.CurrentX = left;
         device.Print(line);
     }
-    // A title that would run into it puts the site line on the line under the title block.
+    // A title that would run into it, or come closer than the space, puts the site line on
+    // the line under the title block.
     const float siteTop = clear ? kTop : device.CurrentY;
     ScreenPlot::PageFont(device, 10, false);
     device.CurrentY = siteTop;

@@ -28,14 +28,14 @@
 namespace strativa::test {
 namespace {
 
-// A site line as long as a LUST number usually runs.
-const QString kSiteLine = QStringLiteral("SVA,V-1.20, LUST-8LTY731");
+// Site lines of a short LUST number and of one as long as they usually run.
+const QString kSiteLines[] = {QStringLiteral("SVA,V-1.20, LUST-8812"), QStringLiteral("SVA,V-1.20, LUST-8LTY731")};
 
-// One map page's title block drawn with one of its titles.
+// One map page's title block drawn with one of its titles and a site line.
 struct TitleBlock {
     const char* page;
     std::vector<QString> titles;
-    std::function<void(Surface&, const QString& title)> print;
+    std::function<void(Surface&, const QString& title, const QString& siteLine)> print;
 };
 
 std::vector<QString> Titles(int count, const std::function<QString(int)>& title)
@@ -49,38 +49,46 @@ std::vector<QString> Titles(int count, const std::function<QString(int)>& title)
 std::vector<TitleBlock> MapPages()
 {
     using PlumeLevels::PlumeMap;
-    const auto legend = [](Surface& page, const QString& title) {
-        PlumeMaps::PrintLegend(page, {title, kSiteLine, QStringLiteral("1 inch = 50 feet"), QString()});
+    const auto legend = [](Surface& page, const QString& title, const QString& siteLine) {
+        PlumeMaps::PrintLegend(page, {title, siteLine, QStringLiteral("1 inch = 50 feet"), QString()});
     };
     const auto monitoring = [](const MonitoringMaps::MonitoringMapKind& kind) {
-        return [&kind](Surface& page, const QString&) {
-            MonitoringMaps::PrintMapTitle(page, kind, kSiteLine, QStringLiteral("Receptor: DW-1, Chemical: Benzene"));
+        return [&kind](Surface& page, const QString&, const QString& siteLine) {
+            MonitoringMaps::PrintMapTitle(page, kind, siteLine, QStringLiteral("Receptor: DW-1, Chemical: Benzene"));
         };
     };
     return {
         {"soil leaching corrective action",
          {SLCorrectiveMap::kPageTitle},
-         [](Surface& page, const QString& title) { SLCorrectiveMap::PrintSiteTitle(page, title, kSiteLine); }},
+         [](Surface& page, const QString& title, const QString& siteLine) {
+             SLCorrectiveMap::PrintSiteTitle(page, title, siteLine);
+         }},
         {"soil plume", Titles(7, [](int c) { return PlumeMaps::PageTitle(PlumeMap::Soil, c); }), legend},
         {"groundwater plume", Titles(7, [](int c) { return PlumeMaps::PageTitle(PlumeMap::Groundwater, c); }), legend},
         {"soil gas contours",
          Titles(NumSoilGasChems, [](int c) { return SoilGasMap::PageTitle(Consts().ChemNames[c]); }), legend},
         {"soil vapour receptor ID", Titles(5, SoilVapourMap::MapTitle),
-         [](Surface& page, const QString& title) { ReceptorDrawing::PrintSiteTitle(page, title, kSiteLine, true); }},
+         [](Surface& page, const QString& title, const QString& siteLine) {
+             ReceptorDrawing::PrintSiteTitle(page, title, siteLine, true);
+         }},
         {"soil gas receptor ID, printed",
          {SoilGasReceptorMap::MapTitle()},
-         [](Surface& page, const QString& title) {
-             ReceptorDrawing::PrintSiteTitle(page, title, kSiteLine, false, 11, 9);
+         [](Surface& page, const QString& title, const QString& siteLine) {
+             ReceptorDrawing::PrintSiteTitle(page, title, siteLine, false, 11, 9);
          }},
         {"soil gas receptor ID, previewed",
          {SoilGasReceptorMap::MapTitle()},
-         [](Surface& page, const QString& title) {
-             ReceptorDrawing::PrintSiteTitle(page, title, kSiteLine, false, 8, 8);
+         [](Surface& page, const QString& title, const QString& siteLine) {
+             ReceptorDrawing::PrintSiteTitle(page, title, siteLine, false, 8, 8);
          }},
         {"GW to PWL/SWB, granular", Titles(GWtoPWLSWB::kNumReceptorTypes, GWtoPWLSWB::PlotTitle),
-         [](Surface& page, const QString& title) { GWtoPWLSWB::PrintSiteTitle(page, title, true, kSiteLine); }},
+         [](Surface& page, const QString& title, const QString& siteLine) {
+             GWtoPWLSWB::PrintSiteTitle(page, title, true, siteLine);
+         }},
         {"GW to PWL/SWB, non-granular", Titles(GWtoPWLSWB::kNumReceptorTypes, GWtoPWLSWB::PlotTitle),
-         [](Surface& page, const QString& title) { GWtoPWLSWB::PrintSiteTitle(page, title, false, kSiteLine); }},
+         [](Surface& page, const QString& title, const QString& siteLine) {
+             GWtoPWLSWB::PrintSiteTitle(page, title, false, siteLine);
+         }},
         {"granular monitoring", {MonitoringMaps::GranularKind().title}, monitoring(MonitoringMaps::GranularKind())},
         {"non-granular monitoring",
          {MonitoringMaps::NonGranularKind().title},
@@ -88,35 +96,64 @@ std::vector<TitleBlock> MapPages()
     };
 }
 
-TEST(MapTitleTest, NoTitleRunsIntoTheSiteLine)
+// Whether a title line keeps a space's width from the site line: on another row, or apart
+// across by at least the space.
+bool KeepsApart(const QRectF& title, const QRectF& site, double space)
+{
+    const bool sameRow = title.top() < site.bottom() && site.top() < title.bottom();
+    return !sameRow || title.right() + space <= site.left() || site.right() + space <= title.left();
+}
+
+// Each map page's title block drawn with each of its titles and site lines, on the
+// printable area of either orientation.
+struct DrawnBlock {
+    std::string what;
+    float width, height;
+    QString title, siteLine;
+};
+
+void ForEachBlock(const std::function<void(const TitleBlock&, const DrawnBlock&)>& check)
+{
+    for (const TitleBlock& block : MapPages())
+        for (const auto& [width, height] : {std::pair{11520.0f, 15120.0f}, {15120.0f, 11520.0f}})
+            for (const QString& siteLine : kSiteLines)
+                for (const QString& title : block.titles)
+                    check(block, {std::string(block.page) + ": " + title.toStdString() + ", " + siteLine.toStdString() +
+                                      (width < height ? ", portrait" : ", landscape"),
+                                  width, height, title, siteLine});
+}
+
+std::vector<DrawOp>::const_iterator SiteLineOf(const std::vector<DrawOp>& ops, const QString& siteLine)
+{
+    return std::find_if(ops.begin(), ops.end(),
+                        [&](const DrawOp& op) { return op.kind == DrawOp::Kind::Text && op.text == siteLine; });
+}
+
+TEST(MapTitleTest, EveryTitleKeepsASpaceFromTheSiteLine)
 {
     const FontMetricsSource& metrics = PrinterDevice::Instance().Metrics();
     const auto box = [&](const DrawOp& op) {
         return QRectF(op.x1, op.y1, metrics.TextWidthTwips(op.font, op.text), metrics.LineHeightTwips(op.font));
     };
-    for (const TitleBlock& block : MapPages()) {
-        SCOPED_TRACE(block.page);
-        for (const auto& [width, height] : {std::pair{11520.0f, 15120.0f}, {15120.0f, 11520.0f}}) {
-            for (const QString& title : block.titles) {
-                SCOPED_TRACE(title.toStdString() + (width < height ? ", portrait" : ", landscape"));
-                RecordingSurface page(width, height, metrics);
-                block.print(page, title);
-                const std::vector<DrawOp>& ops = page.Page().ops;
-                const auto site = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) {
-                    return op.kind == DrawOp::Kind::Text && op.text == kSiteLine;
-                });
-                ASSERT_NE(site, ops.end());
-                EXPECT_LE(box(*site).right(), width) << "the site line stays on the page";
-                int titleLines = 0;
-                for (const DrawOp& op : ops) {
-                    if (op.kind != DrawOp::Kind::Text || &op == &*site) continue;
-                    titleLines += op.text == title ? 1 : 0;
-                    EXPECT_FALSE(box(op).intersects(box(*site))) << op.text.toStdString();
-                }
-                EXPECT_EQ(titleLines, 1);
-            }
+    ForEachBlock([&](const TitleBlock& block, const DrawnBlock& drawn) {
+        SCOPED_TRACE(drawn.what);
+        RecordingSurface page(drawn.width, drawn.height, metrics);
+        block.print(page, drawn.title, drawn.siteLine);
+        const std::vector<DrawOp>& ops = page.Page().ops;
+        const auto site = SiteLineOf(ops, drawn.siteLine);
+        ASSERT_NE(site, ops.end());
+        EXPECT_LE(box(*site).right(), drawn.width) << "the site line stays on the page";
+        const float space = metrics.TextWidthTwips(site->font, QStringLiteral(" "));
+        int titleLines = 0;
+        for (const DrawOp& op : ops) {
+            if (op.kind != DrawOp::Kind::Text || &op == &*site) continue;
+            titleLines += op.text == drawn.title ? 1 : 0;
+            EXPECT_TRUE(KeepsApart(box(op), box(*site), space))
+                << op.text.toStdString() << " ends at " << box(op).right() << ", the site line starts at "
+                << box(*site).left() << "; a space is " << space;
         }
-    }
+        EXPECT_EQ(titleLines, 1);
+    });
 }
 
 }  // namespace

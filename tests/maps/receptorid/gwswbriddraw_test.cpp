@@ -179,9 +179,10 @@ TEST(GWSWBPageTest, OneCompositionInPrintOrder)
     }
 }
 
-// The site line keeps the title's row wherever it is clear of the title block, and goes to
-// the line under the block (two lines of Times 11 bold, 253 twips each) where a long title
-// would run into it; its right end stays 500 twips from the edge.
+// The site line keeps the title's row wherever the title block leaves at least a space of
+// the site line's font (100 twips of Times 10) before it, and goes to the line under the
+// block (two lines of Times 11 bold, 253 twips each) where a title would run into it or come
+// closer; its right end stays 500 twips from the edge.
 TEST(GWSWBPageTest, TheSiteLineGoesUnderATitleThatWouldRunIntoIt)
 {
     FixedMetrics metrics;
@@ -197,6 +198,10 @@ TEST(GWSWBPageTest, TheSiteLineGoesUnderATitleThatWouldRunIntoIt)
         {"a long title, portrait: its right end at 9,511 past the site line's start at 9,120", lakes, kW,
          700 + 2 * 253},
         {"the long title, landscape", lakes, kH, 700},
+        {"a title of 55 characters ending at 9,087.5, within a space of the site line",
+         QStringLiteral("GW to Surface Water: General Use - Ponds and Lakes - PL"), kW, 700 + 2 * 253},
+        {"a title of 53 characters ending at 8,966.5, more than a space before it",
+         QStringLiteral("GW to Surface Water: General Use - Ponds & Lakes - PL"), kW, 700},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
