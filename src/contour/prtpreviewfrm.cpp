@@ -34,7 +34,8 @@ protected:
         QPainter painter(this);
         painter.fillRect(paper, Qt::white);
         painter.translate(paper.topLeft() + sheet_.area.topLeft() * k);
-        ReplayPage(page_.Page(), painter, {k, 1.0, static_cast<double>(logicalDpiY())},
+        // Laid out with the printer's metrics: no text is drawn wider than the printer measured it.
+        ReplayPage(page_.Page(), painter, {k, 1.0, static_cast<double>(logicalDpiY()), true},
                    PrinterDevice::Instance().Metrics());
     }
 

@@ -179,6 +179,7 @@ void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& 
         FontSpec wanted;  // as the items ask for it
         QFont font;       // as the painter draws it
         double ascent;
+        std::optional<QFontMetricsF> drawn;  // the painter's widths, where they are compared
     };
     std::deque<PageFont> fonts;  // stays where it is as fonts are added
     const PageFont* current = nullptr;
@@ -189,7 +190,8 @@ void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& 
             if (f.wanted == wanted) return *(current = &f);
         FontSpec drawn = wanted;
         drawn.size = static_cast<float>(wanted.size * fontFactor);
-        fonts.push_back({wanted, ToQFont(drawn), metrics.AscentTwips(wanted) * k});
+        fonts.push_back({wanted, ToQFont(drawn), metrics.AscentTwips(wanted) * k, std::nullopt});
+        if (scale.keepMeasuredWidths) fonts.back().drawn.emplace(fonts.back().font, painter.device());
         return *(current = &fonts.back());
     };
     std::optional<QPen> pen;
@@ -205,7 +207,19 @@ void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& 
                 painterFont = &f;
                 setPen(QPen(ToQColor(op.pen.color)));
                 // Qt draws at the baseline: the text's top is at the recorded position.
-                painter.drawText(QPointF(op.x1 * k, op.y1 * k + f.ascent), op.text);
+                const QPointF at(op.x1 * k, op.y1 * k + f.ascent);
+                // Where asked, a text this font draws wider than the page measured it is narrowed.
+                const double wide = f.drawn ? f.drawn->horizontalAdvance(op.text) : 0.0;
+                const double measured = f.drawn ? metrics.TextWidthTwips(op.font, op.text) * k : 0.0;
+                if (wide > measured && measured > 0) {
+                    painter.save();
+                    painter.translate(at);
+                    painter.scale(measured / wide, 1.0);
+                    painter.drawText(QPointF(0, 0), op.text);
+                    painter.restore();
+                } else {
+                    painter.drawText(at, op.text);
+                }
                 break;
             }
             case DrawOp::Kind::Line: {

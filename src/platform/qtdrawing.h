@@ -50,6 +50,10 @@ struct ReplayScale {
     double unitsPerTwip = 1.0;  // painter units for one twip
     double penUnit = 1.0;       // painter units for one dot of pen width
     double deviceDpi = 1440.0;  // logical resolution of the painter's device
+    // A page laid out with another device's metrics (the printer's, shown on the screen): a
+    // text that this device's font would draw wider than the page measured it is narrowed to
+    // that width, so that the gaps the layout left between texts stay open.
+    bool keepMeasuredWidths = false;
 };
 
 void ReplayPage(const RecordedPage& page, QPainter& painter, const ReplayScale& scale,

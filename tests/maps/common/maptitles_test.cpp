@@ -1,7 +1,9 @@
-// The title block of every map page measured with the printer's own fonts: with each of the
-// page's titles, on the printable area of either orientation, no text of the block runs into
-// the site line.
+// The title block of every map page, with each of the page's titles, on the printable area
+// of either orientation: every text of the block keeps at least a space of the site line's
+// font from the site line, measured with the printer's own fonts, and in the print preview
+// at every size with the screen's.
 
+#include "contour/prtpreviewfrm.h"
 #include "maps/corrective/slcampage.h"
 #include "maps/corrective/slcamplot.h"
 #include "maps/monitoring/monitoringdrawing.h"
@@ -16,11 +18,16 @@
 #include "maps/receptorid/soilvapourmap.h"
 #include "model/constants.h"
 #include "platform/printerdevice.h"
+#include "platform/qtdrawing.h"
 #include "platform/recording.h"
+#include "support/guifixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRectF>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -153,6 +160,97 @@ TEST(MapTitleTest, EveryTitleKeepsASpaceFromTheSiteLine)
                 << box(*site).left() << "; a space is " << space;
         }
         EXPECT_EQ(titleLines, 1);
+    });
+}
+
+// The print preview shows the page measured with the printer's fonts in the screen's fonts,
+// scaled to its window: at every size, the ink of each title line stays at least a space of
+// the screen's site line font away from the ink of the site line.
+using MapTitlePreviewTest = ProgramTest;
+
+// The same text drawn again on another surface, where the page drew it.
+void Redraw(Surface& page, const DrawOp& op)
+{
+    page.SetFontName(op.font.name);
+    page.SetFontSize(op.font.size);
+    page.SetFontBold(op.font.bold);
+    page.SetFontItalic(op.font.italic);
+    page.SetFontUnderline(op.font.underline);
+    page.SetFontStrikethru(op.font.strikethrough);
+    page.ForeColor = op.pen.color;
+    page.CurrentX = op.x1;
+    page.CurrentY = op.y1;
+    page.Print(op.text, false);
+}
+
+// The dots of ink (darker than light grey) in a picture, as a rectangle; empty when none.
+QRectF Ink(const QImage& image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(line[x]) >= 200) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRectF() : QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
+}
+
+TEST_F(MapTitlePreviewTest, ThePreviewKeepsTheSpaceAtEverySize)
+{
+    PrinterDevice& printer = PrinterDevice::Instance();
+    PrtPreviewfrm& preview = SingleInstance<PrtPreviewfrm>::Get();
+    // The paper's height on the screen in dots: small windows to a tall screen's.
+    const int paperHeights[] = {420, 560, 700, 860, 1000, 1150, 1350};
+    ForEachBlock([&](const TitleBlock& block, const DrawnBlock& drawn) {
+        SCOPED_TRACE(drawn.what);
+        printer.SetOrientation(drawn.width < drawn.height ? Orientation::Portrait : Orientation::Landscape);
+        const QSizeF sheet = printer.SheetTwips();
+        const QRectF area = printer.PrintableRectTwips();
+        ASSERT_EQ(area.size(), QSizeF(drawn.width, drawn.height));
+        RecordingSurface drawnPage(drawn.width, drawn.height, printer.Metrics());
+        block.print(drawnPage, drawn.title, drawn.siteLine);
+        const std::vector<DrawOp> ops = drawnPage.Page().ops;
+        const auto site = SiteLineOf(ops, drawn.siteLine);
+        ASSERT_NE(site, ops.end());
+        for (const int paperHeight : paperHeights) {
+            SCOPED_TRACE(paperHeight);
+            // The client area the paper's size, so the paper fills it.
+            const double k = paperHeight / sheet.height();
+            const QSize size(qCeil(sheet.width() * k), paperHeight);
+            // The rows of the title block, across the printable area.
+            const QRect band =
+                QRectF((area.left() + 200) * k, (area.top() + 400) * k, (drawn.width - 400) * k, 2000 * k)
+                    .toAlignedRect();
+            const auto inkOf = [&](const DrawOp& op) {
+                Redraw(preview.NewPage(), op);
+                QWidget* canvas = preview.takeCentralWidget();
+                canvas->resize(size);
+                QImage image(band.size(), QImage::Format_RGB32);
+                image.fill(Qt::white);
+                canvas->render(&image, QPoint(), QRegion(band));
+                preview.setCentralWidget(canvas);
+                return Ink(image);
+            };
+            const QRectF siteInk = inkOf(*site);
+            ASSERT_FALSE(siteInk.isEmpty());
+            // The site line's font as the screen draws it: its height on paper, k dots a twip.
+            QWidget* canvas = preview.centralWidget();
+            QFont screenFont = ToQFont(site->font);
+            screenFont.setPointSizeF(site->font.size * 20 * k * 72 / canvas->logicalDpiY());
+            const double space = QFontMetricsF(screenFont, canvas).horizontalAdvance(QLatin1Char(' '));
+            for (const DrawOp& op : ops) {
+                if (op.kind != DrawOp::Kind::Text || &op == &*site) continue;
+                const QRectF ink = inkOf(op);
+                EXPECT_TRUE(KeepsApart(ink, siteInk, space))
+                    << op.text.toStdString() << " ends at dot " << ink.right() << ", the site line starts at "
+                    << siteInk.left() << "; a space is " << space;
+            }
+        }
     });
 }
 
