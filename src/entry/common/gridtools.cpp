@@ -279,15 +279,19 @@ VbArray<QString> WrapTextToWidth(const TextMetrics& printer, float width, const 
                 ++i;
                 continue;
             }
-            qsizetype cut = i;
-            while (cut >= 1 && s[cut - 1] != QLatin1Char(' ') && s[cut - 1] != QLatin1Char(','))
-                --cut;
+            // The first i - 1 characters fit and the i-th passes the width. A blank that passes
+            // ends the line before it; otherwise the line ends after the last blank or comma
+            // among the characters that fit.
+            qsizetype cut = i - 1;
+            if (s[i - 1] != QLatin1Char(' '))
+                while (cut >= 1 && s[cut - 1] != QLatin1Char(' ') && s[cut - 1] != QLatin1Char(','))
+                    --cut;
             if (cut < 1) {  // one word wider than the line: break it after the last character that fits
                 cut = std::max<qsizetype>(1, i - 1);
                 if (cut < s.size() && s[cut].isLowSurrogate() && cut > 1) --cut;
             }
             wrapped.push_back(s.left(cut));
-            s = s.mid(cut);
+            s = LTrim(s.mid(cut));  // the next line starts with its word, not with the blanks at the break
             i = 1;
         }
     } catch (const RuntimeError& e) {

@@ -73,8 +73,11 @@ QString PasteMessage(PasteResult result);
 // CR, line feeds dropped, a tab as ten blanks, blank paragraphs at the end dropped.
 VbArray<QString> SplitParagraphs(const QString& text);
 // One paragraph wrapped to a width in the printer's units, elements 1 to the upper bound,
-// broken after the last blank or comma that keeps a line within the width; a word wider
-// than the width is broken after its last character that fits. At least one line.
+// broken after the last blank or comma that keeps a line within the width, or before a
+// blank that would pass it; a word wider than the width is broken after its last character
+// that fits. No character of a line passes the width (a character wider than the width
+// alone excepted), and a line that continues the paragraph starts with its next word: the
+// blanks at a break that do not fit the line before it are dropped. At least one line.
 VbArray<QString> WrapTextToWidth(const TextMetrics& printer, float width, const QString& text);
 
 }  // namespace strativa::GridTools

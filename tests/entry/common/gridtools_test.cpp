@@ -1,8 +1,10 @@
 #include "entry/common/gridtools.h"
 
 #include "platform/gridcells.h"
+#include "platform/recording.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
+#include "support/fixedmetrics.h"
 #include "support/raised.h"
 
 #include <gtest/gtest.h>
@@ -491,8 +493,7 @@ TEST(WrapTextToWidth, BreaksAfterBlanksAndCommasAndInsideWordsTooLong)
         {"abc def ghi", 500, {" ", "abc ", "def ", "ghi"}},
         {"abc def ghi", 1100, {" ", "abc def ghi"}},
         {"ab,c def", 300, {" ", "ab,", "c ", "def"}},
-        {"ab,cd,ef", 500, {" ", "ab,cd,", "ef"}},
-        {"abc, de", 350, {" ", "abc,", " de"}},
+        {"ab,cd,ef", 600, {" ", "ab,cd,", "ef"}},
         {"abcdefghij", 300, {" ", "abc", "def", "ghi", "j"}},
         {"abcdefg hi", 300, {" ", "abc", "def", "g ", "hi"}},
         {"ab", 50, {" ", "a", "b"}},
@@ -504,6 +505,44 @@ TEST(WrapTextToWidth, BreaksAfterBlanksAndCommasAndInsideWordsTooLong)
     for (const Case& c : cases)
         EXPECT_EQ(Lines(WrapTextToWidth(printer, c.width, QString::fromLatin1(c.text))), c.lines)
             << "\"" << c.text << "\" in " << c.width;
+}
+
+// A comma or a blank that is itself the character past the width: each line, measured in the
+// printer's font, holds no character past the width, and a line that continues a paragraph
+// starts with its next word, the blanks at its break dropped.
+TEST(WrapTextToWidth, KeepsEveryCharacterWithinTheWidthAndStartsNoLineWithABlank)
+{
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        // The comma is the character that passes the width: the line breaks at the blank before.
+        {"storm sewer inlet, Second Avenue", 1700, {" ", "storm sewer ", "inlet, Second ", "Avenue"}},
+        {"ab,cd,ef", 500, {" ", "ab,", "cd,ef"}},
+        // A comma that just fits, and the blank after it passes.
+        {"abc, de", 400, {" ", "abc,", "de"}},
+        // The blank is the character that passes: the line ends before it.
+        {"abc def", 300, {" ", "abc", "def"}},
+        {"abc def ghi", 700, {" ", "abc def", "ghi"}},
+        // Several blanks at the break: those within the width stay, the rest are dropped.
+        {"abc   def", 400, {" ", "abc ", "def"}},
+        // Continuation lines broken by the same rule.
+        {"ab, cd, ef, gh", 300, {" ", "ab,", "cd,", "ef,", "gh"}},
+        {"Basement, 212 Elm Street, crawl space", 900, {" ", "Basement,", "212 Elm ", "Street, ", "crawl ", "space"}},
+    };
+    test::FixedMetrics metrics;
+    RecordingSurface printer(12240, 15840, metrics);
+    printer.SetFontSize(10);  // 100 twips a character
+    for (const Case& c : cases) {
+        const VbArray<QString> lines = WrapTextToWidth(printer, c.width, QString::fromLatin1(c.text));
+        EXPECT_EQ(Lines(lines), c.lines) << "\"" << c.text << "\" in " << c.width;
+        for (int i = 1; i <= lines.UBound(); ++i) {
+            EXPECT_LE(printer.TextWidth(lines[i]), c.width) << "\"" << c.text << "\" line " << i;
+            if (i > 1) EXPECT_FALSE(lines[i].startsWith(QLatin1Char(' '))) << "\"" << c.text << "\" line " << i;
+        }
+    }
 }
 
 TEST(WrapTextToWidth, TakesTextsOfAnyLengthAndLosesNothing)
@@ -532,7 +571,7 @@ TEST(WrapTextToWidth, AFailingPrinterLeavesTheRestOnOneLine)
         }
     } printer;
     EXPECT_EQ(Lines(WrapTextToWidth(printer, 300, QStringLiteral("abc def ghi jkl"))),
-              (std::vector<std::string>{" ", "abc ", "def ", "ghi jkl"}));
+              (std::vector<std::string>{" ", "abc", "def", "ghi jkl"}));
 }
 
 TEST(WrapTextToWidth, AnyOtherFailureOfMeasuringGoesOn)
