@@ -179,6 +179,7 @@ void PrinterDevice::Reset()
     chosenPdf_.clear();
     TakePageSize();
     SetDestination(PrintDestination::PdfFile);
+    rendering_ = &SystemRendering();
 }
 
 void PrinterDevice::Finished(std::vector<RecordedPage> pages)
@@ -242,7 +243,8 @@ void PrinterDevice::Deliver(const std::vector<RecordedPage>& pages, QString path
     }
     if (path.isEmpty()) path = AskPdfPath();
     if (path.isEmpty()) return;  // the user chose not to write the file
-    if (!WritePdf(pages, path, &error)) MsgBox(QStringLiteral("The PDF file could not be written: ") + error);
+    if (!WritePdf(pages, path, &error, ProjectFile::SystemCalls(), *rendering_))
+        MsgBox(QStringLiteral("The PDF file could not be written: ") + error);
 }
 
 TaskPool& PdfRendering::Pool()

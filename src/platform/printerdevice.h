@@ -92,6 +92,9 @@ public:
 
     // The text measuring of the destination device (twips).
     const FontMetricsSource& Metrics() const;
+    // The rendering of the PDF files the printer writes, kept until Reset puts the program's
+    // back: a test puts its own in place to see the pages of a report run as they are drawn.
+    void SetRendering(PdfRendering& rendering) { rendering_ = &rendering; }
 
     // Writes pages to a PDF file as the project file is written (ReplaceFile): through a
     // temporary file that is synced before it takes the file's name, so a failure at any
@@ -129,6 +132,7 @@ private:
     bool collecting_ = false;
     QString runPdf_;  // the PDF file of the report run
     std::vector<std::vector<RecordedPage>> collected_;
+    PdfRendering* rendering_ = &SystemRendering();
 };
 
 }  // namespace strativa

@@ -15,9 +15,30 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <mutex>
 
 namespace strativa::test {
 namespace {
+
+// The recorded pages of the PDF, each kept as it is drawn into the document, by its place there.
+class KeptPages : public PdfRendering {
+public:
+    void DrawPage(std::size_t index, const RecordedPage& page, QPainter& painter, const ReplayScale& scale,
+                  const FontMetricsSource& metrics) override
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            if (pages_.size() <= index) pages_.resize(index + 1);
+            pages_[index] = page;
+        }
+        PdfRendering::DrawPage(index, page, painter, scale, metrics);
+    }
+    const std::vector<RecordedPage>& Pages() const { return pages_; }
+
+private:
+    std::mutex mutex_;
+    std::vector<RecordedPage> pages_;
+};
 
 class ReportPdfTest : public ProgramTest {
 protected:
@@ -38,6 +59,34 @@ protected:
         EXPECT_FALSE(menu->isVisible());
         ASSERT_TRUE(QFile::exists(path));
     }
+
+    // The sheet and its printable area in points, landscape (true) and portrait (false).
+    static std::map<bool, std::pair<QSizeF, QRectF>> SheetsAndAreas()
+    {
+        PrinterDevice& printer = PrinterDevice::Instance();
+        std::map<bool, std::pair<QSizeF, QRectF>> areas;
+        for (const Orientation o : {Orientation::Portrait, Orientation::Landscape}) {
+            printer.SetOrientation(o);
+            const QRectF area = printer.PrintableRectTwips();
+            areas[o == Orientation::Landscape] = {printer.SheetTwips() / 20,
+                                                  QRectF(area.topLeft() / 20, area.size() / 20)};
+        }
+        printer.Reset();
+        return areas;
+    }
+
+    static QString Describe(const PdfWord& w)
+    {
+        return QStringLiteral("page %1: \"%2\" at %3..%4 x %5..%6")
+            .arg(w.page)
+            .arg(w.text)
+            .arg(w.xMin)
+            .arg(w.xMax)
+            .arg(w.yMin)
+            .arg(w.yMax);
+    }
+
+    static constexpr double kSlack = 0.5;  // points: the PDF's glyph boxes against the printer's measure
 };
 
 TEST_F(ReportPdfTest, TheWholeReportInOnePdfFromTheCoverToPage25)
@@ -111,19 +160,10 @@ TEST_F(ReportPdfTest, NoWordOfTheWholeReportLiesBeyondThePrintableArea)
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     ASSERT_NO_FATAL_FAILURE(PrintWholeReport(path));
 
-    // The sheet and its printable area in points, in each orientation.
-    PrinterDevice& printer = PrinterDevice::Instance();
-    std::map<bool, std::pair<QSizeF, QRectF>> areas;
-    for (const Orientation o : {Orientation::Portrait, Orientation::Landscape}) {
-        printer.SetOrientation(o);
-        const QRectF area = printer.PrintableRectTwips();
-        areas[o == Orientation::Landscape] = {printer.SheetTwips() / 20, QRectF(area.topLeft() / 20, area.size() / 20)};
-    }
-    printer.Reset();
+    const std::map<bool, std::pair<QSizeF, QRectF>> areas = SheetsAndAreas();
 
     const std::vector<PdfWord> words = PdfWords(path);
     ASSERT_GT(words.size(), 1000u);
-    constexpr double kSlack = 0.5;  // points: the PDF's glyph boxes against the printer's measure
     QStringList outside;
     for (const PdfWord& w : words) {
         const auto& [sheet, area] = areas.at(w.pageWidth > w.pageHeight);
@@ -131,15 +171,57 @@ TEST_F(ReportPdfTest, NoWordOfTheWholeReportLiesBeyondThePrintableArea)
         ASSERT_NEAR(w.pageHeight, sheet.height(), 1) << w.page;
         if (w.xMin < area.left() - kSlack || w.xMax > area.right() + kSlack || w.yMin < area.top() - kSlack ||
             w.yMax > area.bottom() + kSlack)
-            outside << QStringLiteral("page %1: \"%2\" at %3..%4 x %5..%6")
-                           .arg(w.page)
-                           .arg(w.text)
-                           .arg(w.xMin)
-                           .arg(w.xMax)
-                           .arg(w.yMin)
-                           .arg(w.yMax);
+            outside << Describe(w);
     }
     EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every word of every page stays between the vertical rules of the report, the column rules
+// of its tables and the edges of its frames: a word that a rule runs through has crossed
+// into the next column. A rule runs through a word when its x lies inside the word's box and
+// its length overlaps the word's height, each by more than the slack.
+TEST_F(ReportPdfTest, NoWordOfTheWholeReportCrossesAColumnRule)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    KeptPages kept;
+    PrinterDevice::Instance().SetRendering(kept);
+    ASSERT_NO_FATAL_FAILURE(PrintWholeReport(path));
+    const std::map<bool, std::pair<QSizeF, QRectF>> areas = SheetsAndAreas();  // puts the rendering back too
+
+    // The vertical rules of each page in points on its sheet: lines and the sides of boxes.
+    struct Rule {
+        double x, yMin, yMax;
+    };
+    std::vector<std::vector<Rule>> rules;
+    for (const RecordedPage& page : kept.Pages()) {
+        const QPointF origin = areas.at(page.orientation == Orientation::Landscape).second.topLeft();
+        std::vector<Rule>& onPage = rules.emplace_back();
+        auto add = [&](float x, float y1, float y2) {
+            onPage.push_back(
+                {origin.x() + x / 20.0, origin.y() + std::min(y1, y2) / 20.0, origin.y() + std::max(y1, y2) / 20.0});
+        };
+        for (const DrawOp& op : page.ops) {
+            if (op.kind == DrawOp::Kind::Line && op.x1 == op.x2 && op.y1 != op.y2) add(op.x1, op.y1, op.y2);
+            if (op.kind == DrawOp::Kind::Box) {
+                add(op.x1, op.y1, op.y2);
+                add(op.x2, op.y1, op.y2);
+            }
+        }
+    }
+
+    const std::vector<PdfWord> words = PdfWords(path);
+    ASSERT_GT(words.size(), 1000u);
+    ASSERT_EQ(rules.size(), static_cast<std::size_t>(words.back().page));
+    QStringList crossing;
+    for (const PdfWord& w : words)
+        for (const Rule& r : rules[static_cast<std::size_t>(w.page - 1)])
+            if (w.xMin + kSlack < r.x && r.x < w.xMax - kSlack && w.yMin + kSlack < r.yMax &&
+                r.yMin < w.yMax - kSlack) {
+                crossing << Describe(w) + QStringLiteral(", rule at %1").arg(r.x);
+                break;
+            }
+    EXPECT_TRUE(crossing.isEmpty()) << crossing.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
