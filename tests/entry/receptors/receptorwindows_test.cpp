@@ -22,7 +22,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -560,8 +559,7 @@ TEST_F(ReceptorWindowsTest, TheEditBoxWritesItsCellOnEnterOnly)
 }
 
 // A long stored description widens its column on opening, and the grid grows with its
-// columns to the window's room: every column in view. (Run on a screen wide enough for the
-// columns; skipped on a narrow one.)
+// columns to the window's room: every column in view.
 TEST_F(ReceptorWindowsTest, TheGridGrowsWithItsColumnsWhereTheWindowHasRoom)
 {
     std::vector<ReceptorRecord> lines(1);
@@ -570,7 +568,6 @@ TEST_F(ReceptorWindowsTest, TheGridGrowsWithItsColumnsWhereTheWindowHasRoom)
     ReceptorGridForm& w = Open(Win::Lines);
     FlexGrid& g = *w.Grid1[0];
     EXPECT_GT(g.ColWidth(2), 3000) << "the description column widened to the stored text";
-    if (QGuiApplication::primaryScreen()->geometry().width() < 1400) GTEST_SKIP() << "a screen too narrow";
     EXPECT_EQ(g.MainView()->horizontalScrollBar()->maximum(), 0) << "every column in view";
     EXPECT_LT(g.geometry().right(), g.parentWidget()->width());
 }

@@ -638,6 +638,8 @@ TEST_F(SampleWindowsTest, FixColsTogglesAndInsertAndDeleteReleaseIt)
 {
     LGWData& w = OpenGW();
     FlexGrid& g = *w.Grid1;
+    // More rows than any screen shows whole, so that row 10 can be the top row.
+    g.SetRows(200);
     g.SetTopRow(10);
     g.Select(12, 7);
     w.CmdFixedRows_Click();

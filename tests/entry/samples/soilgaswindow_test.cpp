@@ -136,11 +136,9 @@ TEST_F(SoilGasWindowTest, OpensOnTheLoadedProjectThroughTheColumnMap)
     EXPECT_FALSE(main().isVisible());
 }
 
-// A double quote is kept in the two free-text columns, typed or through the edit box, and
-// stored as two apostrophes; in every other column it is refused.
 // A long stored text widens its column on opening, and the grid grows with its columns to
 // the window's room: every column in view, none behind a scroll bar while the window has
-// room to the right. (Run on a screen wide enough for the columns; skipped on a narrow one.)
+// room to the right.
 TEST_F(SoilGasWindowTest, TheGridGrowsWithItsColumnsWhereTheWindowHasRoom)
 {
     SetUpSite();
@@ -149,11 +147,12 @@ TEST_F(SoilGasWindowTest, TheGridGrowsWithItsColumnsWhereTheWindowHasRoom)
     LSoilGasData& w = Open();
     FlexGrid& g = *w.Grid1;
     EXPECT_GT(g.ColWidth(kReceptors), 1200) << "the column widened to the stored text";
-    if (QGuiApplication::primaryScreen()->geometry().width() < 1400) GTEST_SKIP() << "a screen too narrow";
     EXPECT_EQ(g.MainView()->horizontalScrollBar()->maximum(), 0) << "every column in view";
     EXPECT_LT(g.geometry().right(), g.parentWidget()->width());
 }
 
+// A double quote is kept in the two free-text columns, typed or through the edit box, and
+// stored as two apostrophes; in every other column it is refused.
 TEST_F(SoilGasWindowTest, DoubleQuotesGoIntoTheFreeTextsOnlyAndAreStoredAsApostrophes)
 {
     LSoilGasData& w = Open();
