@@ -173,7 +173,7 @@ void EntryWindow::FitHeadingWidths(FlexGrid& grid, const EntryLayout& layout)
     }
 }
 
-void EntryWindow::FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int rows)
+void EntryWindow::FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int rows, double rightMargin)
 {
     std::vector<int> textCols;
     for (int k = 1; k < layout.Cols(); ++k) {
@@ -181,6 +181,15 @@ void EntryWindow::FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int 
         if (layout.Formatted(col) || layout.NumberColumn(col)) continue;
         textCols.push_back(col);
         GridFit::FitColumnToTexts(grid, col, 1, rows, 3.0 * layout.fields[static_cast<std::size_t>(k)].width);
+    }
+    // A text still cut gets what the window has beside the other columns, in whole pixels, so
+    // that the grid grown to its columns (GrowGridToColumns) needs no horizontal scroll bar.
+    const double pixel = PixelsToTwipsX(1);
+    const int roomPixels = static_cast<int>(std::floor((WM::InnerWidth(this) - WM::Left(&grid) - rightMargin) / pixel));
+    for (int col : textCols) {
+        const int others = TwipsToPixelsX(grid.WholeColumnsWidthTwips()) - TwipsToPixelsX(grid.ColWidth(col));
+        const double beside = PixelsToTwipsX(roomPixels - others);
+        if (beside > grid.ColWidth(col)) GridFit::FitColumnToTexts(grid, col, 1, rows, beside);
     }
     // A stored text of several lines (a project file can hold one) shows every line.
     for (int r = 1; r <= rows && r < grid.Rows(); ++r)

@@ -87,10 +87,11 @@ protected:
     // Every column at least as wide as its widest heading line needs in the grid's font.
     static void FitHeadingWidths(FlexGrid& grid, const EntryLayout& layout);
     // The columns of free text (neither display-formatted nor number columns) as wide as the
-    // longest of the first `rows` rows needs, up to three times their design width (a longer
-    // text shows in the cell's tooltip), and a row whose text has several lines as high as
-    // they need.
-    static void FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int rows);
+    // longest of the first `rows` rows needs, up to three times their design width, and
+    // further where the window has the room: as far as its inner width less the grid's left
+    // edge, the margin on its right (twips) and the grid's other columns. A longer text shows
+    // in the cell's tooltip. A row whose text has several lines is as high as they need.
+    void FitTextColumns(FlexGrid& grid, const EntryLayout& layout, int rows, double rightMargin);
     // A grid as wide as its columns need, where the window has the room: never narrower than
     // it is, never past the window's inner width less the margin on its right (twips).
     void GrowGridToColumns(FlexGrid& grid, double rightMargin);

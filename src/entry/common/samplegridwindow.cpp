@@ -128,7 +128,7 @@ void SampleGridWindow::LoadTheGrid(bool sorted)
     const int n = StoredCount();
     for (int i = 1; i <= n && i < Grid1->Rows(); ++i)
         LoadEntryRow(*Grid1, layout_, i, StoredTexts(i, sorted));
-    FitTextColumns(*Grid1, layout_, n);
+    FitTextColumns(*Grid1, layout_, n, design_.gridRightMargin);
     GrowGridToColumns(*Grid1, design_.gridRightMargin);
     Grid1->Select(1, 1);
     Grid1->SetTopRow(1);

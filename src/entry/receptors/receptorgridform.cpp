@@ -100,7 +100,7 @@ void ReceptorGridForm::LoadClassGrid(int index)
     FitHeadingWidths(g, layout);
     for (int i = 1; i <= n && i < g.Rows(); ++i)
         LoadEntryRow(g, layout, i, StoredTexts(index, i));
-    FitTextColumns(g, layout, n);
+    FitTextColumns(g, layout, n, design_.rightMargin);
     g.Select(1, 1);
 }
 

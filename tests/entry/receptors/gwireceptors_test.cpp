@@ -18,6 +18,7 @@
 #include "support/clippedcaptions.h"
 #include "support/clippedcells.h"
 #include "support/guifixture.h"
+#include "support/reportsite.h"
 #include "support/windowkeys.h"
 
 #include <QComboBox>
@@ -709,6 +710,21 @@ TEST_F(GWIReceptorsTest, RowsPastTheLastAGridHoldsAreRefusedWhole)
               QStringList{"6, Overflow: cannot insert 40,000 rows; the grid has 15 rows and holds at most 32,767."});
     EXPECT_TRUE(w.InsertRowsFrame->isVisible());
     EXPECT_EQ(g.Rows(), 16);
+}
+
+// The report's site, with a description longer than three times its column's design width:
+// where the window has the room beside the other columns, every grid shows it whole, with
+// every column in view.
+TEST_F(GWIReceptorsTest, LongDescriptionsShowWholeWhereTheWindowHasRoom)
+{
+    OpenProject(ReportSite());
+    FrmGWIReceptors& w = Open();
+    for (int k : {kDrinking, kNonDrinking, kPublic}) {
+        w.ChooseClass(k);
+        SCOPED_TRACE(w.Titles().at(k).toStdString());
+        EXPECT_EQ(ClippedCaptions(&w), std::vector<std::string>{});
+    }
+    EXPECT_GT(w.Grid1[kDrinking]->ColWidth(2), 3 * 2500) << "the abandoned farm well's description";
 }
 
 // The screenshots go to screenshots/ in the test's working directory.

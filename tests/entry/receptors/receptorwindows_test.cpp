@@ -558,16 +558,21 @@ TEST_F(ReceptorWindowsTest, TheEditBoxWritesItsCellOnEnterOnly)
     EXPECT_EQ(Row(*w.Grid1[1], 1), (QStringList{"Lake", "warm lake", "Y", "7", "8", "9", "10"}));
 }
 
-// A long stored description widens its column on opening, and the grid grows with its
-// columns to the window's room: every column in view.
+// A long stored description widens its column on opening, past three times its design width
+// where the window has the room, and the grid grows with its columns to the window's room:
+// the description whole and every column in view.
 TEST_F(ReceptorWindowsTest, TheGridGrowsWithItsColumnsWhereTheWindowHasRoom)
 {
     std::vector<ReceptorRecord> lines(1);
-    Line(lines[0], "L-1", "service line from the main on Oak Avenue to the school kitchen", 0, {0, 0, 100, 0});
+    Line(lines[0], "L-1",
+         "1-in. copper water service from the main on Oak Avenue along the north wall of the school to the "
+         "kitchen, replaced in 1998",
+         0, {0, 0, 100, 0});
     SetList(site().PWLReceptorList, site().NumPWLReceptors, lines);
     ReceptorGridForm& w = Open(Win::Lines);
     FlexGrid& g = *w.Grid1[0];
-    EXPECT_GT(g.ColWidth(2), 3000) << "the description column widened to the stored text";
+    EXPECT_GT(g.ColWidth(2), 3 * 3000) << "the description column widened to the stored text";
+    EXPECT_EQ(ClippedCells(g), std::vector<std::string>{});
     EXPECT_EQ(g.MainView()->horizontalScrollBar()->maximum(), 0) << "every column in view";
     EXPECT_LT(g.geometry().right(), g.parentWidget()->width());
 }

@@ -11,6 +11,7 @@
 #include "support/clippedcaptions.h"
 #include "support/clippedcells.h"
 #include "support/guifixture.h"
+#include "support/reportsite.h"
 #include "support/windowkeys.h"
 
 #include <QDir>
@@ -136,17 +137,17 @@ TEST_F(SoilGasWindowTest, OpensOnTheLoadedProjectThroughTheColumnMap)
     EXPECT_FALSE(main().isVisible());
 }
 
-// A long stored text widens its column on opening, and the grid grows with its columns to
-// the window's room: every column in view, none behind a scroll bar while the window has
-// room to the right.
+// A long stored text widens its column on opening, past three times its design width where
+// the window has the room, and the grid grows with its columns to the window's room: every
+// cell whole, every column in view, none behind a scroll bar.
 TEST_F(SoilGasWindowTest, TheGridGrowsWithItsColumnsWhereTheWindowHasRoom)
 {
-    SetUpSite();
-    site().SoilGasSamples[2].ReceptorsEvaluated =
-        QStringLiteral("Residential basement at 12 Main Street, sanitary sewer along Oak Avenue");
+    site() = ReportSite();  // SG-1 was taken for four structures around the tank pit
+    Processing::RecomputeAfterLoad(CurrentProject());
     LSoilGasData& w = Open();
     FlexGrid& g = *w.Grid1;
-    EXPECT_GT(g.ColWidth(kReceptors), 1200) << "the column widened to the stored text";
+    EXPECT_GT(g.ColWidth(kReceptors), 3 * 1200) << "the column widened to the stored texts";
+    EXPECT_EQ(ClippedCaptions(&w), std::vector<std::string>{});
     EXPECT_EQ(g.MainView()->horizontalScrollBar()->maximum(), 0) << "every column in view";
     EXPECT_LT(g.geometry().right(), g.parentWidget()->width());
 }
