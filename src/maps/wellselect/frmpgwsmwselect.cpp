@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,8 +51,46 @@ MapFormMembers SelectMembers()
 
 constexpr double kPanelWidth = 2700, kPanelMargin = 80, kComboHeight = 315, kButtonHeight = 375;
 constexpr double kGridHeight = 2400, kCaptionHeight = 285, kReadoutWidth = 3000;
+// What the window's width holds beside the panels and the line above the map (LayOut): the
+// gap before the picture, the picture's right margin, the readout and the gap before it.
+constexpr double kBesideLine = 100 + 100 + kReadoutWidth + 200;
 const WellSelect::LabelCorner kTemplateCorner{120, 120};
 constexpr std::int32_t kBlack = RGB(0, 0, 0), kBlue = RGB(0, 0, 255);
+
+// The caption of a running selection as the label shows it whole: where the label is too
+// narrow, the receptor item is shortened from its end (its description before its label),
+// never the role or the chemical.
+QString FittedCaption(const QLabel& label, std::int32_t mode, const QString& item, const QString& chem)
+{
+    const QFontMetrics metrics(label.font());
+    const int room = label.contentsRect().width() - 2 * label.margin();
+    QString caption = WellSelect::SelectionCaption(mode, item, chem);
+    for (int fit = room - metrics.horizontalAdvance(WellSelect::SelectionCaption(mode, QString(), chem));
+         metrics.horizontalAdvance(caption) > room && fit >= 0; --fit)
+        caption = WellSelect::SelectionCaption(mode, metrics.elidedText(item, Qt::ElideRight, fit), chem);
+    return caption;
+}
+
+// The width (twips) of the line above the map in its shortest form: the longer role, the
+// widest short label of the receptors with their descriptions cut to "…", and the widest
+// chemical name.
+double ShortestCaptionWidth(const QLabel& label, const VbArray<GWIReceptorRecord>& receptors)
+{
+    const QFontMetrics metrics(label.font());
+    auto widest = [&](const QStringList& texts) {
+        QString w;
+        for (const QString& t : texts)
+            if (metrics.horizontalAdvance(t) > metrics.horizontalAdvance(w)) w = t;
+        return w;
+    };
+    QStringList labels, chems;
+    for (int r = 1; r <= receptors.UBound(); ++r)
+        labels << receptors[r].ShortLabel + QStringLiteral(":\u2026");
+    for (int c = 1; c <= WellSelect::kChemicals; ++c)
+        chems << Consts().ChemNames[c];
+    const QString shortest = WellSelect::SelectionCaption(WellRole::G, widest(labels), widest(chems));
+    return PixelsToTwipsX(metrics.horizontalAdvance(shortest) + 2 * label.margin() + 2 * label.frameWidth());
+}
 
 // Stacks a panel's controls from the top, each as wide as the panel; returns its height.
 double Stack(std::initializer_list<std::pair<QWidget*, double>> controls)
@@ -147,9 +186,14 @@ void FrmPGWSMWSelect::StartUp()
             CmboChemical->setCurrentIndex(0);
         }
         // Both panels as wide as the widest entry of the two lists, as far as half the
-        // window; the picture then starts right of them.
+        // window and as far as leaves the line above the map the room for its shortest form
+        // (LayOut gives it the window less the panel, the picture's margins and the
+        // readout); the picture then starts right of them.
+        const double inner = WM::InnerWidth(this);
+        const double lineRoom =
+            inner - kBesideLine - ShortestCaptionWidth(*LblSelectType, CurrentProject().results.GWIReceptorTable);
         if (WM::WidenPanelsToLists({CmboReceptor, CmboChemical}, {FraSelectWellType, FraZoom},
-                                   WM::InnerWidth(this) / 2 - 2 * kPanelMargin))
+                                   std::min(inner / 2, lineRoom) - 2 * kPanelMargin))
             LayOut();
         show();
         HideMainWindow();
@@ -245,8 +289,14 @@ QString FrmPGWSMWSelect::ReceptorItemText() const
 void FrmPGWSMWSelect::SetWellSelectCaption(std::int32_t mode)
 {
     LblSelectType->setText(QStringLiteral(" Not Active"));
-    const QString chem = mode == WellRole::T || mode == WellRole::G ? Consts().ChemNames[SelectedChemical_] : QString();
-    LblSelectType->setText(WellSelect::SelectionCaption(mode, ReceptorItemText(), chem));
+    const bool running = mode == WellRole::T || mode == WellRole::G;
+    const QString chem = running ? Consts().ChemNames[SelectedChemical_] : QString();
+    const QString caption = WellSelect::SelectionCaption(mode, ReceptorItemText(), chem);
+    // This line is the one place that names the chosen chemical: a caption too wide for the
+    // label has its receptor shortened and shows whole in the tooltip.
+    const QString shown = running ? FittedCaption(*LblSelectType, mode, ReceptorItemText(), chem) : caption;
+    LblSelectType->setText(shown);
+    LblSelectType->setToolTip(shown == caption ? QString() : caption);
 }
 
 // ---- The selection ----

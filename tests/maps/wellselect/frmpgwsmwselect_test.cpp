@@ -10,6 +10,7 @@
 #include "evaluation/classcodes.h"
 #include "evaluation/gwireceptors.h"
 #include "model/projectfile/projectfileio.h"
+#include "model/receptors.h"
 #include "platform/flexgrid.h"
 #include "platform/picturebox.h"
 #include "processing/pipeline.h"
@@ -22,6 +23,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -514,6 +516,59 @@ TEST_F(WellSelectWindowTest, TheListBoxesShowEveryEntryWhole)
     Start(w, ReceptorOf(1), 1, "CmdSelectTWells");
     QApplication::processEvents();
     EXPECT_GT(w->Picture().x(), Find<QGroupBox>(w, "FraZoom")->geometry().right());
+}
+
+// The line above the map is the one place that names the chosen chemical. Where the label is
+// too narrow for the whole line (the map site's first well on a screen of 1024 by 768, where
+// it runs once more; a description as long as a consultant writes on any screen), the
+// receptor is shortened from its end and the whole line is the label's tooltip: the label
+// shows its text whole, the role, the receptor's label and the chemical in it.
+TEST_F(WellSelectWindowTest, TheSelectionLineShowsTheChemicalWholeAndShortensTheReceptor)
+{
+    struct Case {
+        QString label, description;  // no description: the well as the map site has it
+    };
+    const Case cases[] = {
+        {QStringLiteral("DW-1"), {}},
+        {QStringLiteral("DW-3"), QStringLiteral("Private drinking water well at the Hansen farmhouse, 1450 Oak Road, "
+                                                "60 ft deep and cased to 40 ft, shared with the tenant house across "
+                                                "the road")},
+    };
+    const QString role = QStringLiteral(" Show/Select G or Sentry Well(s), "),
+                  chem = QStringLiteral(", TEH-Waste Oil ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        if (!c.description.isEmpty()) {
+            ReceptorRecord well = site().DWWReceptors[1];
+            well.ShortLabel = c.label;
+            well.Description = c.description;
+            well.X1 = well.X2 = well.X1 + 60;
+            well.Key = BuildWellKey(well);
+            site().DWWReceptors.RedimPreserve(++site().NumDWWReceptors);
+            site().DWWReceptors[site().NumDWWReceptors] = well;
+        }
+        FrmPGWSMWSelect* w = Open();
+        ASSERT_NE(w, nullptr);
+        auto* receptors = Find<QComboBox>(w, "CmboReceptor");
+        const int index = receptors->findText(c.label + QStringLiteral(":"), Qt::MatchStartsWith);
+        ASSERT_GE(index, 0);
+        const QString whole = role + receptors->itemText(index) + chem;
+        Start(w, index + 1, 6, "CmdSelectGWells");
+        const auto* line = Find<QLabel>(w, "LblSelectType");
+        const QString shown = line->text();
+        EXPECT_TRUE(shown.startsWith(role + c.label + QStringLiteral(":"))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(chem)) << shown.toStdString();
+        EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(shown) + 2 * line->margin() + 2 * line->frameWidth(),
+                  line->width())
+            << shown.toStdString();
+        EXPECT_EQ(line->toolTip(), shown == whole ? QString() : whole);
+        Find<QPushButton>(w, "CmdWellSelectDone")->click();
+        EXPECT_EQ(line->text(), QStringLiteral(" Not Active "));
+        EXPECT_EQ(line->toolTip(), QString());
+        Trigger(w, "mnuOKBack");
+        ProcessDeletes();
+    }
+    EXPECT_TRUE(Texts().isEmpty());
 }
 
 // The window idle and with a selection running, for the eye: screenshots/wellselect/.
