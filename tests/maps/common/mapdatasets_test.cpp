@@ -163,7 +163,8 @@ TEST(MapDataSetsTest, FeasibleChemicalMeasures)
     for (const auto& c : cases) {
         DerivedData d;
         SetPoints(d, 5, c.points);
-        const auto& s = MapData::GetGlobalContourData(d, MapSamples::Groundwater, CopiedValue::ConcValue).ChemStatus[5];
+        const MapDataSets sets = MapData::GetGlobalContourData(d, MapSamples::Groundwater, CopiedValue::ConcValue);
+        const MapChemStatus& s = sets.ChemStatus[5];
         EXPECT_EQ(s.MinX, c.minX) << c.what;
         EXPECT_EQ(s.MaxX, c.maxX) << c.what;
         EXPECT_EQ(s.MinY, c.minY) << c.what;
