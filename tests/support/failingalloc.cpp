@@ -37,8 +37,10 @@ std::int64_t Allocations()
 
 }  // namespace strativa::test
 
-// The no-throw form comes here too. Arrays are left to succeed: Qt's hash tables allocate
-// theirs where a failure cannot unwind; the aligned forms are left alone.
+// Arrays are left to succeed: Qt's hash tables allocate theirs where a failure cannot
+// unwind; the aligned forms are left alone. Every form replaced here is replaced with its
+// no-throw form and its deletes, so memory always goes back to the allocator it came from,
+// also where a sanitizer's runtime brings forms of its own.
 void* operator new[](std::size_t size)
 {
     ++strativa::test::allocations;
@@ -56,4 +58,52 @@ void* operator new(std::size_t size)
     }
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return ::operator new[](size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
 }
