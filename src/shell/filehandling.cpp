@@ -2,6 +2,7 @@
 
 #include "model/bedrockcategory.h"
 #include "model/project.h"
+#include "model/projectfile/filereplace.h"
 #include "model/projectfile/projectfileio.h"
 #include "platform/busycursor.h"
 #include "platform/dialogs.h"
@@ -89,12 +90,20 @@ void SaveProjectFile(const QString& path)
     BedrockCategorySoilSourceWell::GetBedrockCategory(project.site);
     BedrockCategorySoilSourceWell::GetSoilSourceWell(project.site);
     BusyCursor busy;
-    try {
-        ProjectFile::SaveProject(project.site, path);
-        // The project takes the name only once the file under it holds the site: a save
-        // that failed leaves Save writing where it wrote before.
+    // The project takes the name only once the file under it holds the site: a save that
+    // failed leaves Save writing where it wrote before. A file in place that the disk did
+    // not confirm holds the site, and its message says to save again: there.
+    const auto takeName = [&] {
         project.ProjectFileName = path;
         ShowCaption();
+    };
+    try {
+        ProjectFile::SaveProject(project.site, path);
+        takeName();
+    } catch (const ProjectFile::UnconfirmedReplacement& e) {
+        takeName();
+        busy.Restore();
+        ReportError(e, ErrorForm::NumberCommaText);
     } catch (const std::exception& e) {
         busy.Restore();
         ReportError(e, ErrorForm::NumberCommaText);

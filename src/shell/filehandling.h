@@ -10,8 +10,9 @@ namespace strativa::FileHandling {
 // Asks for a name and saves under it; `cancelled` is 1 when the user cancelled the dialog.
 void SaveProjectFileAs(std::int16_t& cancelled);
 void SaveProjectFileAs();  // for the callers that ignore the flag
-// Saves the site under `path`, which becomes the project's file name once the save has
-// succeeded; a failed save leaves the name (and the caption) as it was.
+// Saves the site under `path`, which becomes the project's file name once the file under
+// it holds the site (also where the disk did not confirm it); a save that wrote no file
+// leaves the name (and the caption) as it was.
 void SaveProjectFile(const QString& path);
 // Save: under the project's file name, or as Save As when it has none.
 void SaveCurrentProject();

@@ -3,6 +3,7 @@
 #include "model/projectfile/projectwriter.h"
 #include "shell/chemtypesrequired.h"
 #include "shell/projectload.h"
+#include "support/failingcalls.h"
 #include "support/guifixture.h"
 #include "support/latewriter.h"
 #include "support/sitefixtures.h"
@@ -140,6 +141,25 @@ TEST_F(FileCommandsTest, ASaveThatFailsShowsTheErrorAndKeepsTheSiteAndItsFile)
     EXPECT_EQ(Messages(), std::vector<QString>{});
     EXPECT_EQ(dialogs_.fileRequests().size(), asked);
     EXPECT_EQ(Contents(PathOf("open.sva")), ProjectFile::WriteProject(site(), PathOf("open.sva")));
+
+    // A file that has its name, but that the disk did not confirm, holds the site: the
+    // project takes its name, and Save writes there again, as its message says.
+    const QString unconfirmed = PathOf("unconfirmed.sva");
+    {
+        FailingCalls calls(Step::FolderSync, EIO);
+        const ProjectFile::SystemCallsForTests failing(calls);
+        dialogs_.AnswerFile(unconfirmed);
+        Click("cmdSaveAs");
+    }
+    const std::vector<QString> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("was written in the folder"))) << messages[0].toStdString();
+    EXPECT_EQ(CurrentProject().ProjectFileName, unconfirmed);
+    EXPECT_EQ(main().windowTitle(), kCaption + unconfirmed);
+    site().SiteInfo.SiteName = QStringLiteral("Saved again");
+    Click("cmdSave");
+    EXPECT_EQ(Messages(), std::vector<QString>{});
+    EXPECT_EQ(Contents(unconfirmed), ProjectFile::WriteProject(site(), unconfirmed));
 }
 
 TEST_F(FileCommandsTest, OpenLoadsTheFileAndShowsItsAnswers)

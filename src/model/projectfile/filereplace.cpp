@@ -270,7 +270,7 @@ private:
         calls_.Close(fd);
         if (synced != 0 && error != EINVAL && error != EROFS) {  // EINVAL: no sync for this kind of folder
             const Reason reason = ReasonOf(error, retry_);
-            throw RuntimeError(
+            throw UnconfirmedReplacement(
                 reason.number,
                 ErrorDescription(reason.number) +
                     QStringLiteral("\n\n\"%1\" was written in the folder \"%2\", but the disk did not confirm it: %3. "
@@ -367,10 +367,30 @@ int FileSystemCalls::Remove(const char* path)
     return ::unlink(path);
 }
 
+namespace {
+
+FileSystemCalls*& CurrentCalls()
+{
+    static FileSystemCalls system;
+    static FileSystemCalls* current = &system;
+    return current;
+}
+
+}  // namespace
+
 FileSystemCalls& SystemCalls()
 {
-    static FileSystemCalls calls;
-    return calls;
+    return *CurrentCalls();
+}
+
+SystemCallsForTests::SystemCallsForTests(FileSystemCalls& calls) : previous_(CurrentCalls())
+{
+    CurrentCalls() = &calls;
+}
+
+SystemCallsForTests::~SystemCallsForTests()
+{
+    CurrentCalls() = previous_;
 }
 
 void ReplaceFile(const QString& path, const QByteArray& bytes, FileSystemCalls& calls, const QString& retry)

@@ -16,6 +16,8 @@
 // one file at once (two instances of the program) leave each other's file alone. On a disk
 // that has no locks, leftovers are kept rather than guessed at.
 
+#include "runtime/errors.h"
+
 #include <sys/types.h>
 #include <QByteArray>
 #include <QString>
@@ -37,8 +39,27 @@ public:
     virtual int Remove(const char* path);
 };
 
-// The calls of the operating system.
+// The calls of the operating system, unless a test puts calls of its own in their place
+// (SystemCallsForTests).
 FileSystemCalls& SystemCalls();
+
+class SystemCallsForTests {
+public:
+    explicit SystemCallsForTests(FileSystemCalls& calls);
+    ~SystemCallsForTests();
+    SystemCallsForTests(const SystemCallsForTests&) = delete;
+    SystemCallsForTests& operator=(const SystemCallsForTests&) = delete;
+
+private:
+    FileSystemCalls* previous_;
+};
+
+// The failure of a replacement whose new file has its name, but whose folder the disk did
+// not confirm: the file is in place and may not survive a power loss.
+class UnconfirmedReplacement : public RuntimeError {
+public:
+    using RuntimeError::RuntimeError;
+};
 
 // `retry` ends the advice of every failure that the user can mend by choosing another
 // name, folder or disk: where the user chooses it ("with Save As").

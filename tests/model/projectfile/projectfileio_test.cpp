@@ -180,6 +180,8 @@ TEST_F(ProjectFileOnDisk, AFolderThatCannotBeSyncedIsReportedThoughTheFileIsInPl
     FailingCalls calls(Step::FolderSync, EIO);
     int number = 0;
     const QString description = Raised([&] { ReplaceFile(PathOf("site.sva"), "new contents", calls); }, number);
+    FailingCalls again(Step::FolderSync, EIO);
+    EXPECT_THROW(ReplaceFile(PathOf("site.sva"), "new contents", again), UnconfirmedReplacement);
     EXPECT_EQ(number, 57);
     EXPECT_TRUE(description.contains("was written in the folder")) << description.toStdString();
     EXPECT_EQ(Contents("site.sva"), "new contents");
