@@ -1,10 +1,8 @@
 #include "entry/common/gridtools.h"
 
 #include "platform/gridcells.h"
-#include "platform/recording.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
-#include "support/fixedmetrics.h"
 #include "support/raised.h"
 
 #include <gtest/gtest.h>
@@ -482,6 +480,10 @@ struct FixedWidths : TextMetrics {
     float TextWidth(const QString& text) const override { return 100.0f * static_cast<float>(text.size()); }
 };
 
+// Each line holds no character past the width (a character wider than the width alone
+// excepted), and a line that continues a paragraph starts with its next word, the blanks at
+// its break dropped; a comma or a blank that is itself the character past the width does not
+// end the line it passes.
 TEST(WrapTextToWidth, BreaksAfterBlanksAndCommasAndInsideWordsTooLong)
 {
     struct Case {
@@ -500,24 +502,6 @@ TEST(WrapTextToWidth, BreaksAfterBlanksAndCommasAndInsideWordsTooLong)
         {"abc   ", 300, {" ", "abc"}},
         {"   ", 300, {"", " "}},
         {"", 300, {"", " "}},
-    };
-    const FixedWidths printer;
-    for (const Case& c : cases)
-        EXPECT_EQ(Lines(WrapTextToWidth(printer, c.width, QString::fromLatin1(c.text))), c.lines)
-            << "\"" << c.text << "\" in " << c.width;
-}
-
-// A comma or a blank that is itself the character past the width: each line, measured in the
-// printer's font, holds no character past the width, and a line that continues a paragraph
-// starts with its next word, the blanks at its break dropped.
-TEST(WrapTextToWidth, KeepsEveryCharacterWithinTheWidthAndStartsNoLineWithABlank)
-{
-    struct Case {
-        const char* text;
-        float width;
-        std::vector<std::string> lines;
-    };
-    const std::vector<Case> cases = {
         // The comma is the character that passes the width: the line breaks at the blank before.
         {"storm sewer inlet, Second Avenue", 1700, {" ", "storm sewer ", "inlet, Second ", "Avenue"}},
         {"ab,cd,ef", 500, {" ", "ab,", "cd,ef"}},
@@ -532,15 +516,13 @@ TEST(WrapTextToWidth, KeepsEveryCharacterWithinTheWidthAndStartsNoLineWithABlank
         {"ab, cd, ef, gh", 300, {" ", "ab,", "cd,", "ef,", "gh"}},
         {"Basement, 212 Elm Street, crawl space", 900, {" ", "Basement,", "212 Elm ", "Street, ", "crawl ", "space"}},
     };
-    test::FixedMetrics metrics;
-    RecordingSurface printer(12240, 15840, metrics);
-    printer.SetFontSize(10);  // 100 twips a character
+    const FixedWidths printer;
     for (const Case& c : cases) {
         const VbArray<QString> lines = WrapTextToWidth(printer, c.width, QString::fromLatin1(c.text));
         EXPECT_EQ(Lines(lines), c.lines) << "\"" << c.text << "\" in " << c.width;
         for (int i = 1; i <= lines.UBound(); ++i) {
-            EXPECT_LE(printer.TextWidth(lines[i]), c.width) << "\"" << c.text << "\" line " << i;
-            if (i > 1) EXPECT_FALSE(lines[i].startsWith(QLatin1Char(' '))) << "\"" << c.text << "\" line " << i;
+            if (lines[i].size() > 1) EXPECT_LE(printer.TextWidth(lines[i]), c.width) << c.text << " line " << i;
+            if (i > 1) EXPECT_FALSE(lines[i].startsWith(QLatin1Char(' '))) << c.text << " line " << i;
         }
     }
 }
